@@ -1,0 +1,41 @@
+# How everything is compiled.
+
+option(KEEPSMASH_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(KEEPSMASH_WERROR "Treat warnings as errors" ON)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Programs find their data beside themselves, so they all live at the top of the build tree.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Recorded throws must replay bit for bit in every build, so multiplies and adds are never fused.
+add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 reports these falsely inside std::string and std::optional.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+if(KEEPSMASH_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(KEEPSMASH_SANITIZE)
+    set(KEEPSMASH_OPTIMISATION -Og)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+else()
+    set(KEEPSMASH_OPTIMISATION -O2)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout on a machine share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

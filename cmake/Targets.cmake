@@ -1,0 +1,74 @@
+# The kinds of target in this project. Each takes every source file below its folder.
+
+include(GoogleTest)
+
+# Parsing the standard headers is most of the cost of a small file, so it is done once.
+set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h>)
+
+function(add_header_cache name optimisation)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/HeaderCache.cpp)
+    target_compile_options(${name} PRIVATE ${optimisation})
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+add_header_cache(program_headers ${KEEPSMASH_OPTIMISATION} ${COMMON_HEADERS})
+add_header_cache(test_headers -O0 ${COMMON_HEADERS} <gtest/gtest.h>)
+
+function(compile_optimised target)
+    target_compile_options(${target} PRIVATE ${KEEPSMASH_OPTIMISATION})
+    target_precompile_headers(${target} REUSE_FROM program_headers)
+endfunction()
+
+# Test bodies gain nothing from optimisation and take three times as long to compile with it.
+function(compile_for_tests target)
+    target_compile_options(${target} PRIVATE -O0)
+    target_precompile_headers(${target} REUSE_FROM test_headers)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
+# keepsmash_library(<name> <folder> [USES <target>...] [HIDES <target>...])
+# What a library HIDES is not passed on to those who use it.
+function(keepsmash_library name folder)
+    cmake_parse_arguments(ARG "" "" "USES;HIDES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/HeaderCache.cpp)
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
+    compile_optimised(${name})
+endfunction()
+
+# keepsmash_tests(<name> LABEL <label> [FOLDER <folder>] [REPLAY] [USES <target>...])
+# Builds `test_<name>`. REPLAY marks long castle replays, which the sanitizer run leaves out.
+function(keepsmash_tests name)
+    cmake_parse_arguments(ARG "REPLAY" "LABEL;FOLDER" "USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE ${ARG_USES} test_support GTest::gtest_main)
+    compile_for_tests(test_${name})
+    if(ARG_REPLAY)
+        string(APPEND ARG_LABEL -replay)
+    endif()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX ${name}.
+        NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${ARG_LABEL})
+endfunction()
+
+# keepsmash_bench(<name> <source>... [USES <target>...])
+# Builds `bench_<name>`, which `./check bench` runs.
+function(keepsmash_bench name)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    add_executable(bench_${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(bench_${name} PRIVATE ${ARG_USES} bench_support)
+    compile_optimised(bench_${name})
+    add_dependencies(benchmarks bench_${name})
+endfunction()
+
+# Adds each folder below the current one that has a CMakeLists.txt.
+function(add_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
