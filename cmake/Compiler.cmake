@@ -15,6 +15,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 # GCC 12 reports these falsely inside std::string and std::optional.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Some libraries ask for threads; a precompiled header serves only files that were compiled as it was.
+add_compile_options(-pthread)
+add_link_options(-pthread)
 if(KEEPSMASH_WERROR)
     add_compile_options(-Werror)
 endif()

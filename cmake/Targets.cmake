@@ -16,6 +16,7 @@ endfunction()
 
 add_header_cache(program_headers ${KEEPSMASH_OPTIMISATION} ${COMMON_HEADERS})
 add_header_cache(test_headers -O0 ${COMMON_HEADERS} <gtest/gtest.h>)
+target_link_libraries(test_headers PRIVATE GTest::gtest)
 
 function(compile_optimised target)
     target_compile_options(${target} PRIVATE ${KEEPSMASH_OPTIMISATION})
