@@ -12,6 +12,9 @@ function(add_header_cache name optimisation)
     target_compile_options(${name} PRIVATE ${optimisation})
     target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # No two builds of a precompiled header are alike, so ccache is given what went into it instead.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${ARGN} ${fmt_VERSION} ${GTest_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
 endfunction()
 
 add_header_cache(program_headers ${KEEPSMASH_OPTIMISATION} ${COMMON_HEADERS})
