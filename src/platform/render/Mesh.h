@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+/// Turns outlines into quads for the GPU. Edges are smoothed by a strip one pixel wide in which the coverage falls
+/// to nothing, so the cost follows the number of corners and not the area covered. Everything is in pixels.
+namespace ks::inline platform {
+
+/// An outline with its curves already flattened. No point repeats the one before it.
+struct Contour {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+struct MeshCorner {
+    Point at;
+    double coverage = 1;
+};
+
+/// Corners in order around the quad; a triangle repeats one.
+using MeshQuad = std::array<MeshCorner, 4>;
+using Mesh = std::vector<MeshQuad>;
+
+struct Pen {
+    enum class Cap { Round, Square, None };
+    enum class Join { Round, Miter, Bevel };
+
+    double width = 1;
+    Cap cap = Cap::Round;
+    Join join = Join::Round;
+    double miterLimit = 3;
+};
+
+/// Fills by the even-odd rule; open contours are taken as closed.
+void appendFill(Mesh& mesh, std::span<const Contour> contours);
+void appendStroke(Mesh& mesh, const Contour& contour, const Pen& pen);
+
+/// The unit vector at a right angle to the way from `from` to `to`.
+Point sidewaysOf(Point from, Point to);
+/// The offset that moves two joined edges, with these unit normals, each by one pixel.
+Point miterOf(Point normalBefore, Point normalAfter);
+
+} // namespace ks::inline platform

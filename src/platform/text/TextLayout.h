@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/text/RichText.h"
+#include "platform/text/TextFormat.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+using PangoLayout = struct _PangoLayout;
+using PangoLayoutLine = struct _PangoLayoutLine;
+using cairo_t = struct _cairo;
+
+namespace ks::inline platform {
+
+/// A text broken into lines and measured, in units from its top left corner. It never changes; a field makes a new
+/// one when it needs to. Positions in the text count bytes.
+class TextLayout {
+public:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        /// The box of the line's letters, without leading.
+        Rectangle box;
+        double baseline = 0;
+        PangoLayoutLine* glyphs = nullptr;
+    };
+
+    /// Lines are aligned within `room`, or without it within the widest of them. Only with `room` can they wrap.
+    TextLayout(const RichText& text, const TextFormat& format, std::optional<double> room, bool wrap);
+
+    /// That of the widest line.
+    double width() const { return widest; }
+    double height() const;
+    /// Never empty.
+    const std::vector<Line>& lines() const { return allLines; }
+
+    std::size_t lineOf(std::size_t position) const;
+    /// A box of no width.
+    Rectangle caretAt(std::size_t position) const;
+    /// The gap between letters that is nearest to `point`.
+    std::size_t positionAt(Point point) const;
+
+    /// Holds every mark that `draw` makes.
+    Rectangle inkBounds() const;
+    std::uint64_t fingerprint() const { return looks; }
+    /// Draws what lies within `window`.
+    void draw(cairo_t* cairo, const Rectangle& window) const;
+
+private:
+    struct Release {
+        void operator()(PangoLayout* layout) const;
+    };
+
+    void measureLines(const RichText& text, const TextFormat& format);
+    void alignLines(TextAlign align, double room);
+    void drawLine(cairo_t* cairo, const Line& line) const;
+
+    std::unique_ptr<PangoLayout, Release> layout;
+    std::vector<Line> allLines;
+    double widest = 0;
+    std::uint64_t looks = 0;
+};
+
+} // namespace ks::inline platform
