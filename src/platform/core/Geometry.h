@@ -20,6 +20,13 @@ struct Point {
     double y = 0;
 
     double length() const { return std::sqrt(x * x + y * y); }
+    constexpr double dot(Point other) const { return x * other.x + y * other.y; }
+    constexpr double cross(Point other) const { return x * other.y - y * other.x; }
+    /// Turned about the origin, from +x towards +y.
+    Point rotated(double radians) const {
+        const double cosine = std::cos(radians), sine = std::sin(radians);
+        return {x * cosine - y * sine, x * sine + y * cosine};
+    }
 
     constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "games/physics/Convex.h"
+
+namespace ks::games::physics {
+
+/// The part of `bounds` that is nearest to each site, in the order of the sites. A site whose cell misses the
+/// rectangle, or that repeats an earlier site, has none.
+std::vector<Outline> voronoiCells(std::span<const Point> sites, const Rectangle& bounds);
+
+} // namespace ks::games::physics
