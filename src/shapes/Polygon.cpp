@@ -1,0 +1,162 @@
+#include "shapes/Polygon.h"
+
+#include "math/Vec2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace ks::shapes {
+namespace {
+
+double signedDoubleArea(const std::vector<Point>& verts) {
+    if (verts.size() <= 2)
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        const Point next = verts[(i + 1) % verts.size()];
+        sum += verts[i].x * next.y - next.x * verts[i].y;
+    }
+    return sum;
+}
+
+Point clamped(Point p) {
+    constexpr double LIMIT = Polygon::MAX_VALUE;
+    return {std::clamp(p.x, -LIMIT, LIMIT), std::clamp(p.y, -LIMIT, LIMIT)};
+}
+
+/// One pass of the Sutherland-Hodgman clip.
+std::vector<Point> clipByEdge(const std::vector<Point>& input, const Segment& edge, bool positiveWinding) {
+    const auto inside = [&](Point p) { return positiveWinding ? edge.side(p) > 0 : edge.side(p) <= 0; };
+    std::vector<Point> output;
+    output.reserve(input.size() + 1);
+    Point start = clamped(input.back());
+    for (const Point& vertex : input) {
+        const Point end = clamped(vertex);
+        if (inside(start) != inside(end)) {
+            if (const auto crossing = edge.intersectionPoint(Segment(start, end), true))
+                output.push_back(*crossing);
+        }
+        if (inside(end))
+            output.push_back(end);
+        start = end;
+    }
+    return output;
+}
+
+} // namespace
+
+std::vector<Point> Polygon::rect(double x, double y, double width, double height) {
+    return {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+}
+
+std::vector<Point> Polygon::box(double width, double height) {
+    return rect(-width / 2, -height / 2, width, height);
+}
+
+std::vector<Point> Polygon::blob(double width, double height, int count, double startAngle) {
+    std::vector<Point> points;
+    for (int k = 0; k < count; ++k) {
+        const double angle = k * 2 * std::numbers::pi / count + startAngle;
+        points.push_back({std::cos(angle) * width / 2, std::sin(angle) * height / 2});
+    }
+    return points;
+}
+
+double Polygon::getArea() const {
+    return std::abs(signedDoubleArea(verts)) / 2;
+}
+
+int Polygon::getWinding() const {
+    const double area = signedDoubleArea(verts);
+    return (area > 0) - (area < 0);
+}
+
+std::vector<Segment> Polygon::getEdges(bool reversed) const {
+    const std::size_t count = verts.size();
+    const auto at = [&](std::size_t i) { return verts[reversed ? count - 1 - i % count : i % count]; };
+    std::vector<Segment> edges;
+    edges.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        edges.emplace_back(at(i), at(i + 1));
+    return edges;
+}
+
+Rectangle Polygon::getBounds() const {
+    constexpr double FAR = std::numeric_limits<double>::max();
+    Point least{FAR, FAR};
+    Point most{-FAR, -FAR};
+    for (const Point& v : verts) {
+        least = {std::min(least.x, v.x), std::min(least.y, v.y)};
+        most = {std::max(most.x, v.x), std::max(most.y, v.y)};
+    }
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
+Point Polygon::getCenter() const {
+    math::Vec2D sum;
+    for (const Point& v : verts)
+        sum.plusEqualsV({v.x, v.y});
+    return sum.divN(static_cast<double>(verts.size())).point();
+}
+
+bool Polygon::contains(double x, double y) const {
+    const double inward = getWinding() > 0 ? 1 : -1;
+    const auto edges = getEdges();
+    return std::none_of(edges.begin(), edges.end(), [&](const Segment& edge) {
+        return edge.side({x, y}) * inward < 0;
+    });
+}
+
+void Polygon::offset(double dx, double dy) {
+    for (Point& v : verts)
+        v = {v.x + dx, v.y + dy};
+}
+
+void Polygon::scale(double factor, Point centre) {
+    for (Point& v : verts)
+        v = {centre.x + (v.x - centre.x) * factor, centre.y + (v.y - centre.y) * factor};
+}
+
+void Polygon::rotate(double angle, Point centre) {
+    const double cos = std::cos(angle);
+    const double sin = std::sin(angle);
+    for (Point& v : verts) {
+        const double dx = v.x - centre.x;
+        const double dy = v.y - centre.y;
+        v = {centre.x + (dx * cos - dy * sin), centre.y + (dx * sin + dy * cos)};
+    }
+}
+
+void Polygon::removeDuplicates(double tolerance) {
+    std::vector<Point> kept;
+    for (const Point& v : verts) {
+        const auto near = [&](Point p) { return std::abs(p.x - v.x) <= tolerance && std::abs(p.y - v.y) <= tolerance; };
+        if (std::none_of(kept.begin(), kept.end(), near))
+            kept.push_back(v);
+    }
+    verts = std::move(kept);
+}
+
+std::optional<Polygon> Polygon::clipped(const Polygon& clip) const {
+    if (!isValid() || !clip.isValid())
+        return std::nullopt;
+    const bool positive = getWinding() > 0;
+    Polygon result = *this;
+    for (const Segment& edge : clip.getEdges(positive != (clip.getWinding() > 0))) {
+        if (result.verts.empty())
+            return std::nullopt;
+        result.verts = clipByEdge(result.verts, edge, positive);
+    }
+    return result;
+}
+
+std::string Polygon::toString() const {
+    std::string text;
+    for (const Point& v : verts)
+        text += math::Vec2D::fromPoint(v).toString();
+    return text;
+}
+
+} // namespace ks::shapes
