@@ -1,0 +1,49 @@
+#include "platform/store/Store.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/store/Disk.h"
+
+#include <map>
+
+namespace ks::inline platform {
+namespace {
+
+struct OpenStores {
+    std::map<std::filesystem::path, std::shared_ptr<Store>> byPath;
+};
+
+FlushResult attempt(const std::function<void()>& change) {
+    try {
+        change();
+        return FlushResult::FLUSHED;
+    } catch (const DiskError& error) {
+        return error.isOutOfSpace() ? FlushResult::NO_SPACE : FlushResult::FAILED;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name) {
+    const std::filesystem::path& folder = Runtime::current().saveFolder;
+    const StoreFile file(folder, module, name);
+    std::shared_ptr<Store>& store = service<OpenStores>().byPath[file.path()];
+    if (!store)
+        store = std::make_shared<Store>(folder.empty() ? std::nullopt : std::optional(file));
+    return store;
+}
+
+Store::Store(std::optional<StoreFile> storeFile) : file(std::move(storeFile)) {
+    if (file)
+        record = file->load().value_or(record);
+}
+
+FlushResult Store::flush() {
+    return file ? attempt([this] { file->save(record); }) : FlushResult::FLUSHED;
+}
+
+FlushResult Store::clear() {
+    record.clear();
+    return file ? attempt([this] { file->erase(); }) : FlushResult::FLUSHED;
+}
+
+} // namespace ks::inline platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "platform/store/StoreFile.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace ks::inline platform {
+
+enum class FlushResult { FLUSHED, NO_SPACE, FAILED };
+
+/// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
+/// Nothing is written but by `flush()`, not even at exit.
+class Store {
+public:
+    /// The same module and name give the same store. One that was never written is empty, and so is one whose
+    /// copies are all damaged. Throws an `Error` when its file is there but cannot be read.
+    static std::shared_ptr<Store> open(std::string_view module, std::string_view name);
+
+    /// Without a file, the store lasts as long as the runtime.
+    explicit Store(std::optional<StoreFile> file);
+
+    /// A record. The lists and records in it are live: changing them changes the store.
+    Value& data() { return record; }
+
+    /// After a failure, the stored copy is as it was.
+    FlushResult flush();
+
+    /// Erases every key and the stored copy. The store stays open.
+    FlushResult clear();
+
+private:
+    std::optional<StoreFile> file;
+    Value record = Value::record();
+};
+
+} // namespace ks::inline platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Runtime.h"
+#include "platform/store/Disk.h"
+
+#include <cerrno>
+
+namespace ks::test {
+
+/// The real disk, with faults to order. File permissions cannot do this for tests that run as root.
+class FaultyDisk : public Disk {
+public:
+    /// Becomes the current runtime's disk.
+    static FaultyDisk& install() {
+        return static_cast<FaultyDisk&>(Runtime::current().provide<Disk>(std::make_shared<FaultyDisk>()));
+    }
+
+    bool unreadable = false;
+    bool readOnly = false;
+    /// A write stores half of its bytes and fails.
+    bool full = false;
+
+    std::optional<std::string> read(const std::filesystem::path& path) override {
+        failIf(unreadable, path, EIO);
+        return Disk::read(path);
+    }
+
+    void write(const std::filesystem::path& path, std::string_view bytes) override {
+        failIf(readOnly, path, EROFS);
+        Disk::write(path, full ? bytes.substr(0, bytes.size() / 2) : bytes);
+        failIf(full, path, ENOSPC);
+    }
+
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        failIf(readOnly, to, EROFS);
+        Disk::rename(from, to);
+    }
+
+    void remove(const std::filesystem::path& path) override {
+        failIf(readOnly, path, EROFS);
+        Disk::remove(path);
+    }
+
+private:
+    static void failIf(bool fault, const std::filesystem::path& path, int code) {
+        if (fault)
+            throw DiskError(path, code);
+    }
+};
+
+} // namespace ks::test
