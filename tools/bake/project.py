@@ -10,7 +10,7 @@ from .errors import BakeError
 from .imports import ImportGraph
 from .pack import Pack, stamp_of
 from .recorder import inputs_unchanged
-from .sources import SUFFIXES, bake_source
+from .sources import AUDIO_MODULES, SUFFIXES, bake_source
 from .workers import run_all
 
 # name: (file in the build tree, folders of data/). A later folder's resource replaces its namesake.
@@ -78,6 +78,8 @@ class Project:
 
     def _key(self, source):
         content = self.graph.fingerprint(source) if source.suffix == ".py" else source.read_bytes()
+        if source.suffix in AUDIO_MODULES:
+            content = digest(content, self.graph.fingerprint(HERE / f"audio/{AUDIO_MODULES[source.suffix]}.py"))
         return digest("source", self._baker, source.relative_to(self.data), content)
 
     @functools.cached_property

@@ -1,4 +1,4 @@
-"""Bakes one source file: a Python module, an SVG picture or a text."""
+"""Bakes one source file: a Python module, an SVG picture, sound recipes, a score or a text."""
 
 import importlib
 import json
@@ -11,14 +11,19 @@ from .errors import BakeError, error_at
 from .recorder import Recorder
 
 TEXT_SUFFIXES = {".xml", ".csv", ".json", ".txt"}
-SUFFIXES = {".py", ".svg"} | TEXT_SUFFIXES
+# These modules are imported only by name, so that a change to one does not bake every picture again.
+AUDIO_MODULES = {".sounds": "sounds", ".abc": "music"}
+SUFFIXES = {".py", ".svg", *AUDIO_MODULES} | TEXT_SUFFIXES
 
 
 def bake_source(source, data, cache, graph):
     """The resources of a source and the side files it read. Give a module a process of its own."""
     recorder = Recorder.current = Recorder(source, data, cache, graph)
     try:
-        {".py": _run_module, ".svg": _add_svg}.get(source.suffix, _add_text)(recorder)
+        if source.suffix in AUDIO_MODULES:
+            importlib.import_module(f".audio.{AUDIO_MODULES[source.suffix]}", __package__).record(recorder)
+        else:
+            {".py": _run_module, ".svg": _add_svg}.get(source.suffix, _add_text)(recorder)
     except BakeError:
         raise
     except ElementTree.ParseError as error:

@@ -1,0 +1,1 @@
+"""Bakes sound recipes and ABC scores into Ogg Vorbis. docs/content.md describes both formats."""

@@ -1,0 +1,141 @@
+"""Turns ABC scores into music, through abc2midi and FluidSynth."""
+import re
+import subprocess
+import tempfile
+from dataclasses import dataclass, field
+from pathlib import Path
+
+import numpy as np
+
+from ..errors import error_at
+from . import ogg
+from .mastering import master
+from .midi import Midi
+from .signals import RATE
+
+SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+DEFAULT_LEVEL = -20
+RING_OUT_BEATS = 8
+DRUM_CHANNEL = 10
+
+SYNTH_SETTINGS = {
+    "synth.dynamic-sample-loading": 1,  # unpacking the whole sound font takes longer than playing a tune
+    "synth.default-soundfont": "",
+    "synth.chorus.active": 0,
+    "synth.reverb.room-size": 0.7,
+    "synth.reverb.damp": 0.35,
+    "synth.reverb.width": 0.9,
+    "synth.reverb.level": 0.7,
+}
+
+# One band plays everything: General MIDI program, seat from left (0) to right (127), volume, reverberation.
+BAND = {
+    "recorder": (74, 58, 100, 60),
+    "flute": (73, 76, 92, 60),
+    "oboe": (68, 80, 88, 55),
+    "bassoon": (70, 72, 100, 40),
+    "fiddle": (110, 46, 88, 55),
+    "lute": (24, 40, 104, 45),
+    "harp": (46, 90, 96, 65),
+    "dulcimer": (15, 84, 84, 55),
+    "strings": (48, 48, 80, 70),
+    "cello": (42, 76, 84, 50),
+    "bass": (43, 64, 84, 35),
+    "pizzicato": (45, 68, 96, 50),
+    "horn": (60, 78, 96, 75),
+    "trumpet": (56, 54, 92, 70),
+    "trombone": (57, 70, 88, 60),
+    "choir": (52, 64, 76, 90),
+    "chimes": (9, 82, 76, 75),
+    "bells": (14, 50, 84, 85),
+    "timpani": (47, 60, 108, 60),
+    "drums": (None, 64, 88, 45),
+}
+
+
+@dataclass
+class Tune:
+    """`lines` pairs each line for abc2midi with the place in the source that it came from."""
+    lines: list = field(default_factory=list)
+    name: str = ""
+    loops: bool = False
+    level: float = DEFAULT_LEVEL
+
+    def fault(self, index, reason):
+        return error_at(self.lines[min(index, len(self.lines) - 1)][0], reason)
+
+
+def _seating(instrument, transpose="0"):
+    if instrument not in BAND:
+        raise ValueError(f"the band has no {instrument}")
+    program, seat, volume, reverberation = BAND[instrument]
+    choice = f"channel {DRUM_CHANNEL}" if program is None else f"program {program}"
+    commands = [choice, f"control 10 {seat}", f"control 7 {volume}", f"control 91 {reverberation}",
+                f"transpose {int(transpose)}"]
+    return [f"%%MIDI {command}" for command in commands]
+
+
+def _take_line(tune, place, line):
+    keyword, *words = line.split() or [""]
+    if keyword == "%%sound":
+        match = re.fullmatch(r"(\w+)( loop)?(?: level=(\S+))?", " ".join(words))
+        if not match:
+            raise ValueError("expected %%sound NAME [loop] [level=DECIBELS]")
+        tune.name, tune.loops, tune.level = match[1], bool(match[2]), float(match[3] or DEFAULT_LEVEL)
+    else:
+        tune.lines += [(place, text) for text in (_seating(*words) if keyword == "%%play" else [line])]
+
+
+def read(recorder):
+    tunes = []
+    for number, line in enumerate(recorder.source.read_text().splitlines(), 1):
+        if line.startswith("X:"):
+            tunes.append(Tune())
+        try:
+            if tunes:
+                _take_line(tunes[-1], recorder.place(number), line)
+        except (TypeError, ValueError) as error:
+            raise error_at(recorder.place(number), error) from None
+    for tune in tunes:
+        if not tune.name:
+            raise tune.fault(0, "the tune has no %%sound line")
+    return tunes
+
+
+def to_midi(tune, folder):
+    score, output = Path(folder, "tune.abc"), Path(folder, "tune.mid")
+    score.write_text("".join(text + "\n" for _, text in tune.lines))
+    log = subprocess.run(["abc2midi", score, "-o", output], capture_output=True, text=True).stdout
+    # A warning is a miscounted bar or the like, which would be heard.
+    if complaint := re.search(r"(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", log):
+        raise tune.fault(max(int(complaint[1]) - 1, 0), complaint[2])
+    if not output.exists():
+        raise tune.fault(0, f"abc2midi wrote nothing: {log.strip()}")
+    return Midi(output.read_bytes())
+
+
+def _perform(midi_bytes, folder):
+    midi, output = Path(folder, "ringing.mid"), Path(folder, "tune.raw")
+    midi.write_bytes(midi_bytes)
+    settings = [word for name, value in SYNTH_SETTINGS.items() for word in ("-o", f"{name}={value}")]
+    subprocess.run(["fluidsynth", "-niq", "-f", "/dev/null", "-r", str(RATE), "-T", "raw", "-O", "float", "-F", output,
+                    *settings, SOUND_FONT, midi], check=True, capture_output=True)
+    return np.fromfile(output, np.float32).reshape(-1, 2).astype(float)
+
+
+def render(tune):
+    """The finished samples of one tune, as frames by channels."""
+    with tempfile.TemporaryDirectory() as folder:
+        midi = to_midi(tune, folder)
+        lengths = midi.voice_lengths()
+        if len(set(lengths)) != 1:
+            beats = ", ".join(f"{length / midi.division:g}" for length in lengths)
+            raise tune.fault(0, f"the voices must be equally long, but have {beats or 'no'} quarter notes")
+        signal = _perform(midi.lasting(lengths[0] + RING_OUT_BEATS * midi.division), folder)
+    return master(signal, tune.level, midi.seconds(lengths[0]) if tune.loops else None, steady=True)
+
+
+def record(recorder):
+    """Bakes every tune of an .abc file."""
+    for tune in read(recorder):
+        recorder.add_bytes("sound", tune.name, tune.lines[0][0], ogg.encode(render(tune)))
