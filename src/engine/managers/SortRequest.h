@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Time.h"
+
+namespace ks::engine {
+
+/// Gathers any number of requests into one sort. A request winds the clock up to the threshold, so the sort is due at
+/// the next update unless the threshold is raised meanwhile.
+class SortRequest {
+public:
+    void request(Millis threshold) {
+        if (!_pending)
+            _clock = threshold;
+        _pending = true;
+    }
+
+    bool isDueAfter(Millis passed, Millis threshold) { return _pending && (_clock += passed) >= threshold; }
+    void clear() { _pending = false; }
+
+private:
+    bool _pending = false;
+    Millis _clock = 0;
+};
+
+} // namespace ks::engine
