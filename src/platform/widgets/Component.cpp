@@ -1,0 +1,100 @@
+#include "platform/widgets/Component.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/display/Stage.h"
+
+namespace ks::inline platform {
+namespace {
+
+constexpr double DISABLED_ALPHA = 0.5;
+
+/// The widgets that wait to be drawn. A service of the runtime.
+class DrawQueue : public Object {
+public:
+    void add(Component& component) { waiting.push_back(weak(&component)); }
+
+protected:
+    void setUp() override {
+        Runtime::current().addFrameListener({this, &DrawQueue::drawWaiting}, Runtime::FrameStage::Finish);
+    }
+
+private:
+    /// A layout resizes its children and they their boxes, so a few rounds are needed before nothing is half drawn.
+    static constexpr int MOST_ROUNDS = 6;
+
+    void drawWaiting() {
+        for (int round = 0; round < MOST_ROUNDS && !waiting.empty(); ++round)
+            for (const auto& entry : std::exchange(waiting, {}))
+                if (const auto component = entry.lock())
+                    Runtime::current().guarded([&] { component->validate(); });
+    }
+
+    std::vector<std::weak_ptr<Component>> waiting;
+};
+
+} // namespace
+
+Component::Component(DisplayObjectContainer* parent, double x, double y) : firstParent(parent) {
+    move(x, y);
+}
+
+void Component::setUp() {
+    Sprite::setUp();
+    init();
+    DisplayObjectContainer* holder = std::exchange(firstParent, nullptr);
+    if (auto* widget = dynamic_cast<Component*>(holder))
+        holder = widget->content();
+    if (holder)
+        holder->addChild(shared(this));
+}
+
+void Component::init() {
+    addChildren();
+    invalidate();
+}
+
+void Component::setSize(double width, double height) {
+    if (width == nominalWidth && height == nominalHeight)
+        return;
+    nominalWidth = width;
+    nominalHeight = height;
+    invalidate();
+    dispatchEvent(Event(Event::RESIZE));
+}
+
+void Component::move(double x, double y) {
+    setX(roundHalfUp(x));
+    setY(roundHalfUp(y));
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled == isEnabled)
+        return;
+    isEnabled = enabled;
+    if (!enabled) {
+        tookMouse = mouseEnabled();
+        childrenTookMouse = mouseChildren();
+        if (Stage* shownOn = stage(); shownOn && contains(shownOn->focus()))
+            shownOn->setFocus(nullptr);
+    }
+    setMouseEnabled(enabled && tookMouse);
+    setMouseChildren(enabled && childrenTookMouse);
+    setAlpha(enabled ? 1 : DISABLED_ALPHA);
+}
+
+void Component::invalidate() {
+    if (!isDestroyed() && !std::exchange(drawWaiting, true))
+        service<DrawQueue>().add(*this);
+}
+
+void Component::validate() {
+    if (!drawWaiting || isDestroyed())
+        return;
+    // Cleared last, so that a draw which sets its own size does not ask for another.
+    const ScopeExit drawn([this] { drawWaiting = false; });
+    draw();
+}
+
+} // namespace ks::inline platform
