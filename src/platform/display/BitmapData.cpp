@@ -2,8 +2,11 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Png.h"
 #include "platform/render/Cairo.h"
+#include "platform/render/cpu/CpuCanvas.h"
+#include "platform/render/cpu/PixelEffects.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -23,6 +26,10 @@ int pixelsAlong(int units, double density) {
 
 int unitsAlong(int pixels, double density) {
     return static_cast<int>(std::ceil(pixels / density - 1e-6));
+}
+
+bool needsAlphaChannel(BlendMode mode) {
+    return mode == BlendMode::Alpha || mode == BlendMode::Erase;
 }
 
 Rectangle unitSquare(int x, int y) {
@@ -147,6 +154,36 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& from, Poi
         else
             std::copy_n(first, changed.width(), into);
     }
+}
+
+void BitmapData::copyPixels(const Texture& source, Point to, bool mergeAlpha) {
+    if (source)
+        copyPixels(*source.bitmap, source.region, to, mergeAlpha);
+}
+
+void BitmapData::colorTransform(const Rectangle& area, const ColorTransform& transform) {
+    ColorTransform allowed = transform;
+    if (!hasAlpha)
+        allowed.alphaOffset = 255 * (1 + std::abs(transform.alphaMultiplier));
+    Pixels& target = editPixels();
+    transformColors(target, pixelBox(area).within(target.box()), allowed);
+}
+
+void BitmapData::draw(const DisplayObject& source, const DrawOptions& options) {
+    if (pixelWidth == 0 || pixelHeight == 0 || (!hasAlpha && needsAlphaChannel(options.blendMode)))
+        return;
+    Pixels& target = editPixels();
+    CpuCanvas(target, pixelsPerUnit)
+        .drawTree(source,
+                  {options.matrix.then(Matrix::scaling(pixelsPerUnit, pixelsPerUnit)), options.colorTransform,
+                   options.blendMode},
+                  options.clip ? pixelBox(*options.clip) : target.box());
+}
+
+void BitmapData::draw(const Texture& source, const DrawOptions& options) {
+    // The clone keeps the source whole when it is this bitmap.
+    if (source)
+        draw(*make<Bitmap>(Texture(source.bitmap->clone(), source.region)), options);
 }
 
 void BitmapData::copyResampled(const Pixels& source, const PixelBox& from, const PixelBox& to, bool mergeAlpha) {

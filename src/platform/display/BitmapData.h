@@ -1,15 +1,32 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
 #include "platform/display/Pixels.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ks::inline platform {
+
+class DisplayObject;
+struct Texture;
+
+/// How something is drawn into a bitmap.
+struct DrawOptions {
+    /// From the source's coordinates to the bitmap's units.
+    Matrix matrix;
+    ColorTransform colorTransform;
+    /// Alpha acts on the whole bitmap, so it clears whatever the source does not cover.
+    BlendMode blendMode = BlendMode::Normal;
+    /// In the bitmap's units.
+    std::optional<Rectangle> clip;
+};
 
 /// A picture in main memory, held by `std::shared_ptr`. Renderers upload it when it has changed.
 ///
@@ -59,6 +76,14 @@ public:
     void scroll(int dx, int dy);
     /// Replaces what is at `to`, or with `mergeAlpha` is laid over it. The source may be this bitmap.
     void copyPixels(const BitmapData& source, const Rectangle& from, Point to, bool mergeAlpha = false);
+    void copyPixels(const Texture& source, Point to, bool mergeAlpha = false);
+    void colorTransform(const Rectangle& area, const ColorTransform& transform);
+
+    /// Draws at once, smoothed, and without a GL context. Of the source itself, the filters and the scroll rectangle
+    /// count, but not its position, colour, blend mode or visibility.
+    void draw(const DisplayObject& source, const DrawOptions& options = {});
+    /// Takes a `std::shared_ptr<BitmapData>` too.
+    void draw(const Texture& source, const DrawOptions& options = {});
 
     /// The pixels themselves. Holding them makes the next change work on a copy.
     std::shared_ptr<const Pixels> pixels() const;

@@ -25,9 +25,4 @@ bool isDrawable(const Matrix& matrix) {
     return std::isfinite(determinant + matrix.tx + matrix.ty) && std::abs(determinant) > SMALLEST_AREA_SCALE;
 }
 
-void setSourceArgb(cairo_t* cairo, std::uint32_t argb) {
-    const auto channel = [argb](int shift) { return (argb >> shift & 255) / 255.0; };
-    cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), channel(24));
-}
-
 } // namespace ks::inline platform

@@ -26,6 +26,5 @@ CairoContext drawingInto(Pixels& pixels);
 cairo_matrix_t toCairo(const Matrix& matrix);
 /// Cairo refuses to draw for good once it is given a matrix that it cannot invert.
 bool isDrawable(const Matrix& matrix);
-void setSourceArgb(cairo_t* cairo, std::uint32_t argb);
 
 } // namespace ks::inline platform

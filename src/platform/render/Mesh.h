@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
+#include "platform/display/Figure.h"
 
 #include <array>
 #include <span>
@@ -25,19 +25,9 @@ struct MeshCorner {
 using MeshQuad = std::array<MeshCorner, 4>;
 using Mesh = std::vector<MeshQuad>;
 
-struct Pen {
-    enum class Cap { Round, Square, None };
-    enum class Join { Round, Miter, Bevel };
-
-    double width = 1;
-    Cap cap = Cap::Round;
-    Join join = Join::Round;
-    double miterLimit = 3;
-};
-
 /// Fills by the even-odd rule; open contours are taken as closed.
 void appendFill(Mesh& mesh, std::span<const Contour> contours);
-void appendStroke(Mesh& mesh, const Contour& contour, const Pen& pen);
+void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width);
 
 /// The unit vector at a right angle to the way from `from` to `to`.
 Point sidewaysOf(Point from, Point to);

@@ -24,21 +24,22 @@ Point turned(Point vector, double radians) {
 /// fading sides.
 class Ladder {
 public:
-    Ladder(Mesh& mesh, const Pen& pen)
-        : mesh(mesh), pen(pen), solidReach(std::max(pen.width - 1, 0.0) / 2), coverage(std::min(pen.width, 1.0)) {}
+    Ladder(Mesh& mesh, const LineStyle& style, double width)
+        : mesh(mesh), style(style), width(width), solidReach(std::max(width - 1, 0.0) / 2),
+          coverage(std::min(width, 1.0)) {}
 
     /// `forwards` is 1 at the end of the line and -1 at its start.
     void cap(Point at, Point normal, double forwards) {
         const Point away = Point{-normal.y, normal.x} * forwards;
-        const int steps = pen.cap == Pen::Cap::Round ? stepsAround(std::numbers::pi / 2) : 1;
+        const int steps = style.cap == LineStyle::Cap::Round ? stepsAround(std::numbers::pi / 2) : 1;
         for (int step = 0; step <= steps; ++step) {
             const double outwards = static_cast<double>(forwards > 0 ? step : steps - step) / steps;
-            if (pen.cap == Pen::Cap::Round) {
+            if (style.cap == LineStyle::Cap::Round) {
                 const Point along = away * std::sin(outwards * std::numbers::pi / 2);
                 const Point across = normal * std::cos(outwards * std::numbers::pi / 2);
                 rung(at, along + across, along - across);
             } else {
-                const double reach = pen.cap == Pen::Cap::Square ? pen.width / 2 : 0;
+                const double reach = style.cap == LineStyle::Cap::Square ? width / 2 : 0;
                 rung(at + away * (reach + outwards - 0.5), normal, normal * -1, 1 - outwards);
             }
         }
@@ -50,7 +51,7 @@ public:
         const double turn =
             std::atan2(before.x * after.y - before.y * after.x, before.x * after.x + before.y * after.y);
         const double miterLength = 1 / std::max(std::cos(turn / 2), 1e-6);
-        if (miterLength <= (pen.join == Pen::Join::Miter ? pen.miterLimit : GENTLE_MITER)) {
+        if (miterLength <= (style.join == LineStyle::Join::Miter ? style.miterLimit : GENTLE_MITER)) {
             rung(at, miter, miter * -1);
             return;
         }
@@ -59,7 +60,7 @@ public:
         const double outerSide = turn > 0 ? 1 : -1;
         const double room = std::min(lengthOf(at - previous), lengthOf(next - at)) / (solidReach + 1);
         const bool edgesMeet = miterLength <= std::hypot(room, 1.0);
-        const int steps = pen.join == Pen::Join::Round ? stepsAround(std::abs(turn)) : 1;
+        const int steps = style.join == LineStyle::Join::Round ? stepsAround(std::abs(turn)) : 1;
         for (int step = 0; step <= steps; ++step) {
             const Point outer = turned(before, turn * step / steps) * outerSide;
             const Point inner = edgesMeet ? miter * -outerSide : outer * -1;
@@ -74,7 +75,7 @@ private:
 
     int stepsAround(double radians) const {
         constexpr double MOST_STEPS = 48;
-        return static_cast<int>(std::clamp(std::ceil(radians * std::sqrt(pen.width)), 1.0, MOST_STEPS));
+        return static_cast<int>(std::clamp(std::ceil(radians * std::sqrt(width)), 1.0, MOST_STEPS));
     }
 
     void rung(Point at, Point left, Point right, double strength = 1) {
@@ -94,7 +95,8 @@ private:
     }
 
     Mesh& mesh;
-    const Pen& pen;
+    const LineStyle& style;
+    double width;
     double solidReach;
     double coverage;
     std::optional<Rung> first;
@@ -103,13 +105,13 @@ private:
 
 } // namespace
 
-void appendStroke(Mesh& mesh, const Contour& contour, const Pen& pen) {
+void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width) {
     const std::vector<Point>& points = contour.points;
     const std::size_t count = points.size();
     if (count == 0)
         return;
 
-    Ladder ladder(mesh, pen);
+    Ladder ladder(mesh, style, width);
     if (contour.closed && count >= 3) {
         for (std::size_t i = 0; i < count; ++i)
             ladder.corner(points[(i + count - 1) % count], points[i], points[(i + 1) % count]);

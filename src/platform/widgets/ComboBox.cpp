@@ -1,6 +1,5 @@
 #include "platform/widgets/ComboBox.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Label.h"
 

@@ -76,8 +76,8 @@ void Component::setEnabled(bool enabled) {
     if (!enabled) {
         tookMouse = mouseEnabled();
         childrenTookMouse = mouseChildren();
-        if (Stage* shownOn = stage(); shownOn && contains(shownOn->focus()))
-            shownOn->setFocus(nullptr);
+        if (Stage* shownOn = stage())
+            shownOn->releaseFocusWithin(*this);
     }
     setMouseEnabled(enabled && tookMouse);
     setMouseChildren(enabled && childrenTookMouse);

@@ -1,6 +1,5 @@
 #include "platform/widgets/List.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/widgets/ScrollBar.h"
 
 namespace ks::inline platform {

@@ -1,7 +1,5 @@
 #include "platform/widgets/NumericStepper.h"
 
-#include "platform/display/InputEvents.h"
-#include "platform/display/Keys.h"
 #include "platform/text/TextField.h"
 #include "platform/widgets/PushButton.h"
 #include "platform/widgets/TextWidget.h"
@@ -32,7 +30,7 @@ void NumericStepper::addChildren() {
     input->setMaxChars(LONGEST_NUMBER);
     input->addEventListener(FocusEvent::FOCUS_OUT, {this, &NumericStepper::endTyping});
     input->addEventListener(KeyboardEvent::KEY_DOWN, {this, [this](KeyboardEvent& event) {
-                                                          if (event.keyCode == Keys::ENTER)
+                                                          if (event.keyCode == Key::ENTER)
                                                               endTyping();
                                                       }});
     upButton = arrow("up_btn", skin::Glyph::Up, 1);

@@ -1,6 +1,5 @@
 #include "platform/widgets/Pressable.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 
 namespace ks::inline platform {
@@ -42,12 +41,12 @@ void Pressable::onPress(MouseEvent& event) {
         stage()->addEventListener(MouseEvent::MOUSE_UP, {this, &Pressable::letGo}, {.capture = capture});
     }
     invalidate();
-    pressed(globalToLocal({event.stageX, event.stageY}));
+    pressed(globalToLocal(event.stagePoint()));
 }
 
 void Pressable::onMove(MouseEvent& event) {
     if (event.eventPhase() != EventPhase::Bubbling)
-        dragged(globalToLocal({event.stageX, event.stageY}));
+        dragged(globalToLocal(event.stagePoint()));
 }
 
 void Pressable::letGo() {

@@ -5,7 +5,6 @@
 
 namespace ks::inline platform {
 
-class MouseEvent;
 class Stage;
 
 /// A widget that follows the pointer: over it, pressed on it, dragged, and let go anywhere.

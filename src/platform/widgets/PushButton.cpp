@@ -1,7 +1,6 @@
 #include "platform/widgets/PushButton.h"
 
 #include "platform/core/Numbers.h"
-#include "platform/display/InputEvents.h"
 #include "platform/widgets/Label.h"
 
 namespace ks::inline platform {
@@ -126,7 +125,7 @@ void PushButton::repeat() {
     repeatTimer = Runtime::current().setTimeout(REPEAT_PERIOD, {this, &PushButton::repeat});
     if (isHovered()) {
         hasRepeated = true;
-        dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        dispatchEvent(MouseEvent(MouseEvent::CLICK, localToGlobal(mouse()), false));
     }
 }
 

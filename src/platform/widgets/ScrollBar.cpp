@@ -1,6 +1,5 @@
 #include "platform/widgets/ScrollBar.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/widgets/PushButton.h"
 
 namespace ks::inline platform {

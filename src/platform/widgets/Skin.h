@@ -16,7 +16,7 @@ constexpr double ROW_HEIGHT = 20;
 constexpr double TEXT_INDENT = 3;
 
 enum class Look { Rest, Over, Down };
-enum class Glyph { None, Up, Down, Right, Cross, Plus, Minus };
+enum class Glyph { None, Up, Down, Right, Cross };
 
 struct PanelTrim {
     bool shadow = false;

@@ -1,6 +1,5 @@
 #include "platform/widgets/TextWidget.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "platform/widgets/ScrollBar.h"
@@ -61,7 +60,7 @@ void TextWidget::setRestrict(std::optional<std::string> pattern) {
 }
 
 bool TextWidget::hasFocus() const {
-    return stage() && stage()->focus() == field.get();
+    return stage() && stage()->focus() == field;
 }
 
 void TextWidget::draw() {

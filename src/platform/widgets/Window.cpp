@@ -1,6 +1,5 @@
 #include "platform/widgets/Window.h"
 
-#include "platform/display/InputEvents.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PushButton.h"
 #include "platform/widgets/Style.h"
