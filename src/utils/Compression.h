@@ -15,4 +15,8 @@ std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> bytes);
 /// None for anything but a whole, sound zlib stream of at most `MOST_INFLATED_BYTES`.
 std::optional<std::vector<std::uint8_t>> zlibUncompress(std::span<const std::uint8_t> stream);
 
+/// The same two for raw DEFLATE, without zlib's header and checksum.
+std::vector<std::uint8_t> rawDeflate(std::span<const std::uint8_t> bytes);
+std::optional<std::vector<std::uint8_t>> rawInflate(std::span<const std::uint8_t> stream);
+
 } // namespace ks::utils

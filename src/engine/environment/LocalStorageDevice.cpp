@@ -1,0 +1,64 @@
+#include "engine/environment/LocalStorageDevice.h"
+
+#include "engine/environment/StoredRoot.h"
+#include "platform/core/Error.h"
+#include "platform/store/Store.h"
+
+namespace ks::engine {
+namespace {
+
+constexpr std::string_view ENTRY_SAVES = "saves";
+
+} // namespace
+
+void LocalStorageDevice::load(OnComplete onComplete, OnError onError) {
+    if (!mayLoad(onError))
+        return;
+    if (const Failure failure = readRoot(ENTRY_SAVES, container))
+        return onError(*failure);
+    loaded = true;
+    onComplete(*this);
+}
+
+void LocalStorageDevice::unload(OnComplete onComplete, OnError onError) {
+    if (loaded && !loading)
+        container = makeBundle();
+    StorageDevice::unload(onComplete, onError);
+}
+
+void LocalStorageDevice::sync(OnComplete onComplete, OnError onError) {
+    if (!beginSync(onError))
+        return;
+    if (const Failure failure = writeRoot(ENTRY_SAVES))
+        return onError(*failure);
+    onComplete(*this);
+}
+
+LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry, BundlePtr fallback) {
+    try {
+        store = Store::open(STORE_MODULE, getName());
+    } catch (const Error&) {
+        return ERROR_LSO_LOAD_FAILED;
+    }
+    const Value& stored = store->data()[entry];
+    const BundlePtr root = stored.isNull() ? fallback : decodeRoot(stored);
+    if (!root)
+        return ERROR_CORRUPT_DATA;
+    container = root;
+    return std::nullopt;
+}
+
+LocalStorageDevice::Failure LocalStorageDevice::writeRoot(std::string_view entry) {
+    if (!store)
+        return ERROR_DEVICE_NOT_LOADED;
+    const std::optional<Value> stored = encodeRoot(*container);
+    if (!stored)
+        return ERROR_CORRUPT_DATA;
+    store->data().set(entry, *stored);
+    const FlushResult result = store->flush();
+    if (result == FlushResult::FLUSHED)
+        return std::nullopt;
+    return result == FlushResult::NO_SPACE ? ERROR_NOT_ENOUGH_LSO_MEMORY : ERROR_LSO_SAVE_FAILED;
+}
+
+} // namespace ks::engine
