@@ -9,6 +9,8 @@ from .native import Canvas, cairo, gobject, pango, pangocairo
 PANGO_SCALE = 1024
 # Glyphs are laid out this large and scaled down, which keeps hinting from distorting them.
 LAYOUT_SIZE = 200
+# Cairo drops the glyphs that lie far outside its canvas, even from a path.
+CANVAS_WIDTH = 32000
 ALIGNMENTS = {"left": 0, "center": 1, "right": 2}
 
 
@@ -45,7 +47,7 @@ def outline(words, size, font="Cardo", bold=True, italic=False):
     import numpy
 
     scale = size / LAYOUT_SIZE
-    with Canvas(numpy.zeros((1, 1, 4), numpy.uint8)) as canvas:
+    with Canvas(numpy.zeros((1, CANVAS_WIDTH, 4), numpy.uint8)) as canvas:
         with text_layout(canvas.context, words, font, LAYOUT_SIZE, bold, italic, align="center") as layout:
             width = ctypes.c_int()
             pango.layout_get_size(layout, ctypes.byref(width), None)
