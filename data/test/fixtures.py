@@ -1,6 +1,8 @@
 """Small symbols with known sizes and timelines, for the tests of the library and its clips."""
 
-from bake import button, clip, glow, picture, text
+import struct
+
+from bake import button, clip, glow, picture, sound, text
 
 picture("RedSquare", '<rect x="-5" y="-10" width="10" height="20" fill="#f00"/>')
 picture("Ring", '<circle r="15" fill="none" stroke="#00f" stroke-width="10"/>')
@@ -31,3 +33,16 @@ with clip("Card", kind="example") as c:
         container.add("Spinner", "spinner_mc")
 
 button("Lever", ("RedSquare", "Ring", "Stripes"))
+
+
+def silence(seconds):
+    rate, frames = 8000, int(8000 * seconds)
+    return (b"RIFF" + struct.pack("<I", 36 + frames) + b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate, 1, 8)
+            + b"data" + struct.pack("<I", frames) + b"\x80" * frames)
+
+
+with clip("Belfry") as c, c.clip("bell_mc", length=3) as bell:
+    bell.sound(2, sound("Toll", silence, 2)).stop()
+
+with clip("Peephole", mask=(0, 0, 4, 4)) as c:
+    c.fill(-20, -20, 40, 40, "#fff")

@@ -76,11 +76,12 @@ class Clip:
 
     def text(self, name, words, x, y, width, height=None, *, size=16, color=INK, font="Cardo", bold=False,
              italic=False, align="left", wrap=False, leading=0, html=False, editable=False, max_chars=0,
-             outline=None, **layer):
-        """Adds a text field by its top left corner. `outline` is the colour of a rim round the letters."""
+             fit=False, outline=None, **layer):
+        """Adds a text field by its top left corner. With `fit`, long words shrink; `outline` is a rim's colour."""
         field = {"words": words, "width": width, "height": height or round(size * 1.4 + 4), "size": size,
                  "color": colour_number(color), "font": font, "bold": bold, "italic": italic, "align": align,
-                 "wrap": wrap, "leading": leading, "html": html, "editable": editable, "maxChars": max_chars}
+                 "wrap": wrap, "leading": leading, "html": html, "editable": editable, "maxChars": max_chars,
+                 "fit": fit}
         if outline is not None:
             layer["filters"] = [glow(outline, blur=3, strength=10), *layer.get("filters", ())]
         return self._add({"text": field}, name, x, y, **layer)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ks::inline platform {
+
+/// A file of baked resources, as tools/bake/pack.py writes it. Opening it reads only the index. Shared by its
+/// library and by the pages that have yet to be decoded. Every error names the file.
+class Pack {
+public:
+    enum class Kind : std::uint8_t { Page, Picture, Clip, Text, Sound };
+
+    explicit Pack(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return location; }
+    bool has(Kind kind, std::string_view name) const { return entriesOf(kind).contains(name); }
+    /// Sorted, without the names that the bake made up.
+    std::vector<std::string> names(Kind kind) const;
+
+    /// Throws `ArgumentError` for a name that is not there, and `ParseError` for an entry that is damaged.
+    std::string read(Kind kind, std::string_view name, size_t expectedSize = 0) const;
+
+    [[noreturn]] void throwDamaged() const;
+
+private:
+    struct Extent {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    using Entries = std::map<std::string, Extent, std::less<>>;
+
+    const Entries& entriesOf(Kind kind) const { return entries[static_cast<size_t>(kind)]; }
+    void readIndex(std::string_view index);
+    std::string bytesAt(std::uintmax_t offset, std::uintmax_t length) const;
+    std::string inflated(std::string_view stream, size_t expectedSize) const;
+
+    std::filesystem::path location;
+    /// Kept open, so that a pack which is rebuilt while the game runs does not change under it.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
+    std::uintmax_t fileSize = 0;
+    std::uintmax_t dataStart = 0;
+    std::array<Entries, static_cast<size_t>(Kind::Sound) + 1> entries;
+};
+
+} // namespace ks::inline platform
