@@ -31,13 +31,23 @@ def picture(name, markup, box=None, *, resolution=DEFAULT_RESOLUTION, tile=False
     described by the text `<atlas>XML`.
     """
     if place := declaring_place():
-        markup = joined(markup)
-        source = f"<defs>{definitions_for(markup)}</defs>{markup}"
+        source = _with_definitions(markup)
         if box:
             box = (0, 0, *box) if len(box) == 2 else tuple(box)
             source = raster.document(source, box)
         Recorder.current.add_picture(name, place, source, box, resolution, tile, atlas)
     return name
+
+
+def ink_box(markup, resolution=DEFAULT_RESOLUTION):
+    """The box (x, y, width, height) that a picture of this markup is trimmed to."""
+    facts = Recorder.current.rendered(_with_definitions(markup), None, resolution)
+    return *facts["corner"], *(side / resolution for side in facts["size"])
+
+
+def _with_definitions(markup):
+    markup = joined(markup)
+    return f"<defs>{definitions_for(markup)}</defs>{markup}"
 
 
 def inline_picture(markup, box, resolution):

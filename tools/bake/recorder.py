@@ -65,17 +65,18 @@ class Recorder:
         self.add("sound", name, place, blob=key)
 
     def add_picture(self, name, place, source, box, resolution=DEFAULT_RESOLUTION, tile=False, atlas=None):
+        try:
+            facts = self.rendered(source, box, resolution)
+        except ValueError as error:
+            raise error_at(place, f"picture '{name}': {error}") from None
+        self.add("picture", name, place, resolution=resolution, tile=tile, atlas=atlas,
+                 topic=self.topic if self.source.suffix == ".py" else self.topic.rpartition("/")[0], **facts)
+
+    def rendered(self, source, box, resolution):
         """`source` is a whole document if there is a box, and otherwise markup that is trimmed to its ink."""
         key = digest("picture", raster.VERSION, source, box, resolution)
-        facts = self.cache.get(digest("facts", key))
-        if facts is None:
-            try:
-                facts = self._render(key, source, box, resolution)
-            except ValueError as error:
-                raise error_at(place, f"picture '{name}': {error}") from None
-        self.add("picture", name, place, blob=key, resolution=resolution, tile=tile, atlas=atlas,
-                 topic=self.topic if self.source.suffix == ".py" else self.topic.rpartition("/")[0],
-                 **json.loads(facts))
+        facts = self.cache.get(digest("facts", key)) or self._render(key, source, box, resolution)
+        return {"blob": key, **json.loads(facts)}
 
     def _render(self, key, source, box, resolution):
         if box:
