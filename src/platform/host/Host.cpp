@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
+#include "platform/render/OffscreenRenderer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +46,10 @@ bool Host::openUrl(std::string_view address) {
     if (!isWebAddress(address) && !hasScheme(address, "mailto:"))
         return false;
     return launchBrowser(opened.emplace_back(address));
+}
+
+std::shared_ptr<BitmapData> Host::screenshot() {
+    return service<OffscreenRenderer>().renderer().capture(size.width, size.height);
 }
 
 size_t Host::memoryInUse() {

@@ -3,11 +3,14 @@
 #include "platform/core/Time.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ks::inline platform {
+
+class BitmapData;
 
 struct WindowSize {
     int width = 0;
@@ -58,6 +61,8 @@ public:
     virtual void pumpEvents(Millis /*patience*/) {}
     /// Draws the stage and shows the picture.
     virtual void present() {}
+    /// The stage as the window would show it now, a pixel to a unit of the bitmap. Throws `Error` without OpenGL.
+    virtual std::shared_ptr<BitmapData> screenshot();
     virtual Millis refreshPeriod() const { return MILLIS_PER_SECOND / 60; }
 
 protected:

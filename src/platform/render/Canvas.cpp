@@ -1,5 +1,6 @@
 #include "platform/render/Canvas.h"
 
+#include "platform/core/ScopeExit.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/render/Cairo.h"
@@ -65,6 +66,7 @@ std::optional<Rectangle> plainRectangleOf(const DisplayObject& mask) {
 
 void Canvas::drawTree(const DisplayObject& object, const State& root, const PixelBox& within) {
     const PixelBox outerClip = clip();
+    const ScopeExit restore([&] { setClip(outerClip); });
     setClip(outerClip.within(within));
     state = root;
     if (const auto& window = object.scrollRect())
@@ -75,7 +77,6 @@ void Canvas::drawTree(const DisplayObject& object, const State& root, const Pixe
                   root.blend);
     else if (isDrawable(state.matrix))
         drawMasked(object);
-    setClip(outerClip);
 }
 
 void Canvas::drawChild(const DisplayObject& child) {

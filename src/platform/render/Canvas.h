@@ -62,7 +62,7 @@ protected:
     /// it moves; otherwise what is in view, and `margin` around that. Empty if none of it is in view.
     PixelBox worthKeeping(const PixelBox& whole, int margin) const;
 
-    const double pixelsPerUnit;
+    double pixelsPerUnit;
     State state;
 
 private:

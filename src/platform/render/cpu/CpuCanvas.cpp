@@ -1,5 +1,6 @@
 #include "platform/render/cpu/CpuCanvas.h"
 
+#include "platform/core/ScopeExit.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Texture.h"
 #include "platform/render/Outlines.h"
@@ -145,8 +146,8 @@ Canvas::LayerPtr CpuCanvas::layerOf(Pixels pixels, const PixelBox& area) {
 Canvas::LayerPtr CpuCanvas::paintLayer(const PixelBox& area, const std::function<void()>& paint) {
     Pixels pixels(area.width(), area.height());
     const Target outer = std::exchange(target, {&pixels, area, area});
+    const ScopeExit restore([&] { target = outer; });
     paint();
-    target = outer;
     return layerOf(std::move(pixels), area);
 }
 

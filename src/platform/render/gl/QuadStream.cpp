@@ -35,7 +35,7 @@ void applyBlending(Blending blending) {
     case Blending::Add:
     case Blending::Subtract: blendColors(GL_ONE, GL_ONE); break;
     case Blending::Screen: blendColors(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
-    case Blending::Multiply: blendColors(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blending::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
     case Blending::KeepInside: glBlendFunc(GL_ZERO, GL_SRC_ALPHA); break;
     case Blending::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
     }
@@ -54,7 +54,7 @@ QuadStream::QuadStream() : vertices(MOST_QUADS * 4) {
     describeAttribute(0, 4, offsetof(Vertex, x));
     describeAttribute(1, 4, offsetof(Vertex, multiplier));
     describeAttribute(2, 4, offsetof(Vertex, offset));
-    describeAttribute(3, 1, offsetof(Vertex, coverage));
+    describeAttribute(3, 4, offsetof(Vertex, edges));
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -103,8 +103,16 @@ void QuadStream::flush() {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++callCount;
+    const auto draw = [&] {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++callCount;
+    };
+    draw();
+    if (currentMaterial.blending == Blending::Multiply) {
+        // Where there is nothing to multiply with, the quads show as they are.
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        draw();
+    }
 }
 
 void QuadStream::applyTarget() const {

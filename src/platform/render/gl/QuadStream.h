@@ -26,7 +26,8 @@ struct Vertex {
     float x, y, u, v;
     std::array<float, 4> multiplier;
     std::array<float, 4> offset;
-    float coverage;
+    /// The least of these is how much of a pixel is covered: a quad gives its distances from its four edges.
+    std::array<float, 4> edges;
 };
 
 /// Where quads go: a framebuffer, the part of the picture that it stands for, and the part that may change.

@@ -12,17 +12,17 @@ uniform vec4 view;
 layout(location = 0) in vec4 placeAndUv;
 layout(location = 1) in vec4 cornerMultiplier;
 layout(location = 2) in vec4 cornerOffset;
-layout(location = 3) in float cornerCoverage;
+layout(location = 3) in vec4 cornerEdges;
 out vec2 uv;
 out vec4 multiplier;
 out vec4 offset;
-out float coverage;
+out vec4 edges;
 void main() {
     gl_Position = vec4(placeAndUv.xy * view.xy + view.zw, 0.0, 1.0);
     uv = placeAndUv.zw;
     multiplier = cornerMultiplier;
     offset = cornerOffset;
-    coverage = cornerCoverage;
+    edges = cornerEdges;
 })";
 
 constexpr const char* FRAGMENT_PRELUDE = R"(#version 300 es
@@ -33,16 +33,17 @@ uniform vec4 parameters[5];
 in vec2 uv;
 in vec4 multiplier;
 in vec4 offset;
-in float coverage;
+in vec4 edges;
 out vec4 color;
 
 // Leans towards the larger mipmap, which keeps reduced art crisp.
 const float SHARPEN = -0.75;
 
+float coverage() { return clamp(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0, 1.0); }
 vec4 straight(vec4 c) { return vec4(c.rgb / max(c.a, 1e-5), c.a); }
 vec4 premultiplied(vec4 c) { return vec4(c.rgb * c.a, c.a); }
 vec4 transformed(vec4 c) {
-    return premultiplied(clamp(straight(c) * multiplier + offset, 0.0, 1.0)) * step(1e-3, c.a) * coverage;
+    return premultiplied(clamp(straight(c) * multiplier + offset, 0.0, 1.0)) * step(1e-3, c.a) * coverage();
 }
 void main() {
 )";
@@ -50,7 +51,7 @@ void main() {
 const char* bodyOf(Shader shader) {
     switch (shader) {
     case Shader::Solid: return "color = multiplier;";
-    case Shader::Textured: return "color = texture(first, uv, SHARPEN) * multiplier;";
+    case Shader::Textured: return "color = texture(first, uv, SHARPEN) * multiplier * coverage();";
     case Shader::Transformed: return "color = transformed(texture(first, uv, SHARPEN));";
     case Shader::Radial: return "color = transformed(texture(first, vec2(length(uv), 0.5)));";
     case Shader::Overlay:

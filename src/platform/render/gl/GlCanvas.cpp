@@ -1,0 +1,122 @@
+#include "platform/render/gl/GlCanvas.h"
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Texture.h"
+#include "platform/render/Cairo.h"
+#include "platform/render/Outlines.h"
+#include "platform/text/TextLayout.h"
+
+/// The figures, textures and texts of a `GlCanvas`. Its layers are in GlCanvasLayers.cpp.
+namespace ks::inline platform {
+
+void GlCanvas::beginFrame(GLuint framebuffer, const PixelBox& size, double scale) {
+    pixelsPerUnit = scale;
+    stream.setTarget({framebuffer, size, size});
+}
+
+void GlCanvas::fill(const PixelBox& box, Rgb color) {
+    const PixelBox outer = clip();
+    setClip(box.within(outer));
+    stream.clear(color | 0xFF000000);
+    setClip(outer);
+}
+
+void GlCanvas::endFrame() {
+    stream.flush();
+    layers.endFrame();
+    textures.endFrame();
+    framebuffers.endFrame();
+}
+
+void GlCanvas::setClip(const PixelBox& box) {
+    if (box != clip())
+        stream.setTarget({stream.target().framebuffer, stream.target().area, box});
+}
+
+std::optional<GlCanvas::Fill> GlCanvas::fillFor(const Paint& paint) {
+    if (const auto* solid = std::get_if<SolidPaint>(&paint))
+        return Fill{Brush::solid(transformed(*solid, state.colors), state.blend)};
+
+    if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
+        const Matrix toPixels = gradient->matrix.then(state.matrix);
+        const GLuint ramp = textures.of(*gradient).name();
+        if (!isDrawable(toPixels))
+            return std::nullopt;
+        if (gradient->kind == GradientPaint::Kind::Radial)
+            return Fill{Brush::with(Shader::Radial, ramp, state.colors, state.blend), toPixels.inverted()};
+        return Fill{Brush::textured(ramp, state.colors, state.blend),
+                    toPixels.inverted().scale(0.5, 0).translate(0.5, 0.5)};
+    }
+
+    const auto& pattern = std::get<BitmapPaint>(paint);
+    const Matrix toPixels = pattern.matrix.then(state.matrix);
+    const Rectangle size = pattern.bitmap ? pattern.bitmap->rect() : Rectangle{};
+    if (size.isEmpty() || !isDrawable(toPixels))
+        return std::nullopt;
+    const GLuint texture = textures.of(*pattern.bitmap, toPixels.largestScale(), pattern.repeat).name();
+    Fill fill{Brush::textured(texture, state.colors, state.blend),
+              toPixels.inverted().scale(1 / size.width, 1 / size.height)};
+    fill.brush.material.repeat = pattern.repeat;
+    return fill;
+}
+
+void GlCanvas::drawFigure(const Figure& figure) {
+    const std::optional<Fill> fill = fillFor(paintOf(figure));
+    if (!fill)
+        return;
+    if (const auto* triangles = std::get_if<TriangleFigure>(&figure))
+        return drawTriangles(*triangles, *fill);
+
+    mesh.clear();
+    if (const auto* stroke = std::get_if<StrokeFigure>(&figure)) {
+        const double width = pixelWidthOf(stroke->style, state.matrix, pixelsPerUnit);
+        for (const Contour& contour : contoursOf(stroke->path, state.matrix))
+            appendStroke(mesh, contour, stroke->style, width);
+    } else {
+        appendFill(mesh, contoursOf(std::get<FillFigure>(figure).path, state.matrix));
+    }
+    fill->brush.paint(stream, mesh, fill->toUv);
+}
+
+void GlCanvas::drawTriangles(const TriangleFigure& triangles, const Fill& fill) {
+    const bool mapped =
+        std::holds_alternative<BitmapPaint>(triangles.paint) && triangles.uvs.size() == triangles.corners.size();
+    for (std::size_t first = 0; first + 3 <= triangles.corners.size(); first += 3) {
+        MeshQuad quad;
+        std::array<Point, 4> uvs;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i].at = state.matrix.transform(triangles.corners[first + i % 3]);
+            uvs[i] = mapped ? triangles.uvs[first + i % 3] : fill.toUv.transform(quad[i].at);
+        }
+        fill.brush.paint(stream, quad, uvs);
+    }
+}
+
+void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) {
+    const Rectangle& region = texture.region;
+    const Rectangle whole = texture.bitmap->rect();
+    const Matrix toPixels = placement.then(state.matrix);
+    const Matrix quad = Matrix::scaling(region.width, region.height).then(toPixels);
+    if (whole.isEmpty() || !isDrawable(quad) || !quad.transformBounds({0, 0, 1, 1}).intersects(clip().rectangle()))
+        return;
+
+    const GLuint name = textures.of(*texture.bitmap, std::sqrt(std::abs(toPixels.determinant())), false).name();
+    Brush::textured(name, tinted(tint).then(state.colors), state.blend)
+        .paint(stream, quad,
+               {region.x / whole.width, region.y / whole.height, region.width / whole.width,
+                region.height / whole.height});
+}
+
+void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& window) {
+    // Text keeps to whole pixels, so that it stays sharp and can move without being drawn again.
+    Matrix toPixels = Matrix::translation(origin.x, origin.y).then(state.matrix);
+    toPixels.tx = std::floor(toPixels.tx + 0.5);
+    toPixels.ty = std::floor(toPixels.ty + 0.5);
+    const PixelBox area =
+        worthKeeping(PixelBox::around(toPixels.transformBounds(text.inkBounds().intersection(window))), 0);
+    if (!area.empty())
+        Brush::textured(textures.of(text, window, toPixels, area).name(), state.colors, state.blend)
+            .paint(stream, covering(area), {0, 0, 1, 1});
+}
+
+} // namespace ks::inline platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/render/Canvas.h"
+#include "platform/render/gl/Brush.h"
+#include "platform/render/gl/TextureCache.h"
+
+namespace ks::inline platform {
+
+/// Draws display trees with OpenGL, frame after frame. Its context must be current whenever it is used or freed.
+class GlCanvas : public Canvas {
+public:
+    GlCanvas() : Canvas(1) {}
+
+    void beginFrame(GLuint framebuffer, const PixelBox& size, double pixelsPerUnit);
+    void fill(const PixelBox& box, Rgb color);
+    void endFrame();
+
+    std::size_t drawCalls() const { return stream.drawCalls(); }
+
+private:
+    /// The area lies in the top left corner of a framebuffer that may be larger; the rest is clear.
+    struct Picture : Layer {
+        std::shared_ptr<Framebuffer> framebuffer;
+
+        DrawTarget target() const;
+        /// The part of the texture that holds the area, upside down.
+        Rectangle uvs() const;
+    };
+    struct Kept {
+        LayerPtr layer;
+        std::vector<std::weak_ptr<const Pixels>> bitmaps;
+    };
+    /// A paint, ready for a mesh.
+    struct Fill {
+        Brush brush;
+        Matrix toUv;
+    };
+
+    static const Picture& pictureOf(const Layer& layer) { return static_cast<const Picture&>(layer); }
+
+    std::optional<Fill> fillFor(const Paint& paint);
+    void drawTriangles(const TriangleFigure& triangles, const Fill& fill);
+    std::shared_ptr<Picture> newPicture(const PixelBox& area);
+    LayerPtr throughShader(Shader shader, const ShaderParameters& parameters, const Layer& first,
+                           const Layer* second = nullptr);
+    LayerPtr backdropAt(const PixelBox& place);
+
+    PixelBox clip() const override { return stream.target().clip; }
+    void setClip(const PixelBox& box) override;
+    void drawFigure(const Figure& figure) override;
+    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
+    void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
+
+    LayerPtr paintLayer(const PixelBox& area, const std::function<void()>& paint) override;
+    LayerPtr blurred(const Layer& layer, double width, bool vertical) override;
+    LayerPtr shaded(const Layer& object, const Layer& blurredObject, const Shade& shade) override;
+    LayerPtr recolored(const Layer& layer, const ColorMatrixFilter& filter) override;
+    void composite(const Layer& layer, const PixelBox& place, const ColorTransform& colors, BlendMode blend) override;
+    LayerPtr remembered(std::uint64_t key, const Survey& survey, const std::function<LayerPtr()>& make) override;
+
+    QuadStream stream;
+    TextureCache textures;
+    FramebufferPool framebuffers;
+    RecentCache<Kept> layers{0};
+    /// Reused, to spare an allocation for each figure.
+    Mesh mesh;
+};
+
+} // namespace ks::inline platform
