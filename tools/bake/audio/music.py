@@ -16,7 +16,7 @@ from .signals import RATE
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 DEFAULT_LEVEL = -20
 RING_OUT_BEATS = 8
-DRUM_CHANNEL = 10
+VOLUME, PAN, REVERBERATION = 7, 10, 91  # MIDI controllers
 
 SYNTH_SETTINGS = {
     "synth.dynamic-sample-loading": 1,  # unpacking the whole sound font takes longer than playing a tune
@@ -30,27 +30,27 @@ SYNTH_SETTINGS = {
 
 # One band plays everything: General MIDI program, seat from left (0) to right (127), volume, reverberation.
 BAND = {
-    "recorder": (74, 58, 100, 60),
+    "recorder": (74, 58, 82, 60),
     "flute": (73, 76, 92, 60),
     "oboe": (68, 80, 88, 55),
     "bassoon": (70, 72, 100, 40),
-    "fiddle": (110, 46, 88, 55),
-    "lute": (24, 40, 104, 45),
+    "fiddle": (110, 46, 92, 55),
+    "lute": (24, 40, 100, 45),
     "harp": (46, 90, 96, 65),
-    "dulcimer": (15, 84, 84, 55),
+    "dulcimer": (15, 84, 127, 55),
     "strings": (48, 48, 80, 70),
-    "cello": (42, 76, 84, 50),
-    "bass": (43, 64, 84, 35),
-    "pizzicato": (45, 68, 96, 50),
+    "cello": (42, 76, 78, 50),
+    "bass": (43, 64, 92, 35),
+    "pizzicato": (45, 68, 106, 50),
     "horn": (60, 78, 96, 75),
     "trumpet": (56, 54, 92, 70),
     "trombone": (57, 70, 88, 60),
     "choir": (52, 64, 76, 90),
     "chimes": (9, 82, 76, 75),
     "bells": (14, 50, 84, 85),
-    "timpani": (47, 60, 108, 60),
-    "drums": (None, 64, 88, 45),
+    "timpani": (47, 60, 122, 60),
 }
+DRUMS = {"drum": 41, "tabor": 45, "snare": 38, "tambourine": 54}
 
 
 @dataclass
@@ -65,14 +65,34 @@ class Tune:
         return error_at(self.lines[min(index, len(self.lines) - 1)][0], reason)
 
 
-def _seating(instrument, transpose="0"):
+def _seating(instrument, channel=""):
     if instrument not in BAND:
         raise ValueError(f"the band has no {instrument}")
     program, seat, volume, reverberation = BAND[instrument]
-    choice = f"channel {DRUM_CHANNEL}" if program is None else f"program {program}"
-    commands = [choice, f"control 10 {seat}", f"control 7 {volume}", f"control 91 {reverberation}",
-                f"transpose {int(transpose)}"]
-    return [f"%%MIDI {command}" for command in commands]
+    controls = {PAN: seat, VOLUME: volume, REVERBERATION: reverberation}
+    return program, [f"control {channel}{number} {value}" for number, value in controls.items()]
+
+
+def _play(instrument, transpose=0):
+    program, controls = _seating(instrument)
+    return [f"program {program}", *controls, f"transpose {int(transpose)}"]
+
+
+def _strum(instrument, pattern, velocity=72):
+    program, controls = _seating(instrument, "chord ")
+    return [f"chordprog {program}", *controls, f"gchord {pattern}", f"chordvol {int(velocity)}"]
+
+
+def _beat(pattern=None, *strokes):
+    if not pattern:
+        return ["drumoff"]
+    drums, velocities = zip(*(stroke.split(":") for stroke in strokes))
+    if unknown := set(drums) - DRUMS.keys():
+        raise ValueError(f"the band has no {unknown.pop()}")
+    return [" ".join(["drum", pattern, *(str(DRUMS[drum]) for drum in drums), *velocities]), "drumon"]
+
+
+SHORTHANDS = {"%%play": _play, "%%strum": _strum, "%%beat": _beat}
 
 
 def _take_line(tune, place, line):
@@ -82,8 +102,10 @@ def _take_line(tune, place, line):
         if not match:
             raise ValueError("expected %%sound NAME [loop] [level=DECIBELS]")
         tune.name, tune.loops, tune.level = match[1], bool(match[2]), float(match[3] or DEFAULT_LEVEL)
+    elif keyword in SHORTHANDS:
+        tune.lines += [(place, f"%%MIDI {command}") for command in SHORTHANDS[keyword](*words)]
     else:
-        tune.lines += [(place, text) for text in (_seating(*words) if keyword == "%%play" else [line])]
+        tune.lines.append((place, line))
 
 
 def read(recorder):
