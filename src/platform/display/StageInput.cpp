@@ -1,8 +1,8 @@
 #include "platform/display/StageInput.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/display/ContextMenu.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/ContextMenuView.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ void StageInput::rightClick(Point point) {
     mouseMove(point);
     for (const InteractiveObject* object = target().get(); object; object = object->parent())
         if (object->contextMenu())
-            return onContextMenu(object->contextMenu(), point);
+            return ContextMenuView::open(object->contextMenu(), point);
 }
 
 void StageInput::touchEnd(Point point) {

@@ -47,9 +47,6 @@ public:
     void startDrag(DisplayObject& object, bool lockCentre, std::optional<Rectangle> limits);
     void stopDrag() { drag.reset(); }
 
-    /// Hears a right click on an object that offers a menu.
-    Callback<std::shared_ptr<ContextMenu>, Point> onContextMenu;
-
 protected:
     void setUp() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/library/MovieClip.h"
 
 namespace ks::inline platform {
 namespace {
@@ -18,6 +19,11 @@ TweenTrack colorTrack(DisplayObject& object, const char* name, double ColorTrans
         object.setColorTransform(colors);
     };
     return {name, [&object, part] { return object.colorTransform().*part; }, set, to};
+}
+
+TweenTrack frameTrack(MovieClip& clip, double to) {
+    return {"frame", [&clip] { return clip.currentFrame(); },
+            [&clip](double value) { clip.gotoAndStop(toInt32(roundHalfUp(value))); }, to};
 }
 
 TweenTrack autoAlphaTrack(DisplayObject& object, double to) {
@@ -52,6 +58,8 @@ std::vector<TweenTrack> TweenValues::tracksFor(DisplayObject& object) const {
     add("alpha", alpha, &DisplayObject::alpha, &DisplayObject::setAlpha);
     if (autoAlpha)
         tracks.push_back(autoAlphaTrack(object, *autoAlpha));
+    if (frame)
+        tracks.push_back(frameTrack(dynamic_cast<MovieClip&>(object), *frame));
     if (color)
         for (const auto& [name, part] : COLOR_PARTS)
             tracks.push_back(colorTrack(object, name, part, (*color).*part));
