@@ -1,6 +1,7 @@
 #include "debug/Debug.h"
 
 #include "debug/CallSite.h"
+#include "debug/DebugTracker.h"
 #include "debug/PageConsole.h"
 #include "debug/TextFilters.h"
 #include "platform/core/Runtime.h"
@@ -25,6 +26,7 @@ struct LoggerState {
     bool developerMode = false;
     bool initialised = false;
     std::shared_ptr<DebugConsole> console = make<DebugConsole>();
+    std::shared_ptr<DebugTracker> tracker = make<DebugTracker>();
 };
 
 LoggerState& state() {
@@ -39,7 +41,48 @@ std::string joined(std::string text, LogArguments arguments) {
     return text;
 }
 
+/// A command that makes a filter of each of its arguments.
+CommandFunction filterCommand(void (*addFilter)(std::string_view), std::string confirmation) {
+    const auto run = [=](const CommandFunction::Arguments& arguments) {
+        std::vector<std::string> words;
+        for (const Value& argument : arguments) {
+            addFilter(argument.toText());
+            words.push_back(StringUtil::toUpperCase(argument.toText()));
+        }
+        Debug::out(fmt::format("{}{}", confirmation, fmt::join(words, ",")));
+    };
+    return CommandFunction::action(run, 0, CommandFunction::ANY_NUMBER);
+}
+
+void addFilterCommands(DebugConsole& console) {
+    console.addCommand("omit", filterCommand(&Debug::addOmitFilter, "Omitted statements: "),
+                       {.description = "Omits debug statements from outputting (INFO, DEBUG, etc.).",
+                        .params = {{"String Array", "A list of statements to omit.", true}}});
+    console.addCommand(
+        "filter", filterCommand(&Debug::addClassFilter, "Filtered classnames: "),
+        {.description = "Filters output to come only from the classnames provided (Requires debug mode).",
+         .params = {{"String Array", "A list of classnames to filter out.", true}}});
+}
+
 } // namespace
+
+void Debug::init(Stage& stage, bool developerMode) {
+    LoggerState& logger = state();
+    if (std::exchange(logger.initialised, true))
+        return;
+    logger.developerMode = developerMode;
+    logger.settings.allowTrace = logger.settings.allowConsole = true;
+    logger.settings.allowJavascriptConsole = developerMode;
+    logger.tracker = make<DebugTracker>(&stage, developerMode);
+    logger.console = make<DebugConsole>(&stage, developerMode);
+    setOutputLevel(developerMode ? LEVEL_ALL : LEVEL_ERROR);
+    formatOutput();
+    addFilterCommands(console());
+    if (!isDebugPermitted()) {
+        outEx("", LEVEL_ALL, settings().COLOR_WARN, false,
+              "[Debug] Debug mode is off for your application. All traces will output without formatting.");
+    }
+}
 
 Debug::Settings& Debug::settings() {
     return state().settings;
@@ -47,6 +90,10 @@ Debug::Settings& Debug::settings() {
 
 DebugConsole& Debug::console() {
     return *state().console;
+}
+
+DebugTracker& Debug::tracker() {
+    return *state().tracker;
 }
 
 bool Debug::developerMode() {
@@ -70,12 +117,12 @@ void Debug::endTest(std::string_view label, std::source_location location) {
           {numberText(now() - state().stopwatchStart) + "ms"});
 }
 
-void Debug::addClassFilter(const std::string& text) {
-    state().classFilters.add(text);
+void Debug::addClassFilter(std::string_view text) {
+    state().classFilters.add(std::string(text));
 }
 
-void Debug::removeClassFilter(const std::string& text) {
-    state().classFilters.remove(text);
+void Debug::removeClassFilter(std::string_view text) {
+    state().classFilters.remove(std::string(text));
 }
 
 void Debug::removeAllClassFilters() {

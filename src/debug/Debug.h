@@ -69,8 +69,8 @@ public:
     static void endTest(std::string_view label = {}, std::source_location location = std::source_location::current());
 
     /// With class filters, only messages whose location contains one of them pass.
-    static void addClassFilter(const std::string& text);
-    static void removeClassFilter(const std::string& text);
+    static void addClassFilter(std::string_view text);
+    static void removeClassFilter(std::string_view text);
     static void removeAllClassFilters();
     /// Messages that contain one of these, in upper case, are dropped.
     static void addOmitFilter(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "math/MathEx.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,11 @@ namespace ks::math {
 Vec2D Vec2D::fromAngle(double degrees, double length) {
     const double radians = MathEx::degToRad(degrees);
     return {std::cos(radians) * length, std::sin(radians) * length};
+}
+
+void Vec2D::draw(Vec2D v, Graphics& surface, double x, double y) {
+    surface.moveTo(x, y);
+    surface.lineTo(x + v.x, y + v.y);
 }
 
 std::string Vec2D::toString() const {

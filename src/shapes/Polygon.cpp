@@ -1,6 +1,7 @@
 #include "shapes/Polygon.h"
 
 #include "math/Vec2D.h"
+#include "utils/GraphicsUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 
 namespace ks::shapes {
 namespace {
+
+constexpr double VERTEX_MARK_RADIUS = 3;
 
 double signedDoubleArea(const std::vector<Point>& verts) {
     if (verts.size() <= 2)
@@ -150,6 +153,14 @@ std::optional<Polygon> Polygon::clipped(const Polygon& clip) const {
         result.verts = clipByEdge(result.verts, edge, positive);
     }
     return result;
+}
+
+void Polygon::draw(Graphics& surface, bool markVertices) const {
+    utils::GraphicsUtil::drawPolygon(surface, 0, 0, verts);
+    if (!markVertices)
+        return;
+    for (const Point& v : verts)
+        surface.drawCircle(v.x, v.y, VERTEX_MARK_RADIUS);
 }
 
 std::string Polygon::toString() const {

@@ -2,6 +2,7 @@
 
 #include "math/MathEx.h"
 #include "math/Vec2D.h"
+#include "platform/display/Graphics.h"
 
 #include <cmath>
 
@@ -58,6 +59,11 @@ double Segment::side(Point point) const {
 
 double Segment::getAngle() const {
     return std::atan2(p2.y - p1.y, p2.x - p1.x);
+}
+
+void Segment::draw(Graphics& surface) const {
+    surface.moveTo(p1);
+    surface.lineTo(p2);
 }
 
 std::string Segment::toString() const {

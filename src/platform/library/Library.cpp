@@ -42,6 +42,8 @@ Pixels decodePage(const Pack& pack, std::string_view name, int width, int height
 
 Library::Library(const std::filesystem::path& packFile) : pack(std::make_shared<Pack>(programFolder() / packFile)) {}
 
+Library::Library(std::shared_ptr<const Pack> pack) : pack(std::move(pack)) {}
+
 Library::~Library() = default;
 
 Library& Library::main() {

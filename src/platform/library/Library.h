@@ -35,6 +35,7 @@ public:
 
     /// A relative path starts at the program's folder. Throws an `Error` that names a missing or damaged file.
     explicit Library(const std::filesystem::path& packFile = "data/wandrel.pack");
+    explicit Library(std::shared_ptr<const Pack> pack);
     ~Library() override;
 
     /// That of Keepsmash Wandrel and the shell.

@@ -33,7 +33,18 @@ Pack::Pack(std::filesystem::path path)
     fileSize = std::filesystem::file_size(location, failure);
     if (!file || failure)
         throw Error(fmt::format("The data file {} cannot be opened.", location.string()));
+    readHeader();
+}
 
+Pack::Pack(std::filesystem::path name, std::string bytes)
+    : location(std::move(name)), memory(std::move(bytes)),
+      file(fmemopen(memory.data(), memory.size(), "rb"), &std::fclose), fileSize(memory.size()) {
+    if (!file)
+        throwDamaged();
+    readHeader();
+}
+
+void Pack::readHeader() {
     const std::string header = bytesAt(0, HEADER_BYTES);
     if (!header.starts_with(MAGIC))
         throwDamaged();

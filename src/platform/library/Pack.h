@@ -19,6 +19,8 @@ public:
     enum class Kind : std::uint8_t { Page, Picture, Clip, Text, Sound };
 
     explicit Pack(std::filesystem::path path);
+    /// A pack that is already in memory; `name` stands for its path.
+    Pack(std::filesystem::path name, std::string bytes);
 
     const std::filesystem::path& path() const { return location; }
     bool has(Kind kind, std::string_view name) const { return entriesOf(kind).contains(name); }
@@ -38,11 +40,13 @@ private:
     using Entries = std::map<std::string, Extent, std::less<>>;
 
     const Entries& entriesOf(Kind kind) const { return entries[static_cast<size_t>(kind)]; }
+    void readHeader();
     void readIndex(std::string_view index);
     std::string bytesAt(std::uintmax_t offset, std::uintmax_t length) const;
     std::string inflated(std::string_view stream, size_t expectedSize) const;
 
     std::filesystem::path location;
+    std::string memory;
     /// Kept open, so that a pack which is rebuilt while the game runs does not change under it.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
     std::uintmax_t fileSize = 0;
