@@ -27,6 +27,6 @@ with clip("SavingAnim") as c:
 with clip("LoadingGraphic") as c:
     c.fill(0, 0, 864, 576, "#2a1c16")
     c.add([halo(432, 288, 380, "#7a4a24", 0.7, 260), panel(282, 228, 300, 120),
-           lettering("Loading...", 482, 298, 32)])
+           lettering("Loading...", 478, 298, 32)])
     add_turning_cog(c, 338, 275, 23, GOLD)
     add_turning_cog(c, 367.5, 304.5, 23, STEEL, 22.5, -1)

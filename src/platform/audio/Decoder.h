@@ -24,6 +24,7 @@ public:
     const SoundFormat& format() const { return soundFormat; }
 
     /// Fills `samples`, channels interleaved, from the frame `first` on. What cannot be read is silence.
+    /// In an Ogg stream, a jump to any frame but the first may land a few milliseconds off.
     void read(int64_t first, std::span<float> samples);
 
 private:

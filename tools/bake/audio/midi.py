@@ -2,7 +2,7 @@
 import struct
 
 HEADER = struct.Struct(">4sIHHH")
-META, TEMPO, SYSTEM_EXCLUSIVE, NOTE_OFF, NOTE_ON = 0xFF, 0x51, 0xF0, 0x80, 0x90
+META, TEMPO, SYSTEM_EXCLUSIVE, NOTE_OFF = 0xFF, 0x51, 0xF0, 0x80
 ONE_BYTE_MESSAGES = (0xC0, 0xD0)
 DEFAULT_TEMPO = 500000  # microseconds a quarter note
 
@@ -44,11 +44,10 @@ class Midi:
             self.tracks.append(list(_events(data[position + 8:end])))
             position = end
 
-    def voice_lengths(self):
+    def length(self):
         """In ticks, rounded to the eighth note, since abc2midi lets each track run a little over."""
         eighth = self.division // 2
-        return [round(track[-1][0] / eighth) * eighth for track in self.tracks
-                if any(status & 0xF0 == NOTE_ON for _, status, _ in track)]
+        return round(max(track[-1][0] for track in self.tracks) / eighth) * eighth
 
     def seconds(self, ticks):
         changes = sorted((tick, int.from_bytes(data[1:], "big")) for track in self.tracks

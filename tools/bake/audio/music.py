@@ -128,7 +128,7 @@ def to_midi(tune, folder):
     score, output = Path(folder, "tune.abc"), Path(folder, "tune.mid")
     score.write_text("".join(text + "\n" for _, text in tune.lines))
     log = subprocess.run(["abc2midi", score, "-o", output], capture_output=True, text=True).stdout
-    # A warning is a miscounted bar or the like, which would be heard.
+    # A warning is a miscounted bar, a voice that ends early or the like, which would be heard.
     if complaint := re.search(r"(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", log):
         raise tune.fault(max(int(complaint[1]) - 1, 0), complaint[2])
     if not output.exists():
@@ -149,12 +149,8 @@ def render(tune):
     """The finished samples of one tune, as frames by channels."""
     with tempfile.TemporaryDirectory() as folder:
         midi = to_midi(tune, folder)
-        lengths = midi.voice_lengths()
-        if len(set(lengths)) != 1:
-            beats = ", ".join(f"{length / midi.division:g}" for length in lengths)
-            raise tune.fault(0, f"the voices must be equally long, but have {beats or 'no'} quarter notes")
-        signal = _perform(midi.lasting(lengths[0] + RING_OUT_BEATS * midi.division), folder)
-    return master(signal, tune.level, midi.seconds(lengths[0]) if tune.loops else None, steady=True)
+        signal = _perform(midi.lasting(midi.length() + RING_OUT_BEATS * midi.division), folder)
+    return master(signal, tune.level, midi.seconds(midi.length()) if tune.loops else None, steady=True)
 
 
 def record(recorder):

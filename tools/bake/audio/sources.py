@@ -37,7 +37,7 @@ def crackle(rng, length, density):
     """Random clicks, `density` a second: a few loud ones among many faint ones."""
     count = samples(length)
     hits = rng.random(count) < curve(density, count) / RATE
-    hits[0] = True
+    hits[rng.integers(count)] = True
     signal = np.zeros(count)
     signal[hits] = rng.uniform(-1, 1, hits.sum()) ** 3
     return normalised(signal)
