@@ -18,7 +18,9 @@ struct ValueWriter {
     }
     Value operator()(std::monostate) const { return {}; }
     Value operator()(const SharedList<std::uint8_t>&) const { return {}; }
-    Value operator()(const BundlePtr& bundle) const { return serializer.serialize(bundle ? *bundle : Bundle()); }
+    Value operator()(const BundlePtr& bundle) const {
+        return bundle ? serializer.serialize(*bundle) : serializer.serialize(Bundle());
+    }
     template <class T>
     Value operator()(const SharedList<T>& list) const {
         Value array = Value::list();

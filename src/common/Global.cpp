@@ -1,0 +1,181 @@
+#include "common/Global.h"
+
+#include "common/Analytics.h"
+#include "common/Settings.h"
+#include "common/Version.h"
+#include "common/campaign/Achievements.h"
+#include "common/campaign/Levels.h"
+#include "common/campaign/MapsData.h"
+#include "common/campaign/Rank.h"
+#include "common/campaign/Treasures.h"
+#include "common/saves/SaveSync.h"
+#include "common/saves/SlotFormat.h"
+#include "debug/Debug.h"
+#include "engine/assets/Assets.h"
+#include "engine/environment/LocalStorageDevice.h"
+#include "platform/display/Stage.h"
+#include "sound/SoundEngine.h"
+
+#include <fmt/format.h>
+
+namespace ks::common {
+namespace {
+
+using engine::Assets;
+using engine::LocalStorageDevice;
+using sound::SoundEngine;
+
+constexpr const char* LOCAL_STORE = "KPSA_local_beta2";
+/// Names both the container and its one key.
+constexpr std::string_view SETTINGS = "settings";
+/// No sound starts twice within this time.
+constexpr Millis SOUND_TICK = 200;
+
+void handleResize() {
+    Global::onResize()();
+}
+
+} // namespace
+
+Global::State::State()
+    : levels(std::make_shared<Levels>()), treasures(std::make_shared<Treasures>()),
+      mapsData(std::make_shared<MapsData>()), rank(make<Rank>()), achievements(make<Achievements>()),
+      analytics(std::make_shared<Analytics>()) {
+    SoundEngine::create(SOUND_TICK);
+    settings = std::make_shared<Settings>();
+}
+
+Global::State& Global::state() {
+    return service<State>();
+}
+
+bool Global::init(Stage& stage) {
+    state().frameRate = toInt32(stage.frameRate());
+    if (DETECT_RESIZING) {
+        stage.addEventListener(Event::RESIZE, &handleResize);
+        stage.addEventListener(Stage::FULL_SCREEN, &handleResize);
+    }
+    handleResize();
+    analytics().init();
+    state().localStorage = make<LocalStorageDevice>(LOCAL_STORE);
+    localStorage()->load();
+    return true;
+}
+
+void Global::loadAssets() {
+    levels().addFromCSV(Assets::CampaignLevelsCSV.text(), LEVEL_GROUP_CAMPAIGN);
+    levels().addFromCSV(Assets::PremiumForestLevelsCSV.text(), LEVEL_GROUP_FOREST);
+    levels().addFromCSV(Assets::PremiumVolcanoLevelsCSV.text(), LEVEL_GROUP_VOLCANO);
+    mapsData().addFromCSV(Assets::MapsCSV.text());
+}
+
+Stage& Global::stage() {
+    return Stage::current();
+}
+
+double Global::WIDTH() {
+    return stage().stageWidth();
+}
+
+double Global::HEIGHT() {
+    return stage().stageHeight();
+}
+
+double Global::contentScale() {
+    return std::min(WIDTH() / BASE_WIDTH, HEIGHT() / BASE_HEIGHT);
+}
+
+void Global::setLevelVizorFactor(const Level*) {
+    levelVizorFactor() = levelImpulseFactor() = 1;
+    rank().getRankName(Rank::estimateLevel(mapsData().totalCompletedObjectives()));
+}
+
+void Global::loadSettings() {
+    settings().init(stage());
+    BundlePtr& container = state().settingsContainer;
+    if (const auto& device = localStorage(); device && device->isLoaded())
+        container =
+            device->containerExists(SETTINGS) ? device->openContainer(SETTINGS) : device->createContainer(SETTINGS);
+    if (!container || !container->read(SETTINGS, settings()))
+        settings().reset();
+}
+
+void Global::saveSettings() {
+    if (const BundlePtr& container = state().settingsContainer) {
+        container->putBundle(SETTINGS, engine::makeBundle(settings()));
+        localStorage()->sync();
+    }
+}
+
+void Global::reset() {
+    curStorageDevice() = nullptr;
+    curSaveContainer() = nullptr;
+    levels().resetAll();
+    treasures().resetAll();
+    mapsData().resetAll();
+    rank().reset();
+    achievements().resetAll();
+    state().progress = Progress();
+}
+
+void Global::load() {
+    if (curSaveContainer())
+        readSlot(*curSaveContainer());
+}
+
+void Global::save(bool showIndicator) {
+    if (curSaveContainer())
+        writeSlot(*curSaveContainer());
+    service<SaveSync>().start(showIndicator);
+}
+
+bool Global::saving() {
+    return service<SaveSync>().isSaving();
+}
+
+std::string Global::slotContainerName(int slot) {
+    return fmt::format("slot_{}", slot);
+}
+
+void Global::openSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
+    reset();
+    const BundlePtr existing = device->openContainer(slotContainerName(slot));
+    curStorageDevice() = device;
+    curSaveContainer() = existing ? existing : device->createContainer(slotContainerName(slot));
+    if (existing)
+        load();
+    else
+        save(false);
+}
+
+void Global::deleteSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
+    reset();
+    device->deleteContainer(slotContainerName(slot));
+    curStorageDevice() = device;
+    save(false);
+}
+
+std::string Global::version() {
+    return fmt::format("{}.{}.{}", Version::Major, Version::Minor, Version::Build);
+}
+
+std::string Global::getDateFormatted() {
+    const Date date = Runtime::current().date();
+    return fmt::format("{}/{}/{} {}:{}", date.day, date.month, date.year, date.hour, date.minute);
+}
+
+void Global::loadSound(const Callback<>& onComplete, const Callback<>& onError, const Callback<>& onProgress) {
+    if (std::exchange(state().soundRequested, true))
+        return;
+    SoundEngine& sounds = SoundEngine::instance();
+    sounds.addEventListener(Event::COMPLETE, onComplete);
+    sounds.addEventListener(SoundEngine::IO_ERROR, onError);
+    sounds.addEventListener(SoundEngine::PROGRESS, onProgress);
+    sounds.load(soundAssetsURL);
+}
+
+void Global::handleAchievementOutputCallback(const std::string& text) {
+    debug::Debug::out(text);
+}
+
+} // namespace ks::common

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace ks::inline platform {
+class Stage;
+}
+
+namespace ks::common {
+
+class Level;
+
+/// What the game needs of the application shell above it. The shell provides its own to the runtime
+/// (`provide<Shell>`); without one, as in a solver, no campaign level is current and reports go nowhere.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    static Shell& current();
+
+    /// The campaign level being played; none in the menu, the editor, its test play and a shared castle.
+    virtual std::shared_ptr<Level> curLevel() const { return nullptr; }
+    /// Whether the current level is one of the few that are tuned apart.
+    bool checkLevelSaveOnce() const;
+
+    /// Whether the level-testing robot is playing, and how a level tells it of a failure.
+    virtual bool autoPlay() const { return false; }
+    virtual void addFailedLevel() {}
+
+    /// A value below 1 is ignored.
+    virtual void submitSteamAchievement(const std::string& /*name*/, double /*value*/, bool /*isRank*/ = false) {}
+
+    /// Puts the border back on top of everything.
+    virtual void updateGameBorder(Stage&) {}
+};
+
+} // namespace ks::common

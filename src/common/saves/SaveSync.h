@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <memory>
+
+namespace ks::inline platform {
+class MovieClip;
+}
+
+namespace ks::common {
+
+/// The second half of a save: syncs the devices one after the other, under a badge. A service of the runtime.
+class SaveSync : public Object {
+public:
+    /// Does nothing when no device has anything to sync.
+    void start(bool showIndicator);
+    bool isSaving() const { return saving; }
+
+private:
+    void showBadge();
+    void syncSlotDevice();
+    void handleSaved();
+    void handleError(int code);
+
+    std::shared_ptr<MovieClip> savingAnim;
+    bool saving = false;
+};
+
+} // namespace ks::common

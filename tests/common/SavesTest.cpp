@@ -1,0 +1,219 @@
+#include "CampaignFixture.h"
+#include "common/Settings.h"
+#include "common/campaign/Achievements.h"
+#include "common/campaign/Rank.h"
+#include "engine/environment/CloudStorageDevice2.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Files.h"
+#include "platform/display/Stage.h"
+#include "platform/store/Store.h"
+#include "platform/text/TextField.h"
+#include "support/FakeOnlineService.h"
+#include "support/FaultyDisk.h"
+
+namespace ks::test {
+namespace {
+
+using namespace common;
+
+class Saves : public CampaignFixture {
+protected:
+    static void open(int slot) { Global::openSlot(Global::localStorage(), slot); }
+
+    static std::string badgeText() {
+        const Stage& stage = Stage::current();
+        EXPECT_LE(stage.numChildren(), 1);
+        return stage.numChildren() ? stage.children()[0]->asContainer()->child<TextField>("label_txt")->text() : "";
+    }
+
+    std::shared_ptr<FakeOnlineService> goOnline() {
+        const auto online = std::make_shared<FakeOnlineService>();
+        Global::cloudStorage() = make<engine::CloudStorageDevice2>("cloud", online);
+        Global::cloudStorage()->load();
+        runtime->advance(100);
+        return online;
+    }
+};
+
+TEST_F(Saves, ANewRunReadsASlotBackAndDeletingItRemovesOnlyIt) {
+    open(0);
+    win("g1", 1);
+    Global::save();
+    Global::settings().limitEffects = true;
+    Global::saveSettings();
+
+    open(2);
+    win("g0");
+    win("s0", 2);
+    win("f0", 0);
+    Global::levels().getLevel("g0")->setShots(2);
+    Global::levels().getLevel("g0")->setScore(1234);
+    Global::levels().getLevel("f0")->setUsedBackup(true);
+    Global::levels().getLevel("f0")->setBackupPercent(0.75);
+    Global::mapsData().unlockMap("snow");
+    Global::setSavedMapArea("snow");
+    Global::setSavedMapNode("node3");
+    Global::savedMapAreaColumn() = 0;
+    Global::setSavedSiegeWeapon("Cannon");
+    Global::tutorialsPlayed().putBool("bomb", true);
+    Global::cutscenesPlayed().putBool("Intro", true);
+    Global::playedMapIntro() = true;
+    Global::save();
+    Global::tutorialsPlayed().putBool("unsaved", true);
+    Global::saveSettings();
+
+    restart();
+    open(2);
+    const auto level = Global::levels().getLevel("g0");
+    EXPECT_EQ(std::tuple(level->shots(), level->score(), level->usedBackup()), std::tuple(2, 1234, false));
+    EXPECT_EQ(Global::levels().getLevel("f0")->backupPercent(), 0.75);
+    EXPECT_FALSE(Global::levels().getLevel("g1")->completed());
+    EXPECT_EQ(Global::mapsData().totalCompletedObjectives(), 5);
+    EXPECT_EQ(Global::rank().level(), 1);
+    EXPECT_EQ(Global::lastDeserialisedLength(), 2) << "the forest is locked";
+    EXPECT_FALSE(Global::mapsData().getMap("snow")->locked());
+    EXPECT_EQ((Texts{Global::savedMapArea(), Global::savedMapNode(), Global::savedSiegeWeapon()}),
+              (Texts{"snow", "node3", "Cannon"}));
+    EXPECT_EQ(Global::savedMapAreaColumn(), 0);
+    EXPECT_EQ(Global::tutorialsPlayed().getAllKeys(), Texts{"bomb"});
+    EXPECT_TRUE(Global::cutscenesPlayed().getBool("Intro"));
+    EXPECT_TRUE(Global::playedMapIntro() && !Global::playedStartLevel());
+
+    Global::deleteSlot(Global::localStorage(), 2);
+    restart();
+    EXPECT_EQ(Global::localStorage()->getContainerNames(), (Texts{"__TIME", "settings", "slot_0"}));
+    EXPECT_TRUE(Global::settings().limitEffects);
+    open(0);
+    EXPECT_EQ(Global::mapsData().totalCompletedObjectives(), 1);
+}
+
+TEST_F(Saves, ANewSlotHoldsOnlyWhatIsSet) {
+    open(1);
+    const Bundle& slot = *Global::curSaveContainer();
+    EXPECT_EQ(slot.getAllKeys(), (Texts{"cutscenes", "date", "gameVersion", "levels", "mapsData", "rank",
+                                        "savedSiegeWeapon", "treasures", "tutorials"}));
+    EXPECT_EQ(slot.getString("gameVersion"), "0.5.201");
+    EXPECT_TRUE(slot.getBundle("levels")->isEmpty());
+    EXPECT_EQ(slot.getBundle("mapsData")->getAllKeys(), (Texts{"campaign", "grassland"}));
+}
+
+TEST(SaveDate, IsLocalAndUnpadded) {
+    std::tm moment{.tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 124, .tm_isdst = -1};
+    const Runtime runtime({.startDate = double(std::mktime(&moment)) * MILLIS_PER_SECOND});
+    EXPECT_EQ(Global::getDateFormatted(), "7/3/2024 9:5");
+}
+
+TEST_F(Saves, OneBadgeShowsAndFadesAfterTheLastSave) {
+    open(0);
+    EXPECT_EQ(badgeText(), "");
+    Global::save();
+    runtime->advance(500);
+    Global::save();
+    runtime->advance(1350);
+    EXPECT_EQ(badgeText(), "Saved");
+    runtime->advance(100);
+    EXPECT_EQ(badgeText(), "");
+}
+
+TEST_F(Saves, AFailedSaveIsLoggedAndTheNextOneMakesUpForIt) {
+    open(0);
+    win("g0");
+    FaultyDisk& disk = FaultyDisk::install();
+    disk.full = true;
+    Global::save();
+    EXPECT_TRUE(logged("Failed to save game. Not enough local memory to save files. Error code 204."));
+    disk.readOnly = true;
+    Global::save();
+    EXPECT_TRUE(logged("Failed to save game. LSO failed to save. Error code 202."));
+    EXPECT_EQ(badgeText(), "");
+    EXPECT_FALSE(Global::saving());
+
+    disk.full = disk.readOnly = false;
+    Global::save();
+    restart();
+    open(0);
+    EXPECT_TRUE(Global::levels().getLevel("g0")->completed());
+}
+
+TEST_F(Saves, ADamagedStoreCostsOnlyTheLastSave) {
+    open(0);
+    win("g0");
+    Global::save();
+    win("g1");
+    Global::save();
+    writeFile(StoreFile(folder.path, "main", "KPSA_local_beta2").path(), "noise");
+    restart();
+    open(0);
+    EXPECT_EQ(Global::mapsData().totalCompletedLevels(), 1);
+}
+
+TEST_F(Saves, AnUnreadableStoreGivesDefaultSettingsAndIsLeftAlone) {
+    Global::settings().disableBlood = true;
+    Global::saveSettings();
+    restart([] { FaultyDisk::install().unreadable = true; });
+    EXPECT_FALSE(Global::settings().disableBlood);
+    Global::saveSettings();
+    restart();
+    EXPECT_TRUE(Global::settings().disableBlood);
+}
+
+TEST_F(Saves, OnlyOnlineSlotsKeepTheAchievementCounters) {
+    goOnline();
+    for (const bool online : {false, true}) {
+        const auto device = online ? Global::cloudStorage() : Global::localStorage();
+        Global::openSlot(device, 0);
+        Global::achievements().submit(Achievements::KILL_X_PEOPLE, {"BlockPerson"});
+        Global::achievements().submit(Achievements::KILL_CHICKEN_X_WAYS, {"fire"});
+        Global::save();
+        Global::openSlot(device, 0);
+        const BundlePtr counters = engine::makeBundle(Global::achievements());
+        EXPECT_EQ(counters->getInt("killedPeople"), online);
+        EXPECT_EQ(counters->getBundle("chickenDeaths")->getBool("fire"), online);
+    }
+}
+
+TEST_F(Saves, TheSlotsDeviceSyncsOnlyAfterTheOnlineOneHas) {
+    const auto online = goOnline();
+    open(0);
+    Global::globalSaveContainer() = Global::cloudStorage()->createContainer("global");
+    const auto stored = [] { return Store::open("main", "KPSA_local_beta2")->data().toJson(); };
+    const std::string before = stored();
+
+    online->failuresLeft = 6;
+    Global::save();
+    EXPECT_EQ(badgeText(), "Saving...");
+    EXPECT_TRUE(Global::saving());
+    runtime->advance(1000);
+    EXPECT_TRUE(logged("Error code 302."));
+    EXPECT_EQ(stored(), before);
+
+    Global::save();
+    runtime->advance(100);
+    EXPECT_EQ(badgeText(), "Saved");
+    EXPECT_NE(stored(), before);
+}
+
+TEST_F(Saves, SettingsTakeEffectAtOnceAndAtTheNextStart) {
+    Settings& settings = Global::settings();
+    const BundlePtr snapshot = engine::makeBundle(settings);
+    settings.setSoundVolume(0.8);
+    EXPECT_EQ(Mixer::current().volume(), 0.25);
+    settings.setDisableSound(true);
+    settings.setGraphicQuality(Settings::LOW);
+    Global::saveSettings();
+
+    restart();
+    EXPECT_EQ(Mixer::current().volume(), 0);
+    EXPECT_EQ(Stage::current().quality(), StageQuality::Low);
+    Global::settings().reset();
+    EXPECT_EQ(Mixer::current().volume(), 0) << "a reset leaves the sound off";
+    Global::settings().deserialize(*snapshot);
+    EXPECT_EQ(Mixer::current().volume(), 0.25);
+    EXPECT_EQ(Stage::current().quality(), StageQuality::High);
+
+    restart([] { Runtime::current().device = DeviceProfile::androidPhone(); });
+    EXPECT_EQ(Stage::current().quality(), StageQuality::Medium);
+}
+
+} // namespace
+} // namespace ks::test
