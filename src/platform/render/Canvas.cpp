@@ -124,10 +124,11 @@ void Canvas::drawBlended(const DisplayObject& object) {
 
 void Canvas::drawAsLayer(const DisplayObject& object) {
     // A filtered object keeps to whole pixels, so that it can move without being filtered again.
-    const Point origin{std::floor(state.matrix.tx + 0.5), std::floor(state.matrix.ty + 0.5)};
     State inside{state.matrix};
-    if (!object.filters().empty())
-        inside.matrix.translate(origin.x - state.matrix.tx, origin.y - state.matrix.ty);
+    if (!object.filters().empty()) {
+        inside.matrix.tx = std::floor(state.matrix.tx + 0.5);
+        inside.matrix.ty = std::floor(state.matrix.ty + 0.5);
+    }
     // An alpha offset has to reach clear fills, which would leave no trace in the layer.
     ColorTransform outside = state.colors;
     if (outside.alphaOffset > 0 && object.filters().empty())

@@ -60,6 +60,14 @@ bool isConvex(const Polygon& polygon) {
     return !(left && right) && verticalReversals <= 2;
 }
 
+/// Its edges are left hard: on whole pixels they are sharp, and panels that touch show no seam.
+bool isUprightBox(const Polygon& polygon) {
+    constexpr double THINNEST_BOX = 2;
+    const auto upright = [](Point a, Point b) { return a.x == b.x || a.y == b.y; };
+    return polygon.size() == 4 && std::equal(polygon.begin() + 1, polygon.end(), polygon.begin(), upright) &&
+           upright(polygon.back(), polygon.front()) && narrowestExtent(polygon) >= THINNEST_BOX;
+}
+
 void appendFan(Mesh& mesh, const Polygon& polygon, double coverage) {
     for (std::size_t i = 1; i + 1 < polygon.size(); i += 2)
         mesh.push_back({{{polygon[0], coverage},
@@ -176,6 +184,9 @@ void appendFill(Mesh& mesh, std::span<const Contour> contours) {
     const double coverage = std::min(widest, 1.0);
     if (coverage <= 0)
         return;
+
+    if (outlines.size() == 1 && isUprightBox(*outlines.front()))
+        return appendFan(mesh, *outlines.front(), coverage);
 
     std::vector<Polygon> insides;
     for (const Polygon* outline : outlines) {

@@ -49,6 +49,18 @@ void addSpan(PangoAttrList* list, const TextSpan& span) {
         add(pango_attr_size_new_absolute(toPango(std::max(*span.size, SMALLEST_SIZE))));
 }
 
+/// Pango shapes all the rest of a run again for each line that it breaks off, which takes seconds for a pasted castle.
+/// An attribute that changes nothing, on every other stretch, keeps the runs short.
+void shortenRuns(PangoAttrList* list, std::string_view text) {
+    constexpr std::size_t STRETCH_BYTES = 400;
+    for (std::size_t begin = STRETCH_BYTES; begin < text.size(); begin += 2 * STRETCH_BYTES) {
+        PangoAttribute* attribute = pango_attr_rise_new(0);
+        attribute->start_index = static_cast<guint>(utf8::next(text, begin));
+        attribute->end_index = static_cast<guint>(utf8::next(text, begin + STRETCH_BYTES));
+        pango_attr_list_insert(list, attribute);
+    }
+}
+
 void applyStyles(PangoLayout* layout, const RichText& text, const TextFormat& format) {
     const Typeface typeface = typefaceNamed(format.font);
     PangoAttrList* list = pango_attr_list_new();
@@ -66,6 +78,7 @@ void applyStyles(PangoLayout* layout, const RichText& text, const TextFormat& fo
                    .size = format.size});
     for (const TextSpan& span : text.spans)
         addSpan(list, span);
+    shortenRuns(list, text.text);
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
 }
@@ -177,12 +190,12 @@ void TextLayout::draw(cairo_t* cairo, const Rectangle& window) const {
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
     for (const Line& line : allLines)
         if (line.box.bottom() > window.y && line.box.y < window.bottom())
-            drawLine(cairo, line);
+            drawLine(cairo, line, window);
     cairo_restore(cairo);
 }
 
 /// Letters are filled as outlines, because Cairo would snap ready-made glyphs to whole pixels and space them unevenly.
-void TextLayout::drawLine(cairo_t* cairo, const Line& line) const {
+void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const {
     double x = line.box.x;
     for (const GSList* link = line.glyphs->runs; link; link = link->next) {
         const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
@@ -191,9 +204,11 @@ void TextLayout::drawLine(cairo_t* cairo, const Line& line) const {
             const PangoColor& color = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
             cairo_set_source_rgb(cairo, color.red / 65535.0, color.green / 65535.0, color.blue / 65535.0);
         }
-        cairo_move_to(cairo, x, line.baseline);
-        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-        cairo_fill(cairo);
+        if (x < window.right() && x + width > window.x) {
+            cairo_move_to(cairo, x, line.baseline);
+            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            cairo_fill(cairo);
+        }
         if (attributeOf(run, PANGO_ATTR_UNDERLINE)) {
             cairo_rectangle(cairo, x, line.baseline + line.box.height * UNDERLINE_DROP, width,
                             line.box.height * UNDERLINE_THICKNESS);

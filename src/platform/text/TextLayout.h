@@ -55,7 +55,7 @@ private:
 
     void measureLines(const RichText& text, const TextFormat& format);
     void alignLines(TextAlign align, double room);
-    void drawLine(cairo_t* cairo, const Line& line) const;
+    void drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const;
 
     std::unique_ptr<PangoLayout, Release> layout;
     std::vector<Line> allLines;

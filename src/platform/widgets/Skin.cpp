@@ -196,7 +196,8 @@ void drawWindowFrame(Graphics& graphics, const Rectangle& box, double titleHeigh
     const Rectangle body = Rectangle::between({box.x + 1, box.y + titleHeight}, inset(box).bottomRight());
     const GradientPaint paint = downwards(body, lighter(style.panel, 0.3), style.panel);
     fill(graphics, body, WINDOW_RADIUS - 1, paint);
-    fill(graphics, topOf(body, WINDOW_RADIUS + 1), 0, paint);
+    // Squares the top corners off. A trace of a radius keeps its edges as soft as those it lies on.
+    fill(graphics, topOf(body, WINDOW_RADIUS + 1), 0.1, paint);
 }
 
 void drawSectionBar(Graphics& graphics, const Rectangle& box, bool folded) {

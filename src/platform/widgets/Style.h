@@ -7,8 +7,8 @@ namespace ks::inline platform {
 
 struct TextFormat;
 
-/// The colours (0xRRGGBB) and the font of all widgets. A widget takes the font when it is made, so a screen may
-/// change it and build its own.
+/// The colours (0xRRGGBB) and the font of all widgets. A widget takes the font when it is made, and a list its rows'
+/// when they come into view, so a screen that wants its own font keeps it set for as long as it is shown.
 struct Style {
     /// The run's one table.
     static Style& current();

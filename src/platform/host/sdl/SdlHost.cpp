@@ -29,6 +29,11 @@ SdlHost::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __LINUX__
+    // Without this folder there is no Wayland, and its library would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
         SDL_Quit();
         throw Error("Cannot open a window: there is no display.");

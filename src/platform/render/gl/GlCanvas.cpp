@@ -108,15 +108,18 @@ void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, cons
 }
 
 void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& window) {
-    // Text keeps to whole pixels, so that it stays sharp and can move without being drawn again.
-    Matrix toPixels = Matrix::translation(origin.x, origin.y).then(state.matrix);
-    toPixels.tx = std::floor(toPixels.tx + 0.5);
-    toPixels.ty = std::floor(toPixels.ty + 0.5);
-    const PixelBox area =
-        worthKeeping(PixelBox::around(toPixels.transformBounds(text.inkBounds().intersection(window))), 0);
-    if (!area.empty())
-        Brush::textured(textures.of(text, window, toPixels, area).name(), state.colors, state.blend)
-            .paint(stream, covering(area), {0, 0, 1, 1});
+    // The first baseline keeps to whole pixels, so that text stays sharp and can move without being drawn again.
+    const Point baseline{0, text.lines().front().baseline};
+    const Point anchor = state.matrix.transform(origin + baseline);
+    const PixelBox at = PixelBox::nearest({anchor.x, anchor.y});
+    const Matrix fromAnchor =
+        Matrix::translation(0, -baseline.y).then({state.matrix.a, state.matrix.b, state.matrix.c, state.matrix.d});
+    const PixelBox ink = PixelBox::around(fromAnchor.transformBounds(text.inkBounds().intersection(window)));
+    const PixelBox area = worthKeeping(ink.moved(at.left, at.top), 0);
+    if (area.empty())
+        return;
+    const GlTexture& picture = textures.of(text, window, fromAnchor, area.moved(-at.left, -at.top));
+    Brush::textured(picture.name(), state.colors, state.blend).paint(stream, covering(area), {0, 0, 1, 1});
 }
 
 } // namespace ks::inline platform
