@@ -1,10 +1,18 @@
-"""Landscape without outlines. Things stand on (x, y). Pale far layers with `mix(colour, haze, distance)`."""
+"""Landscape without outlines. Things stand on (x, y). Pale far layers with `hazed`."""
 
 import math
 import random
 
+from bake.declarations import joined
+from bake.definitions import recoloured
+
 from .colour import SHADE, SUNLIGHT, WHITE, dark, fade, light, linear, mix
 from .shapes import blob_points, circle, clipped, ellipse, group, halo, line, path, rect, smooth, through
+
+
+def hazed(haze, distance, *content):
+    """The content with every colour mixed towards the haze, by a distance from 0 to 1."""
+    return recoloured(joined(content), lambda colour: mix(colour, haze, distance))
 
 
 def sky(width, height, *colours):

@@ -30,9 +30,9 @@ def shield_orb():
 
 
 def cannon_barrel():
-    bronze = linear(dark(BRONZE, 0.2), (0.5, light(BRONZE, 0.35)), dark(BRONZE, 0.2))
-    return [circle(16, 0, 4, bronze, ink=1.1), path("M-45 -6L6 -8.6Q15 -8 15 0T6 8.6L-45 6Z", bronze, ink=True),
-            [rect(x, -reach, 4.5, 2 * reach, bronze, 2, ink=1) for x, reach in ((-47, 8.2), (-26, 8), (-10, 9))], ball(0, 0, 3.6, IRON, ink=1)]
+    iron = linear(dark(IRON, 0.35), (0.5, light(IRON, 0.3)), dark(IRON, 0.35))
+    return [circle(16, 0, 4, iron, ink=1.1), path("M-45 -6L6 -8.6Q15 -8 15 0T6 8.6L-45 6Z", iron, ink=True),
+            [rect(x, -reach, 4.5, 2 * reach, lit(GOLD, 90), 2, ink=1) for x, reach in ((-47, 8.2), (-26, 8), (-10, 9))], ball(0, 0, 3.6, GOLD, ink=1)]
 
 
 def joint(colour, *sign):

@@ -31,7 +31,7 @@ class Ground:
             yield path(stratum.outline(depth), (SHADE, SUNLIGHT, SHADE)[index % 3], fill_opacity=(0.1, 0.05, 0.12)[index % 3])
         for _ in range(width * depth // 260):
             yield circle(dice.uniform(2, width - 2), dice.uniform(16, depth), dice.uniform(0.5, 1.5), dice.choice((SHADE, SUNLIGHT)), fill_opacity=0.17)
-        for _ in range(width * depth // 5200 if self.veins else 0):
+        for _ in range(width * depth // 11000 + 1 if self.veins else 0):
             x, y = dice.uniform(5, width - 50), dice.uniform(24, depth - 8)
             crack = [(x + i * 9, y + dice.uniform(-7, 7)) for i in range(6)]
             yield line(crack, self.veins, 5, stroke_opacity=0.2) + line(crack, self.veins, 1.4, stroke_opacity=0.9)
