@@ -15,8 +15,8 @@ from .pen import bead, part, rod
 from .tools import TOOLS, WORN
 
 # Where each part's own origin lies on the standing figure, from back to front. Left and right are the viewer's.
-JOINTS = {"cape": (0, -8), "left_leg": (-3.8, -8), "right_leg": (3.8, -8), "torso": (0, -8), "right_arm": (7.6, -21),
-          "left_arm": (-7.6, -21), "head": (0, -24), "right_tool": (11.6, -12.4), "left_tool": (-11.6, -12.4)}
+JOINTS = {"cape": (0, -8), "left_leg": (-3.8, -8), "right_leg": (3.8, -8), "torso": (0, -8), "head": (0, -24),
+          "right_arm": (7.6, -21), "left_arm": (-7.6, -21), "right_tool": (11.6, -12.4), "left_tool": (-11.6, -12.4)}
 HAND = (4, 8.6)
 NECK_TO_HEAD_CENTRE = -10.4
 
