@@ -48,7 +48,8 @@ def lay_out(pictures):
         elif picture["tile"] or width * height > LARGEST_SHARED_AREA or max(width, height) > LARGEST_SHARED_SIDE:
             pages.append(Page(width, height, [(picture, 0, 0)], alone=True))
         else:
-            topics.setdefault(picture["topic"], []).append(picture)
+            # A page has one density, so pictures of different resolutions cannot share it.
+            topics.setdefault((picture["topic"], picture["resolution"]), []).append(picture)
     for group in topics.values():
         pages += _shelve(group, PAGE_SIDE)
     named = {name: _single_page(name, group) for name, group in atlases.items()}
