@@ -15,6 +15,7 @@
 #include "engine/environment/LocalStorageDevice.h"
 #include "platform/display/Stage.h"
 #include "sound/SoundEngine.h"
+#include "ui/clips/ShellClipScripts.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,7 @@ bool Global::init(Stage& stage) {
         stage.addEventListener(Stage::FULL_SCREEN, &handleResize);
     }
     handleResize();
+    ui::bindClipScripts();
     analytics().init();
     state().localStorage = make<LocalStorageDevice>(LOCAL_STORE);
     localStorage()->load();

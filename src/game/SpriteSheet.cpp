@@ -25,8 +25,12 @@ void SpriteSheet::fromCallback(BitmapData& target, const DisplayObject& object, 
 }
 
 void SpriteSheet::draw(BitmapData& target, Point position, const TileGrid& grid, int frame, bool mergeAlpha) const {
+    drawRect(target, position, grid.tile(frame), mergeAlpha);
+}
+
+void SpriteSheet::drawRect(BitmapData& target, Point position, const Rectangle& area, bool mergeAlpha) const {
     if (bitmap)
-        target.copyPixels(*bitmap, grid.tile(frame), position, mergeAlpha);
+        target.copyPixels(*bitmap, area, position, mergeAlpha);
 }
 
 void SpriteSheet::destroy(bool dispose) {

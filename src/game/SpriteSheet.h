@@ -29,6 +29,8 @@ public:
 
     /// Lays a tile over the target or, without `mergeAlpha`, replaces the target's pixels.
     void draw(BitmapData& target, Point position, const TileGrid& grid, int frame, bool mergeAlpha = true) const;
+    /// The same for any part of the sheet.
+    void drawRect(BitmapData& target, Point position, const Rectangle& area, bool mergeAlpha = true) const;
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return bitmap; }
     /// Afterwards it draws nothing. `dispose` frees the pixels for every holder of the bitmap.

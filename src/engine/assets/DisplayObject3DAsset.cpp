@@ -113,7 +113,7 @@ std::optional<TextureAtlas> DisplayObject3DAsset::createTextureAtlas2D() {
     if (!source || regions.empty())
         return std::nullopt;
 
-    TextureAtlas atlas(SpriteSheet(source->bitmapData), 1);
+    TextureAtlas atlas(game::SpriteSheet(source->bitmapData), 1);
     if (source->atlasXML)
         atlas.fromSubTextureXML(source->atlasXML->root());
     Point pivot;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/atlas/AtlasDescriptor.h"
-#include "engine/atlas/SpriteSheet.h"
+#include "game/SpriteSheet.h"
 #include "platform/core/Time.h"
+#include "platform/display/BitmapData.h"
 
 #include <set>
 #include <vector>
@@ -12,7 +13,7 @@ namespace ks::engine {
 /// Named frames of a sprite sheet, for drawing into bitmaps. It shows one frame or plays a named sequence of them.
 class TextureAtlas {
 public:
-    TextureAtlas(SpriteSheet sheet, double fps) : fps(fps), _sheet(std::move(sheet)) {}
+    TextureAtlas(game::SpriteSheet sheet, double fps) : fps(fps), _sheet(std::move(sheet)) {}
 
     // These add the frames of a descriptor in the `sprite` or the `SubTexture` format.
     void fromXML(pugi::xml_node descriptor);
@@ -36,7 +37,7 @@ public:
 
     void setTo(int newX, int newY);
     void setOffset(int newX, int newY);
-    SpriteSheet& spriteSheet() { return _sheet; }
+    game::SpriteSheet& spriteSheet() { return _sheet; }
 
     int x = 0;
     int y = 0;
@@ -55,7 +56,7 @@ private:
 
     void stepSequence();
 
-    SpriteSheet _sheet;
+    game::SpriteSheet _sheet;
     AtlasFrames _frames;
     std::set<std::string> _stopFrames;
     std::map<std::string, Sequence, std::less<>> _sequences;

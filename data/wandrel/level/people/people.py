@@ -10,6 +10,8 @@ ASSETS = Assets()
 
 THUMBNAIL_SCALE = 0.62
 IRREGULAR_THUMBNAILS = {"princess": "ThumbPrincess1", "rock_king": "ThumbRockmanKing"}
+# These are ranks too, and have their portraits in ui/ranks.py.
+RANKS = {"peasant", "viking6", "soldier", "knight", "king"}
 
 for name, person in PEOPLE.items():
     # A castle is mostly of one folk, so a level decodes few of these pages.
@@ -17,4 +19,5 @@ for name, person in PEOPLE.items():
     parts = person.parts() | {f"head_{mood}": person.head(mood) for mood in PERSON_MOODS}
     for part, markup in parts.items():
         ASSETS.image(f"{name}_{part}", markup, atlas=atlas)
-    picture(IRREGULAR_THUMBNAILS.get(name, "Thumb" + name.title().replace("_", "")), group(person.figure(), y=20, scale=THUMBNAIL_SCALE), resolution=3)
+    if name not in RANKS:
+        picture(IRREGULAR_THUMBNAILS.get(name, "Thumb" + name.title().replace("_", "")), group(person.figure(), y=20, scale=THUMBNAIL_SCALE), resolution=3)

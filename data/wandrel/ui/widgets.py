@@ -1,0 +1,35 @@
+"""The backs of tooltips and badges, and the clips that carry a small script."""
+
+from kit import *
+
+from ._stretching import sliced
+
+CREAM = "#fff8e0"
+BADGE = 18.5
+
+sliced("ToolTipBackGraphic",
+       [rect(-50, -17, 100, 38, SHADE, 7, fill_opacity=0.3), rect(-50, -20, 100, 40, linear("#54382a", "#2e1e17"), 7, ink=True),
+        rect(-47.8, -17.8, 95.6, 35.6, None, 5, stroke=GOLD, stroke_width=1.1)],
+       (-52, -22, 104, 45), (-50, -20, 100, 40), (10, 7, 10, 7))
+
+sliced("HudNumberBubbleBack", rect(-0.5, -0.5, BADGE + 1, BADGE + 1, lit(RED, 90), BADGE / 2, ink=1.3),
+       (-2, -2, 23, 23), (0, 0, BADGE, BADGE), (11, 11, 11, 11))
+
+with clip("HudNumberBubble") as c:
+    c.add("HudNumberBubbleBack", "back_mc")
+    c.add(line("M0 0C3 -5 6.4 -3.4 6.4 0S3 5 0 0S-6.4 -3.4 -6.4 0S-3 5 0 0Z", WHITE, 1.8), "infinity_mc", BADGE / 2, BADGE / 2,
+          visible=False)
+
+clip("REMOVEUI_262").hit(0, 0, 1, 1)
+
+with clip("map_moreLevels_speech_13") as c:
+    c.add(path("M-62 -52H62Q72 -52 72 -42V-22Q72 -12 62 -12H12L0 0L-6 -12H-62Q-72 -12 -72 -22V-42Q-72 -52 -62 -52Z",
+               linear("#fffdf4", PARCHMENT), ink=True))
+    c.text("label_txt", "More castles!", -68, -46, 136, 28, size=18, bold=True, align="center", fit=True, mouse=False)
+
+clip("tutorialText1_196").states([
+    lettering(f"{verb} to start the swing, and again to let go.", 0, 0, 20, CREAM, rim=INK) for verb in ("Click", "Tap")])
+
+clip("youWin_scrollSide_314").add([
+    rect(-3, -46, 6, 92, lit(DARK_WOOD, 0), 3, ink=True), [circle(0, y, 5.5, lit(GOLD), ink=True) for y in (-47, 47)],
+    rect(-10, -37, 20, 74, linear(light(PARCHMENT, 0.5), (0.4, PARCHMENT), mix(PARCHMENT, DARK_WOOD, 0.55), angle=0), 5, ink=True)])
