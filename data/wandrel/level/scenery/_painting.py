@@ -3,7 +3,7 @@
 import random
 
 from kit import *
-from kit.scenery import Ridge, wrapped
+from kit.scenery import Ridge, pine, wrapped
 
 from ._ground import GROUNDS
 from ._places import GROUND_HEIGHT, PLACES
@@ -52,6 +52,8 @@ class Land(Ridge):
         def one(x, y, dice):
             tint = {"colour": dice.choice(colours)} if colours else {}
             size = dice.uniform(smallest, tallest)
+            # Pines stand in the hill up to their boughs, or the sky would glint between their trunks.
+            y += size * 0.14 * (draw is pine)
             return not any(left < x < right for left, right in clear) and draw(round(x, 1), round(y, 1), size, **tint, **options)
 
         return self.scatter(count, one, f"{seed}{count}{draw.__name__}", depth)

@@ -26,9 +26,11 @@ def rays(x, y, colour, opacity):
 
 
 def overcast():
-    banks = ((300, "#b8c2cf", "#a8b4c4"), (190, "#aab5c5", "#94a1b6"), (90, "#96a2b6", "#7f8ca4"))
-    return [[circle(x + shift, level - 50 + shift + (x * 7 + level) % 46, 58 + x * 13 % 30, tone) for shift, tone in ((0, shade), (-9, colour)) for x in range(-30 + level % 50, WIDTH + 80, 84)]
-            + [rect(0, 0, WIDTH, max(0, level - 50), colour)] for level, colour, shade in banks]
+    """Banks of cloud, larger and darker the nearer they hang."""
+    dice = random.Random(1)
+    banks = ((350, 190, "#dde2e8", "#c4ccd8"), (255, 260, "#cfd6e0", "#aeb9ca"), (160, 330, "#b8c2d2", "#94a1b8"), (62, 400, "#a0acc2", "#7c8aa6"))
+    return [group(cloud(x + dice.uniform(-40, 40), level + dice.uniform(-26, 26), width * dice.uniform(0.8, 1.15), colour, shade), opacity=0.9)
+            for level, width, colour, shade in banks for x in range(level % 130 - 60, WIDTH + 150, round(width * 0.9))]
 
 
 def cave_wall():
@@ -41,15 +43,15 @@ def cave_wall():
 
 
 SKIES = {
-    TIMES_OF_DAY["Morning"]: [sky(WIDTH, HEIGHT, "#5b9fd6", (0.42, "#a5d2e8"), (0.72, "#f4e8cc"), "#fbd9b0"), rays(170, 215, "#fff8dc", 0.055), sun(170, 215, 24), streaks(WHITE, 0.45, 1),
-                              clouds("#fffaf0", "#d8dcec", (400, 150, 170), (720, 105, 130), (610, 250, 84), (60, 110, 90), (900, 220, 150))],
+    TIMES_OF_DAY["Morning"]: [sky(WIDTH, HEIGHT, "#5b9fd6", (0.42, "#a5d2e8"), (0.72, "#f4e8cc"), "#fbd9b0"), rays(190, 160, "#fff8dc", 0.05), sun(190, 160, 24), streaks(WHITE, 0.45, 1),
+                              clouds("#fffaf0", "#d8dcec", (400, 150, 170), (720, 105, 130), (610, 250, 84), (70, 250, 90), (900, 220, 150))],
     TIMES_OF_DAY["Midday"]: [sky(WIDTH, HEIGHT, "#3f8cd4", (0.5, "#86c4ec"), "#dcf0f4"), sun(250, 104, 25, "#fffbe0"), streaks(WHITE, 0.35, 2),
                              clouds(WHITE, "#c4daf0", (540, 150, 200), (110, 240, 140), (780, 250, 110), (380, 290, 70), (930, 110, 140))],
     TIMES_OF_DAY["Sunset"]: [sky(WIDTH, HEIGHT, "#56589c", (0.3, "#b078a8"), (0.55, "#f5a078"), "#ffe0a0"), rays(220, 290, "#ffe8b0", 0.06), sun(220, 290, 40, "#ffd890"), streaks("#ffd0a0", 0.6, 3, count=14),
                              clouds("#ffc8a8", "#b8789c", (520, 160, 190), (100, 130, 120), (770, 250, 130), (930, 110, 130))],
-    TIMES_OF_DAY["Night"]: [sky(WIDTH, HEIGHT, "#141c48", (0.5, "#2c4480"), "#6484b4"), group(halo(0, 0, 520, "#a898e8", 0.25, 70), x=560, y=170, rotate=-18), stars(WIDTH, 440, 260),
-                            [sparkle(x, y, 5) for x, y in ((420, 90), (640, 200), (770, 120), (90, 260))], moon(210, 140, 32), clouds("#6f84b8", "#44568c", (310, 200, 150), (700, 290, 120))],
-    TIMES_OF_DAY["Cloudy"]: [sky(WIDTH, HEIGHT, "#8f9cb2", (0.6, "#c8d0d8"), "#e8e8e0"), overcast(), halo(230, 190, 260, "#fff8e0", 0.4), clouds("#dfe4ec", "#b0bacb", (560, 270, 200), (130, 330, 130))],
+    TIMES_OF_DAY["Night"]: [sky(WIDTH, HEIGHT, "#1e2c66", (0.3, "#34529a"), (0.62, "#6890c4"), "#b0d0e4"), streaks("#b8b0f0", 0.2, 5, 30, 260), stars(WIDTH, 440, 260),
+                            [sparkle(x, y, 5) for x, y in ((420, 90), (640, 200), (770, 120), (90, 260))], moon(250, 100, 32), clouds("#8fa4d4", "#5a70ac", (350, 160, 150), (700, 270, 120))],
+    TIMES_OF_DAY["Cloudy"]: [sky(WIDTH, HEIGHT, "#8f9cb2", (0.6, "#c8d0d8"), "#e8e8e0"), overcast(), halo(230, 190, 260, "#fff8e0", 0.4)],
     PLACES["cave"].sky: cave_wall(),
 }
 for name, markup in SKIES.items():
