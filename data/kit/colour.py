@@ -52,8 +52,10 @@ def dark(colour, amount=0.3):
 def _stops(stops):
     """A stop is a colour, (offset, colour) or (offset, colour, opacity). Bare colours are spread evenly."""
     full = ((index / (len(stops) - 1), stop) if isinstance(stop, str) else stop for index, stop in enumerate(stops))
-    return "".join(f'<stop offset="{offset:.3f}" stop-color="{colour}" stop-opacity="{(*opacity, 1)[0]}"/>'
-                   for offset, colour, *opacity in full)
+    return "".join(
+        f'<stop offset="{offset:.3f}" stop-color="{colour}" stop-opacity="{(*opacity, 1)[0]}"/>'
+        for offset, colour, *opacity in full
+    )
 
 
 def linear(*stops, angle=90, between=None):
@@ -61,8 +63,9 @@ def linear(*stops, angle=90, between=None):
     dx, dy = math.cos(math.radians(angle)) / 2, math.sin(math.radians(angle)) / 2
     ends = between or (0.5 - dx, 0.5 - dy, 0.5 + dx, 0.5 + dy)
     units = ' gradientUnits="userSpaceOnUse"' if between else ""
-    return define("linearGradient", 'x1="{:.3f}" y1="{:.3f}" x2="{:.3f}" y2="{:.3f}"'.format(*ends) + units,
-                  _stops(stops))
+    return define(
+        "linearGradient", 'x1="{:.3f}" y1="{:.3f}" x2="{:.3f}" y2="{:.3f}"'.format(*ends) + units, _stops(stops)
+    )
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5):

@@ -4,8 +4,23 @@ import random
 
 from bake import button
 
-from .colour import (DARK_WOOD, GOLD, GREEN, INK, PARCHMENT, RED, SHADE, WHITE, WOOD, dark, light, linear, lit, mix,
-                     radial)
+from .colour import (
+    DARK_WOOD,
+    GOLD,
+    GREEN,
+    INK,
+    PARCHMENT,
+    RED,
+    SHADE,
+    WHITE,
+    WOOD,
+    dark,
+    light,
+    linear,
+    lit,
+    mix,
+    radial,
+)
 from .shapes import circle, clipped, ellipse, group, halo, lettering, line, path, rect
 from .surfaces import bevelled, disc, planks, rivet, rounded_box
 
@@ -16,24 +31,50 @@ def parchment(x, y, width, height, colour=PARCHMENT, r=4, seed=0):
     """Paper that darkens towards its edges, mottled too faintly to disturb text."""
     dice = random.Random(f"{seed}{width}{height}")
     outline = rounded_box(x, y, width, height, r)
-    blotches = [halo(x + dice.uniform(0, width), y + dice.uniform(0, height), dice.uniform(14, 52),
-                     dice.choice((AGED, WHITE)), 0.1) for _ in range(min(60, int(width * height / 2600) + 1))]
+    blotches = [
+        halo(
+            x + dice.uniform(0, width),
+            y + dice.uniform(0, height),
+            dice.uniform(14, 52),
+            dice.choice((AGED, WHITE)),
+            0.1,
+        )
+        for _ in range(min(60, int(width * height / 2600) + 1))
+    ]
     rim = min(width, height, 130) / 26
-    return (path(outline, radial(light(colour, 0.3), (0.6, colour), mix(colour, AGED, 0.24), centre=(0.42, 0.36), radius=0.85))
-            + clipped(outline, blotches, [line(outline, AGED, rim * step, stroke_opacity=0.055) for step in range(1, 6)]))
+    return path(
+        outline, radial(light(colour, 0.3), (0.6, colour), mix(colour, AGED, 0.24), centre=(0.42, 0.36), radius=0.85)
+    ) + clipped(outline, blotches, [line(outline, AGED, rim * step, stroke_opacity=0.055) for step in range(1, 6)])
 
 
 def drop_shadow(x, y, width, height, r=8, distance=4):
-    return "".join(rect(x - spread, y + distance - spread, width + 2 * spread, height + 2 * spread, SHADE, r + spread,
-                        fill_opacity=0.1) for spread in (-1, 0.5, 2))
+    return "".join(
+        rect(
+            x - spread,
+            y + distance - spread,
+            width + 2 * spread,
+            height + 2 * spread,
+            SHADE,
+            r + spread,
+            fill_opacity=0.1,
+        )
+        for spread in (-1, 0.5, 2)
+    )
 
 
 def corner_brackets(x, y, width, height, size, colour=GOLD):
     arm = size * 2.1
-    bracket = (path(f"M0 4Q0 0 4 0H{arm}l{size * 0.35} {size / 2}l{-size * 0.35} {size / 2}H{size * 1.3}Q{size} {size} {size} {size * 1.3}"
-                    f"V{arm}l{-size / 2} {size * 0.35}L0 {arm}Z", lit(colour), ink=1.2) + rivet(size * 0.55, size * 0.55, size * 0.17, colour))
-    return "".join(group(bracket, x=x + right * width, y=y + low * height, scale=(1 - 2 * right, 1 - 2 * low))
-                   for right in (0, 1) for low in (0, 1))
+    bracket = path(
+        f"M0 4Q0 0 4 0H{arm}l{size * 0.35} {size / 2}l{-size * 0.35} {size / 2}H{size * 1.3}Q{size} {size} {size} {size * 1.3}"
+        f"V{arm}l{-size / 2} {size * 0.35}L0 {arm}Z",
+        lit(colour),
+        ink=1.2,
+    ) + rivet(size * 0.55, size * 0.55, size * 0.17, colour)
+    return "".join(
+        group(bracket, x=x + right * width, y=y + low * height, scale=(1 - 2 * right, 1 - 2 * low))
+        for right in (0, 1)
+        for low in (0, 1)
+    )
 
 
 def panel(x, y, width, height, frame=None, colour=PARCHMENT, wood=DARK_WOOD, brackets=None, cast_shadow=True):
@@ -41,63 +82,117 @@ def panel(x, y, width, height, frame=None, colour=PARCHMENT, wood=DARK_WOOD, bra
     frame = frame or max(4, min(13, min(width, height) / 11))
     inner = x + frame, y + frame, width - 2 * frame, height - 2 * frame
     timber = {"colour": mix(wood, WOOD, 0.35), "nails": False}
-    return "".join([
-        drop_shadow(x, y, width, height, distance=frame / 2.5) if cast_shadow else "",
-        bevelled(rounded_box(x, y, width, height, min(8, frame * 1.4)),
-                 [planks(left, y, frame + 4, height, **timber) for left in (x, x + width - frame - 4)],
-                 [planks(x, top, width, frame, **timber) for top in (y, y + height - frame)]),
-        parchment(*inner, colour, 3), rect(*inner, r=3, ink=1.1),
-        corner_brackets(x - 1, y - 1, width + 2, height + 2, frame + 1) if (frame >= 9 if brackets is None else brackets) else ""])
+    return "".join(
+        [
+            drop_shadow(x, y, width, height, distance=frame / 2.5) if cast_shadow else "",
+            bevelled(
+                rounded_box(x, y, width, height, min(8, frame * 1.4)),
+                [planks(left, y, frame + 4, height, **timber) for left in (x, x + width - frame - 4)],
+                [planks(x, top, width, frame, **timber) for top in (y, y + height - frame)],
+            ),
+            parchment(*inner, colour, 3),
+            rect(*inner, r=3, ink=1.1),
+            corner_brackets(x - 1, y - 1, width + 2, height + 2, frame + 1)
+            if (frame >= 9 if brackets is None else brackets)
+            else "",
+        ]
+    )
 
 
 def scroll(x, y, width, height, colour=PARCHMENT):
     """A sheet with a roll at the top and at the bottom."""
     paint = linear(light(colour, 0.5), (0.4, colour), mix(colour, DARK_WOOD, 0.55))
-    rolls = [rect(x - 16, top - 3, width + 32, 6, lit(DARK_WOOD, 90), 3, ink=True)
-             + "".join(circle(end, top, 5.5, lit(GOLD), ink=True) for end in (x - 17, x + width + 17))
-             + rect(x - 7, top - 9, width + 14, 18, paint, 5, ink=True) for top in (y, y + height)]
-    return drop_shadow(x, y, width, height) + parchment(x, y, width, height, colour, 1) + rect(x, y, width, height, ink=True) + "".join(rolls)
+    rolls = [
+        rect(x - 16, top - 3, width + 32, 6, lit(DARK_WOOD, 90), 3, ink=True)
+        + "".join(circle(end, top, 5.5, lit(GOLD), ink=True) for end in (x - 17, x + width + 17))
+        + rect(x - 7, top - 9, width + 14, 18, paint, 5, ink=True)
+        for top in (y, y + height)
+    ]
+    return (
+        drop_shadow(x, y, width, height)
+        + parchment(x, y, width, height, colour, 1)
+        + rect(x, y, width, height, ink=True)
+        + "".join(rolls)
+    )
 
 
 def ribbon(x, y, width, height=34, colour=RED, words=None):
     """A swallow-tailed banner centred on (x, y)."""
     half, top, dip = width / 2, -height / 2, height * 0.3
-    tail = (path([(half - dip, top + dip), (half + height, top + dip), (half + height * 0.62, dip), (half + height, dip - top),
-                  (half - dip, dip - top)], lit(dark(colour, 0.2), 90), ink=True)
-            + path([(half, -top), (half - dip, dip - top), (half - dip, -top)], dark(colour, 0.6), ink=1))
-    trim = [line([(3 - half, level), (half - 3, level)], light(GOLD), 1, stroke_opacity=0.8) for level in (top + 3.5, -top - 3.5)]
-    return group(tail, group(tail, flip=True), rect(-half, top, width, height, lit(colour, 90, 0.8), 2, ink=True), trim,
-                 words and lettering(words, 0, height * 0.2, height * 0.62, PARCHMENT, rim=dark(colour, 0.65), fit=width - 16),
-                 x=x, y=y)
+    tail = path(
+        [
+            (half - dip, top + dip),
+            (half + height, top + dip),
+            (half + height * 0.62, dip),
+            (half + height, dip - top),
+            (half - dip, dip - top),
+        ],
+        lit(dark(colour, 0.2), 90),
+        ink=True,
+    ) + path([(half, -top), (half - dip, dip - top), (half - dip, -top)], dark(colour, 0.6), ink=1)
+    trim = [
+        line([(3 - half, level), (half - 3, level)], light(GOLD), 1, stroke_opacity=0.8)
+        for level in (top + 3.5, -top - 3.5)
+    ]
+    return group(
+        tail,
+        group(tail, flip=True),
+        rect(-half, top, width, height, lit(colour, 90, 0.8), 2, ink=True),
+        trim,
+        words and lettering(words, 0, height * 0.2, height * 0.62, PARCHMENT, rim=dark(colour, 0.65), fit=width - 16),
+        x=x,
+        y=y,
+    )
 
 
 def logo(words, x, y, size, colour=GOLD, **options):
     """Gilt letters with a deep rim, centred on x."""
     paint = linear(light(colour, 0.8), (0.45, light(colour, 0.15)), (0.55, colour), mix(colour, "#a8481a", 0.55))
-    return (lettering(words, x, y + size * 0.045, size, INK, rim=INK, rim_width=size * 0.2, drop=size * 0.06, **options)
-            + lettering(words, x, y, size, INK, rim=INK, rim_width=size * 0.2, **options)
-            + lettering(words, x, y, size, paint, rim=mix(colour, "#7a3410", 0.6), rim_width=size * 0.06, **options))
+    return (
+        lettering(words, x, y + size * 0.045, size, INK, rim=INK, rim_width=size * 0.2, drop=size * 0.06, **options)
+        + lettering(words, x, y, size, INK, rim=INK, rim_width=size * 0.2, **options)
+        + lettering(words, x, y, size, paint, rim=mix(colour, "#7a3410", 0.6), rim_width=size * 0.06, **options)
+    )
 
 
 def crown(x, y, width, colour=GOLD):
     """Centred on (x, y)."""
-    return group(path("M-9 7L-11 -5L-5 0L0 -8L5 0L11 -5L9 7Z", lit(light(colour, 0.15), 60), ink=1.1),
-                 line("M-8.6 4H8.6", dark(colour, 0.35), 0.8),
-                 [circle(*tip, 1.6, light(colour, 0.5), ink=0.8) for tip in ((-11, -5), (0, -8), (11, -5))],
-                 x=x, y=y, scale=width / 24)
+    return group(
+        path("M-9 7L-11 -5L-5 0L0 -8L5 0L11 -5L9 7Z", lit(light(colour, 0.15), 60), ink=1.1),
+        line("M-8.6 4H8.6", dark(colour, 0.35), 0.8),
+        [circle(*tip, 1.6, light(colour, 0.5), ink=0.8) for tip in ((-11, -5), (0, -8), (11, -5))],
+        x=x,
+        y=y,
+        scale=width / 24,
+    )
 
 
 def medal(x, y, radius, colour=GOLD, emblem=None):
     """A coin that bears a crown, or other markup centred on the origin."""
-    return group(bevelled(disc(0, 0, radius), circle(0, 0, radius, lit(colour, 55, 1.3)), ink=min(1.4, radius / 8)),
-                 circle(0, 0, radius * 0.74, lit(dark(colour, 0.08), 235, 0.6), stroke=dark(colour, 0.35), stroke_width=radius / 18),
-                 crown(0, 0, radius * 1.1, colour) if emblem is None else emblem, x=x, y=y)
+    return group(
+        bevelled(disc(0, 0, radius), circle(0, 0, radius, lit(colour, 55, 1.3)), ink=min(1.4, radius / 8)),
+        circle(
+            0, 0, radius * 0.74, lit(dark(colour, 0.08), 235, 0.6), stroke=dark(colour, 0.35), stroke_width=radius / 18
+        ),
+        crown(0, 0, radius * 1.1, colour) if emblem is None else emblem,
+        x=x,
+        y=y,
+    )
 
 
 def _three_looks(outline, gloss, colour, face):
     def look(tone, sink):
-        return (group(path(outline, SHADE, fill_opacity=0.28), y=4.5) + group(path(outline, dark(colour, 0.55), ink=True), y=3)
-                + group(path(outline, linear(light(tone, 0.28), tone, dark(tone, 0.2))), gloss, path(outline, ink=True), face, y=sink))
+        return (
+            group(path(outline, SHADE, fill_opacity=0.28), y=4.5)
+            + group(path(outline, dark(colour, 0.55), ink=True), y=3)
+            + group(
+                path(outline, linear(light(tone, 0.28), tone, dark(tone, 0.2))),
+                gloss,
+                path(outline, ink=True),
+                face,
+                y=sink,
+            )
+        )
 
     return look(colour, 0), look(light(colour, 0.24), -0.5), look(dark(colour, 0.14), 2.5)
 
@@ -106,19 +201,32 @@ def button_looks(width, height, words=None, colour=GREEN, icon=None, size=None, 
     """The up, over and down looks of a button. `icon` is markup centred on the origin."""
     x, y, r = -width / 2, -height / 2, min(9, height / 3.2)
     size = size or height * 0.56
-    gloss = (rect(x + 2.6, y + 2.6, width - 5.2, height - 5.2, None, r - 1.8, stroke=light(GOLD, 0.4), stroke_width=1, stroke_opacity=0.75)
-             + rect(x + 4, y + 4, width - 8, height * 0.36, WHITE, r - 2.5, fill_opacity=0.13))
+    gloss = rect(
+        x + 2.6,
+        y + 2.6,
+        width - 5.2,
+        height - 5.2,
+        None,
+        r - 1.8,
+        stroke=light(GOLD, 0.4),
+        stroke_width=1,
+        stroke_opacity=0.75,
+    ) + rect(x + 4, y + 4, width - 8, height * 0.36, WHITE, r - 2.5, fill_opacity=0.13)
     room = height * 0.8 if icon and words else 0
-    face = [icon and group(icon, x=x + height * 0.6 if words else 0),
-            words and lettering(words, room / 2, size * 0.31, size, "#fff8e0", rim=dark(colour, 0.7), fit=width - 16 - room)]
+    face = [
+        icon and group(icon, x=x + height * 0.6 if words else 0),
+        words
+        and lettering(words, room / 2, size * 0.31, size, "#fff8e0", rim=dark(colour, 0.7), fit=width - 16 - room),
+    ]
     looks = _three_looks(rounded_box(x, y, width, height, r), gloss, colour, face)
     return looks if centred else tuple(group(look, x=-x, y=-y) for look in looks)
 
 
 def round_looks(radius, icon, colour=WOOD):
     """The three looks of a round button, centred on the origin."""
-    gloss = (circle(0, 0, radius - 2.6, stroke=light(GOLD, 0.4), stroke_width=1, stroke_opacity=0.75)
-             + ellipse(0, -radius * 0.42, radius * 0.6, radius * 0.36, WHITE, fill_opacity=0.14))
+    gloss = circle(0, 0, radius - 2.6, stroke=light(GOLD, 0.4), stroke_width=1, stroke_opacity=0.75) + ellipse(
+        0, -radius * 0.42, radius * 0.6, radius * 0.36, WHITE, fill_opacity=0.14
+    )
     return _three_looks(disc(0, 0, radius), gloss, colour, icon)
 
 

@@ -23,8 +23,9 @@ def _text(value):
 def element(tag, fill=None, ink=False, **attributes):
     if ink:
         attributes = {"stroke": INK, "stroke_width": INK_WIDTH if ink is True else ink, **attributes}
-    pairs = "".join(f' {name.replace("_", "-")}="{_text(value)}"' for name, value in attributes.items()
-                    if value is not None)
+    pairs = "".join(
+        f' {name.replace("_", "-")}="{_text(value)}"' for name, value in attributes.items() if value is not None
+    )
     return f'<{tag} fill="{fill or "none"}"{pairs}/>'
 
 
@@ -65,8 +66,10 @@ def smooth(points, closed=True):
     ring = [points[-1], *points, *points[:2]] if closed else [points[0], *points, points[-1]]
     data = "M{:.2f} {:.2f}".format(*points[0])
     for (ax, ay), (bx, by), (cx, cy), (dx, dy) in zip(ring, ring[1:], ring[2:], ring[3:]):
-        data += (f"C{bx + (cx - ax) / 6:.2f} {by + (cy - ay) / 6:.2f} {cx - (dx - bx) / 6:.2f} "
-                 f"{cy - (dy - by) / 6:.2f} {cx:.2f} {cy:.2f}")
+        data += (
+            f"C{bx + (cx - ax) / 6:.2f} {by + (cy - ay) / 6:.2f} {cx - (dx - bx) / 6:.2f} "
+            f"{cy - (dy - by) / 6:.2f} {cx:.2f} {cy:.2f}"
+        )
     return data + ("Z" if closed else "")
 
 
@@ -85,8 +88,10 @@ def star_points(x, y, outer, inner, tips=5):
 def blob_points(x, y, radius_x, radius_y=None, seed=0, roughness=0.18, count=9):
     """An uneven ring: a rock as a polygon, a puddle or a bush when smoothed."""
     dice = random.Random(seed)
-    ring = (polar(1 + dice.uniform(-roughness, roughness), (i + dice.uniform(-0.25, 0.25)) * 360 / count)
-            for i in range(count))
+    ring = (
+        polar(1 + dice.uniform(-roughness, roughness), (i + dice.uniform(-0.25, 0.25)) * 360 / count)
+        for i in range(count)
+    )
     return [(x + dx * radius_x, y + dy * (radius_y or radius_x)) for dx, dy in ring]
 
 
@@ -94,8 +99,10 @@ def group(*content, x=0, y=0, rotate=0, scale=1, flip=False, opacity=None):
     """Scales (by a number or a pair), mirrors, turns, then moves."""
     scale_x, scale_y = scale if isinstance(scale, tuple) else (scale, scale)
     fading = "" if opacity is None else f' opacity="{opacity:.3f}"'
-    return (f'<g transform="translate({x:.2f} {y:.2f}) rotate({rotate:.2f}) '
-            f'scale({-scale_x if flip else scale_x:.4f} {scale_y:.4f})"{fading}>{joined(content)}</g>')
+    return (
+        f'<g transform="translate({x:.2f} {y:.2f}) rotate({rotate:.2f}) '
+        f'scale({-scale_x if flip else scale_x:.4f} {scale_y:.4f})"{fading}>{joined(content)}</g>'
+    )
 
 
 def mirrored(*content):
@@ -116,8 +123,11 @@ def pattern(width, height, *content):
 
 def solid(shape, colour, *detail, ink=True, angle=35):
     """A lit, outlined shape, with details that are cut to it."""
-    return (path(shape, lit(colour, angle)) + clipped(shape, detail) + path(shape, ink=ink) if detail
-            else path(shape, lit(colour, angle), ink=ink))
+    return (
+        path(shape, lit(colour, angle)) + clipped(shape, detail) + path(shape, ink=ink)
+        if detail
+        else path(shape, lit(colour, angle), ink=ink)
+    )
 
 
 def halo(x, y, radius, colour, opacity=1, radius_y=None):
@@ -127,16 +137,33 @@ def halo(x, y, radius, colour, opacity=1, radius_y=None):
 
 
 def sparkle(x, y, size, colour=WHITE):
-    return path(f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}Q{x} {y} {x - size} {y}"
-                f"Q{x} {y} {x} {y - size}Z", colour)
+    return path(
+        f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}Q{x} {y} {x - size} {y}"
+        f"Q{x} {y} {x} {y - size}Z",
+        colour,
+    )
 
 
 def lettering_width(words, size, font="Cardo", bold=True, italic=False):
     return outline(words, size, font, bold, italic)[1]
 
 
-def lettering(words, x, y, size, fill=INK, *, align="center", rim=None, rim_width=None, drop=0, fit=None,
-              font="Cardo", bold=True, italic=False):
+def lettering(
+    words,
+    x,
+    y,
+    size,
+    fill=INK,
+    *,
+    align="center",
+    rim=None,
+    rim_width=None,
+    drop=0,
+    fit=None,
+    font="Cardo",
+    bold=True,
+    italic=False,
+):
     """Words as outlines on the baseline y, with a `rim` colour, a shadow `drop` lower, shrunk to `fit` a width."""
     data, width = outline(words, size, font, bold, italic)
     scale = min(1, fit / width) if fit and width else 1
@@ -145,4 +172,7 @@ def lettering(words, x, y, size, fill=INK, *, align="center", rim=None, rim_widt
         drop and group(path(data, SHADE, stroke=rim and SHADE, **edge), y=drop, opacity=0.45),
         rim and path(data, rim, stroke=rim, **edge),
         path(data, fill),
-        x=x - width * scale * {"left": 0, "center": 0.5, "right": 1}[align], y=y, scale=scale)
+        x=x - width * scale * {"left": 0, "center": 0.5, "right": 1}[align],
+        y=y,
+        scale=scale,
+    )

@@ -15,8 +15,17 @@ from .pen import bead, part, rod
 from .tools import TOOLS, WORN
 
 # Where each part's own origin lies on the standing figure, from back to front. Left and right are the viewer's.
-JOINTS = {"cape": (0, -8), "left_leg": (-3.8, -8), "right_leg": (3.8, -8), "torso": (0, -8), "head": (0, -24),
-          "right_arm": (7.6, -21), "left_arm": (-7.6, -21), "right_tool": (11.6, -12.4), "left_tool": (-11.6, -12.4)}
+JOINTS = {
+    "cape": (0, -8),
+    "left_leg": (-3.8, -8),
+    "right_leg": (3.8, -8),
+    "torso": (0, -8),
+    "head": (0, -24),
+    "right_arm": (7.6, -21),
+    "left_arm": (-7.6, -21),
+    "right_tool": (11.6, -12.4),
+    "left_tool": (-11.6, -12.4),
+}
 HAND = (4, 8.6)
 NECK_TO_HEAD_CENTRE = -10.4
 
@@ -24,6 +33,7 @@ NECK_TO_HEAD_CENTRE = -10.4
 @dataclass(frozen=True)
 class Person:
     """The words are keys of HEADS (`folk`), HAIR, BEARDS, MARKS, HATS, OUTFITS and TOOLS."""
+
     outfit: str = "tunic"
     cloth: str = BLUE
     trim: str = GOLD
@@ -51,25 +61,47 @@ class Person:
         behind, hair = HAIR[self.hair](self.hair_colour) if self.hair else ("", "")
         beard, moustache = BEARDS[self.beard](self.hair_colour) if self.beard else ("", "")
         hat = self.hat and HATS[self.hat](self.hat_colour or self.cloth, self.trim)
-        whiskers = [beard, mouth(mood, 8), moustache] if self.beard in ("full", "long", "forked") else [beard, moustache]
-        return group(behind, HEADS[self.folk](self, mood), whiskers, self.mark and MARKS[self.mark], hair, hat, y=NECK_TO_HEAD_CENTRE)
+        whiskers = (
+            [beard, mouth(mood, 8), moustache] if self.beard in ("full", "long", "forked") else [beard, moustache]
+        )
+        return group(
+            behind,
+            HEADS[self.folk](self, mood),
+            whiskers,
+            self.mark and MARKS[self.mark],
+            hair,
+            hat,
+            y=NECK_TO_HEAD_CENTRE,
+        )
 
     def parts(self):
         """The markup of each part of JOINTS that this person has, the head apart, about the part's own origin."""
-        drawn = {"cape": self.cape and part("M-7 -16Q-12 -6 -12 6Q2 8 14.6 5.6Q12.6 -8 7 -16Z", self.cape),
-                 "left_leg": self._leg(), "right_leg": self._leg(), "torso": group(OUTFITS[self.outfit](self)),
-                 "left_arm": self._arm(-1), "right_arm": self._arm(1),
-                 "left_tool": self._held(self.tool), "right_tool": self._held(self.offhand)}
+        drawn = {
+            "cape": self.cape and part("M-7 -16Q-12 -6 -12 6Q2 8 14.6 5.6Q12.6 -8 7 -16Z", self.cape),
+            "left_leg": self._leg(),
+            "right_leg": self._leg(),
+            "torso": group(OUTFITS[self.outfit](self)),
+            "left_arm": self._arm(-1),
+            "right_arm": self._arm(1),
+            "left_tool": self._held(self.tool),
+            "right_tool": self._held(self.offhand),
+        }
         return {name: markup for name, markup in drawn.items() if markup}
 
     def figure(self, mood="calm", **angles):
         """The whole person, with the angles of `pose`."""
         parts = self.parts() | {"head": self.head(mood)}
-        return "".join(group(parts[name], x=x, y=y, rotate=turn) for name, (x, y, turn) in pose(**angles).items() if name in parts)
+        return "".join(
+            group(parts[name], x=x, y=y, rotate=turn) for name, (x, y, turn) in pose(**angles).items() if name in parts
+        )
 
     def _leg(self):
         if self.folk in ("human", "elf"):
-            hose, foot = (STEEL, STEEL) if self.outfit == "armour" else (self.skin if self.outfit == "kilt" else "#6d5a4c", self.boots)
+            hose, foot = (
+                (STEEL, STEEL)
+                if self.outfit == "armour"
+                else (self.skin if self.outfit == "kilt" else "#6d5a4c", self.boots)
+            )
         else:
             hose, foot = self._limb_colour(), self.skin
         return rod("M0 0V5", hose, self._limb_width()) + part("M2.4 7.5V4Q-1 3.2 -2.4 4.4Q-5 5 -4.8 7.5Z", foot)

@@ -23,11 +23,27 @@ class Assets:
     def image(self, key, markup, box=None, atlas=None, **parameters):
         """A sprite whose pivot is the markup's origin."""
         self.region(key, markup, box, atlas)
-        self._sprite(key, box or ink_box(markup), type="image", assetKey=atlas or self.atlas, atlasKey=region_name(key), **parameters)
+        self._sprite(
+            key,
+            box or ink_box(markup),
+            type="image",
+            assetKey=atlas or self.atlas,
+            atlasKey=region_name(key),
+            **parameters,
+        )
 
     def flipbook(self, key, frames, box, fps, loop, atlas=None, **parameters):
         regions = [self.region(f"{key}_{index:02}", frame, box, atlas) for index, frame in enumerate(frames)]
-        self._sprite(key, box, type="movieClip", assetKey=atlas or self.atlas, atlasKeys=regions, fps=fps, loop=loop, **parameters)
+        self._sprite(
+            key,
+            box,
+            type="movieClip",
+            assetKey=atlas or self.atlas,
+            atlasKeys=regions,
+            fps=fps,
+            loop=loop,
+            **parameters,
+        )
 
     def texture(self, name):
         """Lists a picture that stands alone."""
@@ -40,9 +56,13 @@ class Assets:
     def animation(self, key, frame_count, pose_at, fps, loop):
         """`pose_at(t)`, for t from 0 to 1, gives each part's attributes by the part's name."""
         steps = frame_count if loop else frame_count - 1
-        frames = ("".join(_part(name, pose) for name, pose in pose_at(index / steps).items()) for index in range(frame_count))
-        resource = text(f"Assets_{key.title().replace('_', '')}XML",
-                        ["<animation>\n", (f"<frame>{parts}</frame>\n" for parts in frames), "</animation>\n"])
+        frames = (
+            "".join(_part(name, pose) for name, pose in pose_at(index / steps).items()) for index in range(frame_count)
+        )
+        resource = text(
+            f"Assets_{key.title().replace('_', '')}XML",
+            ["<animation>\n", (f"<frame>{parts}</frame>\n" for parts in frames), "</animation>\n"],
+        )
         self._add("animation", key, {"fps": fps, "loop": loop}, url=resource)
 
     def _sprite(self, key, box, **parameters):
@@ -57,5 +77,7 @@ def region_name(key):
 
 
 def _part(name, pose):
-    values = {key: str(value).lower() if isinstance(value, bool) else f"{round(value, 2):g}" for key, value in pose.items()}
+    values = {
+        key: str(value).lower() if isinstance(value, bool) else f"{round(value, 2):g}" for key, value in pose.items()
+    }
     return f'<part name="{name}"' + "".join(f' {key}="{value}"' for key, value in values.items()) + "/>"

@@ -10,8 +10,19 @@ from .people import animals, motions, people
 from .scenery import terrain
 from .scenery._places import LAYERS, PLACES, TIMES_OF_DAY
 
-PROTOTYPE_FILES = ("Backgrounds", "Joints", "BlockMaterials", "Blocks", "BlockShapes", "Characters", "Environments", "Effects", "Player",
-                   "Projectiles", "SiegeWeapons")
+PROTOTYPE_FILES = (
+    "Backgrounds",
+    "Joints",
+    "BlockMaterials",
+    "Blocks",
+    "BlockShapes",
+    "Characters",
+    "Environments",
+    "Effects",
+    "Player",
+    "Projectiles",
+    "SiegeWeapons",
+)
 
 scenery = Assets()
 for sky in [*TIMES_OF_DAY.values(), *(place.sky for place in PLACES.values() if place.sky)]:
@@ -20,8 +31,29 @@ for layer in LAYERS.values():
     scenery.backdrop(layer.asset, layer.texture)
 
 entries = dict(scenery.entries)
-for module in (structure, building, furnishings, specials, projectiles, terrain, trebuchet, others, people, motions, animals, blasts, particles):
+for module in (
+    structure,
+    building,
+    furnishings,
+    specials,
+    projectiles,
+    terrain,
+    trebuchet,
+    others,
+    people,
+    motions,
+    animals,
+    blasts,
+    particles,
+):
     entries |= module.ASSETS.entries
 
-text("Assets_GameAssetsXML", ["<data>\n", (f'<asset type="prototypeEmbeddedXML" key="Assets_{name}XML"/>\n' for name in PROTOTYPE_FILES),
-                              (entry + "\n" for entry in entries.values()), "</data>\n"])
+text(
+    "Assets_GameAssetsXML",
+    [
+        "<data>\n",
+        (f'<asset type="prototypeEmbeddedXML" key="Assets_{name}XML"/>\n' for name in PROTOTYPE_FILES),
+        (entry + "\n" for entry in entries.values()),
+        "</data>\n",
+    ],
+)

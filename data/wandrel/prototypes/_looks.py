@@ -25,8 +25,11 @@ def look(classname, targetname=None):
     if classname in KIND_LOOKS:
         return KIND_LOOKS[classname](targetname)
     asset = f"projectile_{targetname}" if classname.startswith("Projectile") else targetname
-    return {"assetKey": BLOCK_ATLAS, "displayObjects": [{"asset": asset}],
-            "rotateToPath": targetname in ("drill", "soul_reaper") or None}
+    return {
+        "assetKey": BLOCK_ATLAS,
+        "displayObjects": [{"asset": asset}],
+        "rotateToPath": targetname in ("drill", "soul_reaper") or None,
+    }
 
 
 def named(assets):
@@ -44,36 +47,61 @@ def figure(assets, **keys):
 
 def person(name):
     drawn, heads = PEOPLE[name].parts(), [f"head_{mood}" for mood in PERSON_MOODS]
-    return figure(own(name, *(part for joint in JOINTS for part in (heads if joint == "head" else [joint] * (joint in drawn)))))
+    return figure(
+        own(name, *(part for joint in JOINTS for part in (heads if joint == "head" else [joint] * (joint in drawn))))
+    )
 
 
 def animal(name):
     legs = dict.fromkeys(("far_front", "far_back", "near_front", "near_back"), f"{name}_leg")
-    return figure(legs | own(name, "tail", "body", "head_calm", "head_scared"),
-                  animations=named(own(name, "idle", *ANIMAL_FIDGET_SECONDS, "dying")))
+    return figure(
+        legs | own(name, "tail", "body", "head_calm", "head_scared"),
+        animations=named(own(name, "idle", *ANIMAL_FIDGET_SECONDS, "dying")),
+    )
 
 
 CLASS_LOOKS = {
     "Joint": {"layer": JOINT_LAYER},
-    "BlockPerson": {"shieldDisplayObject": {"asset": "shield"},
-                    "animations": named(own("person", "idle", *PERSON_FIDGET_SECONDS) | {"dying": "person_on_fire"})},
+    "BlockPerson": {
+        "shieldDisplayObject": {"asset": "shield"},
+        "animations": named(own("person", "idle", *PERSON_FIDGET_SECONDS) | {"dying": "person_on_fire"}),
+    },
     "Trebuchet": {"displayObjects": named(own("trebuchet", "decorations", "weight", "arm", "chain", "body") | WHEELS)},
-    "Cannon": {"displayObjects": named(own("cannon", "decorations", "arm") | {"barrel": "cannon_gun"}
-                                       | own("cannon", "base", "cog", "barrel_wheel", "hand_wheel") | WHEELS)},
-    "Ballista": {"displayObjects": named(own("ballista", "decorations", "base", "back", "stock", "rope", "arm", "wheel", "frame") | WHEELS),
-                 "animations": named(own("ballista", "fire")),
-                 "partGraphics": {"back": "back", "base": "stock", "arm": "arm", "rope": "rope", "wheel": "wheel"}},
-    "Catapult": figure(own("catapult", "decorations", "arm", "body") | WHEELS, animations=named(own("catapult", "reload", "fire"))),
+    "Cannon": {
+        "displayObjects": named(
+            own("cannon", "decorations", "arm")
+            | {"barrel": "cannon_gun"}
+            | own("cannon", "base", "cog", "barrel_wheel", "hand_wheel")
+            | WHEELS
+        )
+    },
+    "Ballista": {
+        "displayObjects": named(
+            own("ballista", "decorations", "base", "back", "stock", "rope", "arm", "wheel", "frame") | WHEELS
+        ),
+        "animations": named(own("ballista", "fire")),
+        "partGraphics": {"back": "back", "base": "stock", "arm": "arm", "rope": "rope", "wheel": "wheel"},
+    },
+    "Catapult": figure(
+        own("catapult", "decorations", "arm", "body") | WHEELS, animations=named(own("catapult", "reload", "fire"))
+    ),
 }
 
 KIND_LOOKS = {
     "Joint": lambda name: {"displayObjects": [{"asset": f"joint_{name}"}]},
     "BlockPerson": person,
     "BlockCharacter": animal,
-    "BlockTerrain": lambda name: {"displayObjects": named({key: f"{place.ground}_{name}" for key, place in PLACES.items()})},
+    "BlockTerrain": lambda name: {
+        "displayObjects": named({key: f"{place.ground}_{name}" for key, place in PLACES.items()})
+    },
     "BlockChest": lambda name: {"assetKey": BLOCK_ATLAS, "displayObjects": named({"chest": name})},
-    "BlockCannon": lambda name: {"assetKey": BLOCK_ATLAS, "displayObjects": named({"base": name, "barrel": "cannon_barrel"})},
+    "BlockCannon": lambda name: {
+        "assetKey": BLOCK_ATLAS,
+        "displayObjects": named({"base": name, "barrel": "cannon_barrel"}),
+    },
     "ProjectileExpanding": lambda name: {
-        "assetKey": BLOCK_ATLAS, "startScale": EXPANDER_START_SCALE,
-        "displayObjects": named({"projectile": f"projectile_{name}", "expander": "projectile_expander"})},
+        "assetKey": BLOCK_ATLAS,
+        "startScale": EXPANDER_START_SCALE,
+        "displayObjects": named({"projectile": f"projectile_{name}", "expander": "projectile_expander"}),
+    },
 }

@@ -20,4 +20,8 @@ for name, person in PEOPLE.items():
     for part, markup in parts.items():
         ASSETS.image(f"{name}_{part}", markup, atlas=atlas)
     if name not in RANKS:
-        picture(IRREGULAR_THUMBNAILS.get(name, "Thumb" + name.title().replace("_", "")), group(person.figure(), y=20, scale=THUMBNAIL_SCALE), resolution=3)
+        picture(
+            IRREGULAR_THUMBNAILS.get(name, "Thumb" + name.title().replace("_", "")),
+            group(person.figure(), y=20, scale=THUMBNAIL_SCALE),
+            resolution=3,
+        )

@@ -10,6 +10,7 @@ from kit.scenery import Ridge
 @dataclass(frozen=True)
 class Ground:
     """`edge` is how the cover meets the earth: "blades", "drifts", "slabs" or "boards"."""
+
     cover: str
     earth: str
     edge: str = "drifts"
@@ -28,9 +29,17 @@ class Ground:
         waves = max(1, round(width / 240))
         for index, level in enumerate(range(40, depth, 31)):
             stratum = Ridge(width, level, 7, index, (waves, 2 * waves + 1))
-            yield path(stratum.outline(depth), (SHADE, SUNLIGHT, SHADE)[index % 3], fill_opacity=(0.1, 0.05, 0.12)[index % 3])
+            yield path(
+                stratum.outline(depth), (SHADE, SUNLIGHT, SHADE)[index % 3], fill_opacity=(0.1, 0.05, 0.12)[index % 3]
+            )
         for _ in range(width * depth // 260):
-            yield circle(dice.uniform(2, width - 2), dice.uniform(16, depth), dice.uniform(0.5, 1.5), dice.choice((SHADE, SUNLIGHT)), fill_opacity=0.17)
+            yield circle(
+                dice.uniform(2, width - 2),
+                dice.uniform(16, depth),
+                dice.uniform(0.5, 1.5),
+                dice.choice((SHADE, SUNLIGHT)),
+                fill_opacity=0.17,
+            )
         for _ in range(width * depth // 11000 + 1 if self.veins else 0):
             x, y = dice.uniform(5, width - 50), dice.uniform(24, depth - 8)
             crack = [(x + i * 9, y + dice.uniform(-7, 7)) for i in range(6)]
@@ -38,29 +47,58 @@ class Ground:
         for _ in range(width * depth // 1900 + 1):
             x, y, size = dice.uniform(12, width - 12), dice.uniform(28, depth - 4), 2.5 + 7 * dice.random() ** 3
             pebble = smooth(blob_points(x, y, size, size * 0.68, dice.random(), 0.2, 6))
-            yield group(path(pebble, SHADE, fill_opacity=0.25), x=0.8, y=1.4) + path(pebble, lit(mix(self.stones or light(self.earth, 0.25), self.earth, y / depth * 0.6), 70))
+            yield group(path(pebble, SHADE, fill_opacity=0.25), x=0.8, y=1.4) + path(
+                pebble, lit(mix(self.stones or light(self.earth, 0.25), self.earth, y / depth * 0.6), 70)
+            )
         for index in range(width // 450 * self.fossils):
-            yield group(_RELICS[index % len(_RELICS)], x=dice.uniform(60, 380) + index * 450, y=dice.uniform(55, 100), rotate=dice.uniform(-35, 35), opacity=0.5)
+            yield group(
+                _RELICS[index % len(_RELICS)],
+                x=dice.uniform(60, 380) + index * 450,
+                y=dice.uniform(55, 100),
+                rotate=dice.uniform(-35, 35),
+                opacity=0.5,
+            )
 
     def _walling(self, width, depth):
-        return [masonry(0, 0, width, depth, self.earth, course=21, length=46), rect(0, 0, width, depth, fade(SHADE, 0.08, 0.5))]
+        return [
+            masonry(0, 0, width, depth, self.earth, course=21, length=46),
+            rect(0, 0, width, depth, fade(SHADE, 0.08, 0.5)),
+        ]
 
     def _cover(self, width, dice):
         if self.edge == "slabs":
-            return [rect(0, 12, width, 5, SHADE, fill_opacity=0.3), masonry(0, 0, width, 13, self.cover, course=13, length=28)]
+            return [
+                rect(0, 12, width, 5, SHADE, fill_opacity=0.3),
+                masonry(0, 0, width, 13, self.cover, course=13, length=28),
+            ]
         if self.edge == "boards":
             step = width / max(1, round(width / 100))
-            piles = [planks((i + 0.5) * step - 8, 10, 16, 180, dark(self.cover, 0.35)) for i in range(round(width / step))]
-            return [piles, rect(0, 13, width, 5, SHADE, fill_opacity=0.35), [planks(i * step + 0.4, 0, step - 0.8, 14, self.cover) for i in range(round(width / step))]]
+            piles = [
+                planks((i + 0.5) * step - 8, 10, 16, 180, dark(self.cover, 0.35)) for i in range(round(width / step))
+            ]
+            return [
+                piles,
+                rect(0, 13, width, 5, SHADE, fill_opacity=0.35),
+                [planks(i * step + 0.4, 0, step - 0.8, 14, self.cover) for i in range(round(width / step))],
+            ]
         count = round(width / (9 if self.edge == "blades" else 26))
         step = width / count
         if self.edge == "blades":
-            hem = "".join(f"q{step * 0.1:.2f} {drop * 0.7:.1f} {step * 0.55:.2f} {drop:.1f}q{step * 0.1:.2f} {-drop * 0.6:.1f} {step * 0.45:.2f} {-drop:.1f}"
-                          for drop in (dice.uniform(4, 10) for _ in range(count)))
+            hem = "".join(
+                f"q{step * 0.1:.2f} {drop * 0.7:.1f} {step * 0.55:.2f} {drop:.1f}q{step * 0.1:.2f} {-drop * 0.6:.1f} {step * 0.45:.2f} {-drop:.1f}"
+                for drop in (dice.uniform(4, 10) for _ in range(count))
+            )
         else:
-            hem = "".join(f"c{step * 0.25:.2f} {drop:.1f} {step * 0.7:.2f} {drop:.1f} {step:.2f} 0" for drop in (dice.uniform(-2, 10) for _ in range(count)))
+            hem = "".join(
+                f"c{step * 0.25:.2f} {drop:.1f} {step * 0.7:.2f} {drop:.1f} {step:.2f} 0"
+                for drop in (dice.uniform(-2, 10) for _ in range(count))
+            )
         sod = f"M0 0V13{hem}H{width}V0Z"
-        return [group(path(sod, SHADE, fill_opacity=0.28), y=3.5), path(sod, linear(light(self.cover, 0.1), dark(self.cover, 0.14))), rect(0, 0, width, 3.2, light(self.cover, 0.35))]
+        return [
+            group(path(sod, SHADE, fill_opacity=0.28), y=3.5),
+            path(sod, linear(light(self.cover, 0.1), dark(self.cover, 0.14))),
+            rect(0, 0, width, 3.2, light(self.cover, 0.35)),
+        ]
 
 
 _OLD_BONE = "#eadfc2"

@@ -26,12 +26,22 @@ def paint(name, focus, *drawings, sky=DAYLIGHT):
     for layer, drawing in zip(place.layers, drawings, strict=True):
         if layer.place == name:
             below = GROUND_HEIGHT if layer.depth == "foreground" else BOTTOM
-            picture(layer.texture, drawing, (0, -layer.height, WIDTH, layer.height + below), resolution=RESOLUTIONS[layer.depth], tile=True)
+            picture(
+                layer.texture,
+                drawing,
+                (0, -layer.height, WIDTH, layer.height + below),
+                resolution=RESOLUTIONS[layer.depth],
+                tile=True,
+            )
 
     frame = rounded_box(0, 0, THUMBNAIL_SIDE, THUMBNAIL_SIDE, 5)
     scale = THUMBNAIL_SIDE / THUMBNAIL_SPAN
     view = group(drawings[::-1], x=THUMBNAIL_SIDE / 2 - focus * scale, y=THUMBNAIL_SIDE - 8, scale=scale)
-    picture(f"Thumb{name[0].upper()}{name[1:]}", bevelled(frame, path(frame, linear(*sky)), view), (THUMBNAIL_SIDE, THUMBNAIL_SIDE))
+    picture(
+        f"Thumb{name[0].upper()}{name[1:]}",
+        bevelled(frame, path(frame, linear(*sky)), view),
+        (THUMBNAIL_SIDE, THUMBNAIL_SIDE),
+    )
 
 
 class Land(Ridge):
@@ -49,12 +59,15 @@ class Land(Ridge):
 
     def grove(self, count, draw, smallest, tallest, seed=0, depth=0, colours=None, clear=(), **options):
         """Many of one thing, but none between the pairs of x in `clear`."""
+
         def one(x, y, dice):
             tint = {"colour": dice.choice(colours)} if colours else {}
             size = dice.uniform(smallest, tallest)
             # Pines stand in the hill up to their boughs, or the sky would glint between their trunks.
             y += size * 0.14 * (draw is pine)
-            return not any(left < x < right for left, right in clear) and draw(round(x, 1), round(y, 1), size, **tint, **options)
+            return not any(left < x < right for left, right in clear) and draw(
+                round(x, 1), round(y, 1), size, **tint, **options
+            )
 
         return self.scatter(count, one, f"{seed}{count}{draw.__name__}", depth)
 
@@ -76,17 +89,32 @@ def mist(top, colour, opacity=0.8):
 
 def water(level, colour="#3fa4cf", shallows="#8fdce0", glint=WHITE, seed=0):
     dice = random.Random(seed)
-    ripples = [line(f"M{dice.uniform(4, WIDTH - 70):.0f} {-level * (1 - near) + 3:.1f}q{length / 4:.1f} -2 {length / 2:.1f} 0t{length / 2:.1f} 0", glint, 0.8 + near * 1.2,
-                    stroke_opacity=dice.uniform(0.25, 0.7)) for near in (dice.random() for _ in range(level + 40)) for length in [8 + near * dice.uniform(14, 50)]]
+    ripples = [
+        line(
+            f"M{dice.uniform(4, WIDTH - 70):.0f} {-level * (1 - near) + 3:.1f}q{length / 4:.1f} -2 {length / 2:.1f} 0t{length / 2:.1f} 0",
+            glint,
+            0.8 + near * 1.2,
+            stroke_opacity=dice.uniform(0.25, 0.7),
+        )
+        for near in (dice.random() for _ in range(level + 40))
+        for length in [8 + near * dice.uniform(14, 50)]
+    ]
     return [rect(0, -level, WIDTH, level + BOTTOM, linear(colour, shallows)), ripples]
 
 
 def motes(count, top, colour, seed=0):
     """Fireflies, embers or specks of magic."""
     dice = random.Random(seed)
-    return [halo(x, y, size * 4.5, colour, 0.7) + circle(x, y, size, light(colour, 0.6))
-            for x, y, size in ((dice.uniform(15, WIDTH - 15), -dice.uniform(12, top), dice.uniform(0.9, 2)) for _ in range(count))]
+    return [
+        halo(x, y, size * 4.5, colour, 0.7) + circle(x, y, size, light(colour, 0.6))
+        for x, y, size in (
+            (dice.uniform(15, WIDTH - 15), -dice.uniform(12, top), dice.uniform(0.9, 2)) for _ in range(count)
+        )
+    ]
 
 
 def birds(x, y, colour="#5a6a84"):
-    return [group(line("M-7 -2Q-3 -5 0 0Q3 -5 7 -2", colour, 1.5), x=x + dx, y=y + dy, scale=size) for dx, dy, size in ((0, 0, 1.1), (22, -12, 0.9), (38, 5, 0.8), (58, -6, 0.65))]
+    return [
+        group(line("M-7 -2Q-3 -5 0 0Q3 -5 7 -2", colour, 1.5), x=x + dx, y=y + dy, scale=size)
+        for dx, dy, size in ((0, 0, 1.1), (22, -12, 0.9), (38, 5, 0.8), (58, -6, 0.65))
+    ]

@@ -3,13 +3,19 @@
 from dataclasses import dataclass
 
 GROUND_HEIGHT = 125
-TIMES_OF_DAY = {"Morning": "SkyMorningTexture", "Midday": "SkyMiddayTexture", "Sunset": "SkySunsetTexture",
-                "Night": "SkyNightTexture", "Cloudy": "SkyCloudsTexture"}
+TIMES_OF_DAY = {
+    "Morning": "SkyMorningTexture",
+    "Midday": "SkyMiddayTexture",
+    "Sunset": "SkySunsetTexture",
+    "Night": "SkyNightTexture",
+    "Cloudy": "SkyCloudsTexture",
+}
 
 
 @dataclass(frozen=True)
 class Layer:
     """`height` is that of its top edge above the ground; the lower its `render_layer`, the slower it scrolls."""
+
     place: str
     depth: str
     height: int
@@ -31,6 +37,7 @@ class Layer:
 @dataclass(frozen=True)
 class Place:
     """`ground` is a key of GROUNDS in _ground.py."""
+
     layers: tuple
     ground: str
     noise: str
@@ -38,17 +45,42 @@ class Place:
 
 
 def place(name, ground, noise, front=75, middle=340, back=520):
-    return Place((Layer(name, "foreground", front, -10), Layer(name, "midground", middle, -350), Layer(name, "background", back, -490)), ground, noise)
+    return Place(
+        (
+            Layer(name, "foreground", front, -10),
+            Layer(name, "midground", middle, -350),
+            Layer(name, "background", back, -490),
+        ),
+        ground,
+        noise,
+    )
 
 
 _SNOW = place("snow", "snow", "SnowyNoise", 75, 255, 545)
 
 PLACES = {
-    "alpine": Place((_SNOW.layers[0], Layer("alpine", "midground", 355, -350), Layer("alpine", "background", 320, -490)), "snow", "SnowyNoise"),
+    "alpine": Place(
+        (_SNOW.layers[0], Layer("alpine", "midground", 355, -350), Layer("alpine", "background", 320, -490)),
+        "snow",
+        "SnowyNoise",
+    ),
     "badland": place("badland", "clay", "WastelandNoise", 90, 295, 525),
-    "cave": Place((Layer("cave", "foreground", 115, -10), Layer("cave", "midground", 360, -350)), "slate", "CaveNoise", "CaveBackgroundTexture"),
-    "city": Place((Layer("city", "foreground", 60, -10), Layer("city", "midground", 370, -200), Layer("city", "background", 345, -350),
-                   Layer("city", "farground", 335, -490)), "paving", "CityNoise"),
+    "cave": Place(
+        (Layer("cave", "foreground", 115, -10), Layer("cave", "midground", 360, -350)),
+        "slate",
+        "CaveNoise",
+        "CaveBackgroundTexture",
+    ),
+    "city": Place(
+        (
+            Layer("city", "foreground", 60, -10),
+            Layer("city", "midground", 370, -200),
+            Layer("city", "background", 345, -350),
+            Layer("city", "farground", 335, -490),
+        ),
+        "paving",
+        "CityNoise",
+    ),
     "desert": place("desert", "sand", "DesertNoise", 90, 260, 425),
     "forest": place("forest", "loam", "ForestNoise", middle=440),
     "forest2": place("forest2", "leaves", "ForestNoise", middle=400),

@@ -13,18 +13,37 @@ SAND = "#f6e2a8"
 
 @standing
 def starfish(dice, colour="#f08060"):
-    return group(path(star_points(0, 0, 52, 22), colour, stroke=colour, stroke_width=10), y=-40, rotate=dice.uniform(-20, 20))
+    return group(
+        path(star_points(0, 0, 52, 22), colour, stroke=colour, stroke_width=10), y=-40, rotate=dice.uniform(-20, 20)
+    )
 
 
 @standing
 def rowing_boat(dice):
-    return shaded("M-170 -100Q0 -64 170 -92Q150 -10 110 4H-100Q-150 -14 -170 -100Z", "#6f9cc0", line("M-170 -92Q0 -56 170 -84", PLASTER, 16), line("M-150 -44Q0 -18 150 -40", dark("#6f9cc0"), 3), shade_from=36)
+    return shaded(
+        "M-170 -100Q0 -64 170 -92Q150 -10 110 4H-100Q-150 -14 -170 -100Z",
+        "#6f9cc0",
+        line("M-170 -92Q0 -56 170 -84", PLASTER, 16),
+        line("M-150 -44Q0 -18 150 -40", dark("#6f9cc0"), 3),
+        shade_from=36,
+    )
 
 
 @standing
 def cargo(dice):
-    return [rect(-90, -62, 62, 62, sidelit("#b08c60")), line("M-86 -58H-32V-4H-86ZM-86 -4L-32 -58", TIMBER, 5),
-            [group(path("M-22 0Q-32 -27 -22 -54H22Q32 -27 22 0Z", sidelit("#a87c50")), line("M-25 -12H25M-25 -42H25", IRON, 4), x=x, y=y) for x, y in ((6, 0), (60, 0), (33, -48))]]
+    return [
+        rect(-90, -62, 62, 62, sidelit("#b08c60")),
+        line("M-86 -58H-32V-4H-86ZM-86 -4L-32 -58", TIMBER, 5),
+        [
+            group(
+                path("M-22 0Q-32 -27 -22 -54H22Q32 -27 22 0Z", sidelit("#a87c50")),
+                line("M-25 -12H25M-25 -42H25", IRON, 4),
+                x=x,
+                y=y,
+            )
+            for x, y in ((6, 0), (60, 0), (33, -48))
+        ],
+    ]
 
 
 def surf(land):
@@ -32,42 +51,148 @@ def surf(land):
 
 
 def isle(x, y, width, height, colour):
-    return path(f"M{x - width / 2} {y}Q{x - width * 0.1} {y - height * 2} {x + width / 2} {y}Z", linear(colour, dark(colour, 0.12)))
+    return path(
+        f"M{x - width / 2} {y}Q{x - width * 0.1} {y - height * 2} {x + width / 2} {y}Z",
+        linear(colour, dark(colour, 0.12)),
+    )
 
 
 def beach(seed, *things):
-    return [Land(10, 8, seed, (2, 3, 5)).filled(SAND), things, FLAT.grove(6, starfish, 9, 14, seed, colours=("#f08060", "#e8a0c0")), FLAT.grove(16, tuft, 12, 22, seed, colours=("#a8b868",))]
+    return [
+        Land(10, 8, seed, (2, 3, 5)).filled(SAND),
+        things,
+        FLAT.grove(6, starfish, 9, 14, seed, colours=("#f08060", "#e8a0c0")),
+        FLAT.grove(16, tuft, 12, 22, seed, colours=("#a8b868",)),
+    ]
 
 
 def chalk_cliffs():
-    paint("seaside", 430, beach(4, rowing_boat(620, 0, 26), fence(1000, 0, 22, posts=6), boulder(240, 1, 44), boulder(275, 1, 24)),
-          [water(92, "#48acd4"), hazed(HAZE, 0.24, mesa(380, -66, 92, colour="#eee8dc", breadth=230, cap="#7cb858"), lighthouse(440, -156, 108), cottage(340, -157, 46), rock_arch(640, -68, 66, colour="#eee8dc"),
-                                       spire(730, -70, 58, colour="#eee8dc"), ship(1090, -70, 128)), surf(Land(30, 9, 3, (3, 5, 8))), birds(780, -210, WHITE)],
-          [hazed(HAZE, 0.55, isle(900, -148, 420, 54, "#68a080"), castle(880, -196, 70), isle(150, -148, 240, 30, "#68a080")), water(150, "#6cb4dc", "#48acd4", seed=2),
-           hazed(HAZE, 0.4, ship(620, -140, 44), ship(1280, -144, 30)), birds(1100, -300)])
+    paint(
+        "seaside",
+        430,
+        beach(4, rowing_boat(620, 0, 26), fence(1000, 0, 22, posts=6), boulder(240, 1, 44), boulder(275, 1, 24)),
+        [
+            water(92, "#48acd4"),
+            hazed(
+                HAZE,
+                0.24,
+                mesa(380, -66, 92, colour="#eee8dc", breadth=230, cap="#7cb858"),
+                lighthouse(440, -156, 108),
+                cottage(340, -157, 46),
+                rock_arch(640, -68, 66, colour="#eee8dc"),
+                spire(730, -70, 58, colour="#eee8dc"),
+                ship(1090, -70, 128),
+            ),
+            surf(Land(30, 9, 3, (3, 5, 8))),
+            birds(780, -210, WHITE),
+        ],
+        [
+            hazed(
+                HAZE,
+                0.55,
+                isle(900, -148, 420, 54, "#68a080"),
+                castle(880, -196, 70),
+                isle(150, -148, 240, 30, "#68a080"),
+            ),
+            water(150, "#6cb4dc", "#48acd4", seed=2),
+            hazed(HAZE, 0.4, ship(620, -140, 44), ship(1280, -144, 30)),
+            birds(1100, -300),
+        ],
+    )
 
 
 def lagoon():
     shore = Land(28, 12, 8, (2, 3, 5))
-    paint("lagoon", 760, beach(9, palm(180, 0, 68), palm(1240, 0, 62, lean=-16), FLAT.grove(6, fern, 26, 42), FLAT.grove(5, crystals, 12, 20, colours=("#f890a0",))),
-          [water(108, "#38bcd0", "#a0f0dc", seed=5), hazed(HAZE, 0.22, isle(330, -86, 330, 20, SAND), [palm(x, -98, size, lean=lean) for x, size, lean in ((270, 110, -18), (320, 140, 6), (380, 100, 22))],
-                                                           group(ship(0, 0, 130, sails="#d8d0b8"), x=1130, y=-74, rotate=-16), boulder(1085, -66, 70), boulder(1180, -68, 50),
-                                                           line("M660 -94H900", TIMBER, 3), [stilt_hut(x, -62, size, roof="#e0c070") for x, size in ((660, 92), (780, 112), (895, 88))]),
-           surf(shore), hazed(HAZE, 0.1, [shore.put(x, palm, size, 12, lean=lean) for x, size, lean in ((90, 230, 20), (520, 180, -20), (1290, 210, -14))])],
-          [hazed(HAZE, 0.52, mountain(560, -150, 520, 210, "#58a070", None, None, 1), mountain(790, -150, 620, 330, "#58a070", None, None, 2), falls(770, -152, 170, breadth=8), rock_arch(150, -150, 100, colour="#8aa090")),
-           water(154, "#58b4dc", "#38bcd0", seed=7), birds(1080, -380, "#f08078")])
+    paint(
+        "lagoon",
+        760,
+        beach(
+            9,
+            palm(180, 0, 68),
+            palm(1240, 0, 62, lean=-16),
+            FLAT.grove(6, fern, 26, 42),
+            FLAT.grove(5, crystals, 12, 20, colours=("#f890a0",)),
+        ),
+        [
+            water(108, "#38bcd0", "#a0f0dc", seed=5),
+            hazed(
+                HAZE,
+                0.22,
+                isle(330, -86, 330, 20, SAND),
+                [palm(x, -98, size, lean=lean) for x, size, lean in ((270, 110, -18), (320, 140, 6), (380, 100, 22))],
+                group(ship(0, 0, 130, sails="#d8d0b8"), x=1130, y=-74, rotate=-16),
+                boulder(1085, -66, 70),
+                boulder(1180, -68, 50),
+                line("M660 -94H900", TIMBER, 3),
+                [stilt_hut(x, -62, size, roof="#e0c070") for x, size in ((660, 92), (780, 112), (895, 88))],
+            ),
+            surf(shore),
+            hazed(
+                HAZE,
+                0.1,
+                [
+                    shore.put(x, palm, size, 12, lean=lean)
+                    for x, size, lean in ((90, 230, 20), (520, 180, -20), (1290, 210, -14))
+                ],
+            ),
+        ],
+        [
+            hazed(
+                HAZE,
+                0.52,
+                mountain(560, -150, 520, 210, "#58a070", None, None, 1),
+                mountain(790, -150, 620, 330, "#58a070", None, None, 2),
+                falls(770, -152, 170, breadth=8),
+                rock_arch(150, -150, 100, colour="#8aa090"),
+            ),
+            water(154, "#58b4dc", "#38bcd0", seed=7),
+            birds(1080, -380, "#f08078"),
+        ],
+    )
 
 
 def harbour():
     hill = Land(150, 40, 5, (1, 2, 4))
     tarred = {"colours": ("#c8a878", "#b8c4b0", "#d8b898"), "roofs": ("#7a5a48", "#58707c", "#9a5844")}
     piles = [rect(x, -52, 7, 70, dark(TIMBER, 0.15)) for x in range(14, WIDTH, 50) if not 520 < x < 920]
-    bollards = [rect(x - 5, -26, 10, 28, sidelit(TIMBER), 3) + line(f"M{x} -20q35 16 70 0", ROPE, 2) for x in range(35, WIDTH - 70, 70) if x % 490 < 250]
-    paint("pirateTown", 720, [bollards, cargo(370, 0, 46), cargo(880, 0, 38), lamp_post(790, 0, 70), lamp_post(1330, 0, 70)],
-          [water(84, "#3f9cbc", "#68c4c8", seed=4), hazed(HAZE, 0.33, ship(720, -48, 290, sails="#4c4658", flag=INK, jolly=True), Land(54, 0, 0).grove(17, townhouse, 110, 175, clear=[(470, 970)], **tarred), piles,
-                                                          rect(0, -56, 530, 8, TIMBER), rect(915, -56, WIDTH - 915, 8, TIMBER), palm(490, -56, 150), palm(950, -56, 130, lean=-14), bunting(90, 330, -150, (INK, RED, PLASTER)))],
-          [hazed(HAZE, 0.55, skull_rock(300, -170, 230), hill.grove(20, palm, 44, 70, clear=[(160, 440)]), hill.put(1080, castle, 130, 10, roof="#7a5a48"), hill.filled("#68a468"), hill.grove(30, cottage, 26, 38, depth=50)),
-           water(96, "#6cb8d4", "#3f9cbc"), birds(620, -400, WHITE)])
+    bollards = [
+        rect(x - 5, -26, 10, 28, sidelit(TIMBER), 3) + line(f"M{x} -20q35 16 70 0", ROPE, 2)
+        for x in range(35, WIDTH - 70, 70)
+        if x % 490 < 250
+    ]
+    paint(
+        "pirateTown",
+        720,
+        [bollards, cargo(370, 0, 46), cargo(880, 0, 38), lamp_post(790, 0, 70), lamp_post(1330, 0, 70)],
+        [
+            water(84, "#3f9cbc", "#68c4c8", seed=4),
+            hazed(
+                HAZE,
+                0.33,
+                ship(720, -48, 290, sails="#4c4658", flag=INK, jolly=True),
+                Land(54, 0, 0).grove(17, townhouse, 110, 175, clear=[(470, 970)], **tarred),
+                piles,
+                rect(0, -56, 530, 8, TIMBER),
+                rect(915, -56, WIDTH - 915, 8, TIMBER),
+                palm(490, -56, 150),
+                palm(950, -56, 130, lean=-14),
+                bunting(90, 330, -150, (INK, RED, PLASTER)),
+            ),
+        ],
+        [
+            hazed(
+                HAZE,
+                0.55,
+                skull_rock(300, -170, 230),
+                hill.grove(20, palm, 44, 70, clear=[(160, 440)]),
+                hill.put(1080, castle, 130, 10, roof="#7a5a48"),
+                hill.filled("#68a468"),
+                hill.grove(30, cottage, 26, 38, depth=50),
+            ),
+            water(96, "#6cb8d4", "#3f9cbc"),
+            birds(620, -400, WHITE),
+        ],
+    )
 
 
 chalk_cliffs()

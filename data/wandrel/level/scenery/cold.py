@@ -11,29 +11,85 @@ HAZE = "#dce9f5"
 SNOW, SNOW_SHADE, FIR = "#f6fafe", "#c8dcf0", "#3f7868"
 
 bank = Land(14, 11, 4, (2, 3, 7))
-FRONT = [bank.grove(9, pine, 34, 54, colours=(FIR,), snow=SNOW), bank.filled(SNOW, SNOW_SHADE), snowman(520, 1, 52), fence(900, 0, 24, posts=4), crystals(210, 3, 36, colour="#b4e4f8"),
-         FLAT.grove(5, boulder, 22, 40, colours=("#a4b0c8",))]
+FRONT = [
+    bank.grove(9, pine, 34, 54, colours=(FIR,), snow=SNOW),
+    bank.filled(SNOW, SNOW_SHADE),
+    snowman(520, 1, 52),
+    fence(900, 0, 24, posts=4),
+    crystals(210, 3, 36, colour="#b4e4f8"),
+    FLAT.grove(5, boulder, 22, 40, colours=("#a4b0c8",)),
+]
 
 
 def fjord():
     shore, near = Land(150, 20, 6), Land(50, 22, 11)
-    peaks = [mountain(x, -90, width, height, "#b8cce8", HAZE, seed=x) for x, width, height in ((120, 620, 330), (1130, 640, 360), (620, 820, 440))]
-    paint("snow", 620, FRONT,
-          [hazed(HAZE, 0.4, shore.grove(44, pine, 30, 54, colours=(FIR,), snow=SNOW), shore.filled(SNOW, SNOW_SHADE), water(118, "#5f9cc8", "#a8d8ec"),
-                 [iceberg(x, y, size) for x, y, size in ((170, -98, 84), (300, -108, 40), (1190, -94, 110))], ship(950, -92, 84, sails="#e8a098")),
-           hazed(HAZE, 0.18, near.put(620, longhouse, 76, 8), near.put(470, longhouse, 50, 8), near.filled(SNOW, SNOW_SHADE), near.grove(15, pine, 70, 135, depth=20, colours=(FIR,), snow=SNOW, clear=[(390, 740), (880, 1020)]))],
-          [seamless(peaks), Land(160, 24, 3).filled(mix(SNOW_SHADE, HAZE))])
+    peaks = [
+        mountain(x, -90, width, height, "#b8cce8", HAZE, seed=x)
+        for x, width, height in ((120, 620, 330), (1130, 640, 360), (620, 820, 440))
+    ]
+    paint(
+        "snow",
+        620,
+        FRONT,
+        [
+            hazed(
+                HAZE,
+                0.4,
+                shore.grove(44, pine, 30, 54, colours=(FIR,), snow=SNOW),
+                shore.filled(SNOW, SNOW_SHADE),
+                water(118, "#5f9cc8", "#a8d8ec"),
+                [iceberg(x, y, size) for x, y, size in ((170, -98, 84), (300, -108, 40), (1190, -94, 110))],
+                ship(950, -92, 84, sails="#e8a098"),
+            ),
+            hazed(
+                HAZE,
+                0.18,
+                near.put(620, longhouse, 76, 8),
+                near.put(470, longhouse, 50, 8),
+                near.filled(SNOW, SNOW_SHADE),
+                near.grove(15, pine, 70, 135, depth=20, colours=(FIR,), snow=SNOW, clear=[(390, 740), (880, 1020)]),
+            ),
+        ],
+        [seamless(peaks), Land(160, 24, 3).filled(mix(SNOW_SHADE, HAZE))],
+    )
 
 
 def alps():
     pasture, near = Land(104, 30, 17), Land(46, 20, 5)
-    crags = [mountain(x, -20, width, height, "#8494b4", "#c4d4e4", seed=x) for x, width, height in ((330, 560, 325), (1090, 600, 300))]
-    peaks = [mountain(x, -40, 460, height, "#b4c6e4", HAZE, seed=x) for x, height in ((40, 250), (560, 235), (740, 272), (900, 220), (1290, 215))]
-    paint("alpine", 400, FRONT,
-          [seamless(crags), hazed(HAZE, 0.34, mesa(1010, -60, 130, colour="#8490a8", breadth=64, cap=SNOW), castle(1010, -188, 84, roof="#5f7cb0"), pasture.grove(50, pine, 36, 62, colours=(FIR,), clear=[(430, 760)]),
-                                 [pasture.put(x, chalet, size, 8) for x, size in ((480, 44), (560, 54), (700, 42))], pasture.put(630, tower, 22, height=70, colour=PLASTER, roof=TILE), pasture.filled(SNOW, SNOW_SHADE)),
-           hazed(HAZE, 0.16, near.put(270, chalet, 80, 8), near.filled(SNOW, SNOW_SHADE), near.grove(16, pine, 80, 150, depth=18, colours=(FIR,), snow=SNOW, clear=[(190, 350), (460, 720)]))],
-          [seamless(peaks), Land(90, 14, 1).filled(HAZE)])
+    crags = [
+        mountain(x, -20, width, height, "#8494b4", "#c4d4e4", seed=x)
+        for x, width, height in ((330, 560, 325), (1090, 600, 300))
+    ]
+    peaks = [
+        mountain(x, -40, 460, height, "#b4c6e4", HAZE, seed=x)
+        for x, height in ((40, 250), (560, 235), (740, 272), (900, 220), (1290, 215))
+    ]
+    paint(
+        "alpine",
+        400,
+        FRONT,
+        [
+            seamless(crags),
+            hazed(
+                HAZE,
+                0.34,
+                mesa(1010, -60, 130, colour="#8490a8", breadth=64, cap=SNOW),
+                castle(1010, -188, 84, roof="#5f7cb0"),
+                pasture.grove(50, pine, 36, 62, colours=(FIR,), clear=[(430, 760)]),
+                [pasture.put(x, chalet, size, 8) for x, size in ((480, 44), (560, 54), (700, 42))],
+                pasture.put(630, tower, 22, height=70, colour=PLASTER, roof=TILE),
+                pasture.filled(SNOW, SNOW_SHADE),
+            ),
+            hazed(
+                HAZE,
+                0.16,
+                near.put(270, chalet, 80, 8),
+                near.filled(SNOW, SNOW_SHADE),
+                near.grove(16, pine, 80, 150, depth=18, colours=(FIR,), snow=SNOW, clear=[(190, 350), (460, 720)]),
+            ),
+        ],
+        [seamless(peaks), Land(90, 14, 1).filled(HAZE)],
+    )
 
 
 fjord()

@@ -13,39 +13,171 @@ MOSS = "#4fb8a0"
 
 def glade(seed, *things):
     bank = Land(13, 9, seed, (2, 3, 7))
-    return [bank.grove(9, bush, 40, 70, seed, colours=("#48a0a8", "#7880c8")), bank.filled(MOSS), things, FLAT.grove(50, tuft, 7, 14, seed, colours=(MOSS, light(MOSS))),
-            FLAT.grove(22, flower, 12, 20, seed, colours=GEMS, stem=MOSS)]
+    return [
+        bank.grove(9, bush, 40, 70, seed, colours=("#48a0a8", "#7880c8")),
+        bank.filled(MOSS),
+        things,
+        FLAT.grove(50, tuft, 7, 14, seed, colours=(MOSS, light(MOSS))),
+        FLAT.grove(22, flower, 12, 20, seed, colours=GEMS, stem=MOSS),
+    ]
 
 
 def cave():
-    haze, bank, far, near = "#4c5488", Land(14, 10, 3, (3, 5, 11)), Land(116, 22, 5, (2, 5, 9)), Land(34, 16, 8, (2, 5, 9))
-    props = [line(f"M{x - 40} 0V-96M{x + 40} 0V-96M{x - 52} -98H{x + 52}M{x - 40} -72l22 -24M{x + 40} -72l-22 -24", "#80644c", 8, stroke_linecap="butt") + halo(x, -78, 26, LAMP, 0.8) + rect(x - 4, -90, 8, 14, LAMP, 2) for x in (420, 1120)]
-    paint("cave", 700, [bank.grove(10, spire, 36, 88, colours=("#7c78a0",)), bank.filled("#726e94"), props, FLAT.grove(7, crystals, 26, 58, colours=GEMS), FLAT.grove(10, toadstool, 10, 22, colours=GEMS[:1], glows=True)],
-          [hazed(haze, 0.5, far.grove(15, spire, 90, 215, colours=("#8884b0",)), far.filled("#6c6c9c")), hazed(haze, 0.2, far.grove(5, crystals, 50, 90, depth=14, colours=GEMS)), water(80, "#3f7cb0", "#58c4d4", "#c8f8ff"),
-           hazed(haze, 0.25, near.put(700, rock_arch, 220, 20, colour="#7874a0"), near.grove(6, spire, 130, 280, colours=("#7874a0",), clear=[(480, 920)]), near.filled("#66628c")), near.put(700, crystals, 120), motes(30, 300, GEMS[0])],
-          sky=("#262448", "#4c5488"))
+    haze = "#4c5488"
+    bank = Land(14, 10, 3, (3, 5, 11))
+    far = Land(116, 22, 5, (2, 5, 9))
+    near = Land(34, 16, 8, (2, 5, 9))
+    props = [
+        line(
+            f"M{x - 40} 0V-96M{x + 40} 0V-96M{x - 52} -98H{x + 52}M{x - 40} -72l22 -24M{x + 40} -72l-22 -24",
+            "#80644c",
+            8,
+            stroke_linecap="butt",
+        )
+        + halo(x, -78, 26, LAMP, 0.8)
+        + rect(x - 4, -90, 8, 14, LAMP, 2)
+        for x in (420, 1120)
+    ]
+    paint(
+        "cave",
+        700,
+        [
+            bank.grove(10, spire, 36, 88, colours=("#7c78a0",)),
+            bank.filled("#726e94"),
+            props,
+            FLAT.grove(7, crystals, 26, 58, colours=GEMS),
+            FLAT.grove(10, toadstool, 10, 22, colours=GEMS[:1], glows=True),
+        ],
+        [
+            hazed(haze, 0.5, far.grove(15, spire, 90, 215, colours=("#8884b0",)), far.filled("#6c6c9c")),
+            hazed(haze, 0.2, far.grove(5, crystals, 50, 90, depth=14, colours=GEMS)),
+            water(80, "#3f7cb0", "#58c4d4", "#c8f8ff"),
+            hazed(
+                haze,
+                0.25,
+                near.put(700, rock_arch, 220, 20, colour="#7874a0"),
+                near.grove(6, spire, 130, 280, colours=("#7874a0",), clear=[(480, 920)]),
+                near.filled("#66628c"),
+            ),
+            near.put(700, crystals, 120),
+            motes(30, 300, GEMS[0]),
+        ],
+        sky=("#262448", "#4c5488"),
+    )
 
 
 def toadstool_forest():
-    haze, far, near, hills, ridge = "#c8c4ec", Land(96, 22, 7), Land(42, 14, 2), Land(200, 34, 5), Land(290, 50, 3, (2, 3, 5))
+    haze = "#c8c4ec"
+    far = Land(96, 22, 7)
+    near = Land(42, 14, 2)
+    hills = Land(200, 34, 5)
+    ridge = Land(290, 50, 3, (2, 3, 5))
     home = [arched(703, -48, 26, 44, TIMBER), circle(700, -130, 9, LAMP), circle(704, -180, 7, LAMP)]
-    paint("wizardForest", 700, glade(2, FLAT.grove(10, toadstool, 22, 56, colours=GEMS, glows=True), FLAT.grove(6, fern, 26, 42, colours=("#48a0a8",))),
-          [hazed(haze, 0.48, far.grove(8, willow, 170, 250, colours=("#9870d0", "#58a8c0"), bark="#584878"), far.grove(10, toadstool, 70, 130, colours=GEMS), far.filled("#5898b0")),
-           hazed(haze, 0.22, [near.put(x, toadstool, size, 8, colour=colour, glows=True) for x, size, colour in ((200, 250, GEMS[0]), (320, 140, GEMS[2]), (700, 345, "#c860c0"), (1080, 170, "#f5a850"), (1200, 270, "#8880f0"))],
-                 home, near.filled(MOSS)), motes(46, 330, "#c8fff0")],
-          [hazed(haze, 0.74, ridge.put(1000, crooked_tower, 170, 8), ridge.grove(50, pine, 40, 70, colours=("#5858a8",)), ridge.filled("#5858a8")), hazed(haze, 0.62, hills.grove(20, giant_tree, 80, 130, colours=("#7860c0",)), hills.filled("#5870b0"))],
-          sky=("#7070c4", "#ecd0f0"))
+    paint(
+        "wizardForest",
+        700,
+        glade(
+            2,
+            FLAT.grove(10, toadstool, 22, 56, colours=GEMS, glows=True),
+            FLAT.grove(6, fern, 26, 42, colours=("#48a0a8",)),
+        ),
+        [
+            hazed(
+                haze,
+                0.48,
+                far.grove(8, willow, 170, 250, colours=("#9870d0", "#58a8c0"), bark="#584878"),
+                far.grove(10, toadstool, 70, 130, colours=GEMS),
+                far.filled("#5898b0"),
+            ),
+            hazed(
+                haze,
+                0.22,
+                [
+                    near.put(x, toadstool, size, 8, colour=colour, glows=True)
+                    for x, size, colour in (
+                        (200, 250, GEMS[0]),
+                        (320, 140, GEMS[2]),
+                        (700, 345, "#c860c0"),
+                        (1080, 170, "#f5a850"),
+                        (1200, 270, "#8880f0"),
+                    )
+                ],
+                home,
+                near.filled(MOSS),
+            ),
+            motes(46, 330, "#c8fff0"),
+        ],
+        [
+            hazed(
+                haze,
+                0.74,
+                ridge.put(1000, crooked_tower, 170, 8),
+                ridge.grove(50, pine, 40, 70, colours=("#5858a8",)),
+                ridge.filled("#5858a8"),
+            ),
+            hazed(haze, 0.62, hills.grove(20, giant_tree, 80, 130, colours=("#7860c0",)), hills.filled("#5870b0")),
+        ],
+        sky=("#7070c4", "#ecd0f0"),
+    )
 
 
 def floating_ruins():
-    haze, far, near, hills = "#dcd4f0", Land(108, 22, 15), Land(44, 14, 4), Land(170, 32, 6)
-    isles = [floating_isle(x, y, size) + top(x, y - 1, size * share) for x, y, size, top, share in
-             ((250, -420, 220, cathedral, 0.7), (620, -500, 110, henge, 0.26), (960, -400, 180, crooked_tower, 1), (1260, -480, 90, pillar, 0.6))]
-    paint("wizardRuins", 700, glade(6, FLAT.grove(6, pillar, 44, 70), FLAT.grove(7, boulder, 20, 38, colours=("#b8b0cc",)), FLAT.grove(3, crystals, 24, 40, colours=GEMS)),
-          [hazed(haze, 0.42, far.put(260, aqueduct, 120, 22, colour="#c4bcd8", arches=5), far.put(1130, henge, 70, 10, colour="#b8b0d0"), far.grove(9, poplar, 60, 100, colours=("#48a0a8",)), far.filled("#68b0b0")),
-           hazed(haze, 0.18, near.put(700, portal, 215, 8), [near.put(x, pillar, size, 8) for x, size in ((60, 150), (470, 170), (545, 190), (860, 190), (940, 160), (1320, 140))], near.filled(MOSS),
-                 [floating_isle(x, y, size) for x, y, size in ((520, -290, 44), (880, -305, 56))]), motes(34, 300, "#b8f0ff", 4)],
-          [hazed(haze, 0.55, isles, falls(310, -190, 226, breadth=5), hills.grove(16, pillar, 40, 70), hills.filled("#7890c0"))], sky=("#7880cc", "#f4d8ec"))
+    haze = "#dcd4f0"
+    far = Land(108, 22, 15)
+    near = Land(44, 14, 4)
+    hills = Land(170, 32, 6)
+    isles = [
+        floating_isle(x, y, size) + top(x, y - 1, size * share)
+        for x, y, size, top, share in (
+            (250, -420, 220, cathedral, 0.7),
+            (620, -500, 110, henge, 0.26),
+            (960, -400, 180, crooked_tower, 1),
+            (1260, -480, 90, pillar, 0.6),
+        )
+    ]
+    paint(
+        "wizardRuins",
+        700,
+        glade(
+            6,
+            FLAT.grove(6, pillar, 44, 70),
+            FLAT.grove(7, boulder, 20, 38, colours=("#b8b0cc",)),
+            FLAT.grove(3, crystals, 24, 40, colours=GEMS),
+        ),
+        [
+            hazed(
+                haze,
+                0.42,
+                far.put(260, aqueduct, 120, 22, colour="#c4bcd8", arches=5),
+                far.put(1130, henge, 70, 10, colour="#b8b0d0"),
+                far.grove(9, poplar, 60, 100, colours=("#48a0a8",)),
+                far.filled("#68b0b0"),
+            ),
+            hazed(
+                haze,
+                0.18,
+                near.put(700, portal, 215, 8),
+                [
+                    near.put(x, pillar, size, 8)
+                    for x, size in ((60, 150), (470, 170), (545, 190), (860, 190), (940, 160), (1320, 140))
+                ],
+                near.filled(MOSS),
+                [floating_isle(x, y, size) for x, y, size in ((520, -290, 44), (880, -305, 56))],
+            ),
+            motes(34, 300, "#b8f0ff", 4),
+        ],
+        [
+            hazed(
+                haze,
+                0.55,
+                isles,
+                falls(310, -190, 226, breadth=5),
+                hills.grove(16, pillar, 40, 70),
+                hills.filled("#7890c0"),
+            )
+        ],
+        sky=("#7880cc", "#f4d8ec"),
+    )
 
 
 cave()

@@ -14,43 +14,178 @@ BLOSSOM = ("#fff6d8", "#ffd95e", "#f5a0b8")
 
 def verge(colour, seed, *things, flowers=BLOSSOM):
     bank = Land(15, 9, seed, (2, 3, 7))
-    return [bank.grove(9, bush, 40, 72, seed, colours=[mix(leaf, colour, 0.4) for leaf in LEAF]), bank.filled(light(colour, 0.12), colour), things,
-            FLAT.grove(70, tuft, 6, 13, seed, colours=(colour, dark(colour, 0.12))), FLAT.grove(44, flower, 10, 17, seed, colours=flowers)]
+    return [
+        bank.grove(9, bush, 40, 72, seed, colours=[mix(leaf, colour, 0.4) for leaf in LEAF]),
+        bank.filled(light(colour, 0.12), colour),
+        things,
+        FLAT.grove(70, tuft, 6, 13, seed, colours=(colour, dark(colour, 0.12))),
+        FLAT.grove(44, flower, 10, 17, seed, colours=flowers),
+    ]
 
 
 def mill_country():
-    far, near, foothills = Land(128, 36, 3), Land(66, 24, 8), Land(178, 30, 5)
-    peaks = [mountain(x, -90, width, height, "#8ea6cc", HAZE, snow, x) for x, width, height, snow in
-             ((520, 520, 270, None), (1260, 560, 290, None), (210, 640, 350, "#f7f9fc"), (900, 760, 395, "#f7f9fc"))]
-    paint("grassland", 470, verge("#7ab84a", 1, fence(150, 0, 26), fence(900, 0, 26, posts=4), boulder(620, 1, 34), boulder(1290, 1, 24)),
-          [hazed(HAZE, 0.36, far.grove(34, pine, 34, 58, clear=[(330, 620), (940, 1100)]), far.put(1020, castle, 112, 8), far.put(470, windmill, 128), far.filled("#84bc5c", "#a8cf78"),
-                 far.put(375, cottage, 44, 12), far.put(570, cottage, 38, 10), far.grove(12, tree, 28, 42, depth=40)),
-           hazed(HAZE, 0.17, near.filled("#7cb850", "#98c868"), near.grove(10, sheep, 11, 14, depth=30), near.grove(9, tree, 70, 118, depth=14, colours=LEAF, clear=[(380, 560)]))],
-          [hazed(HAZE, 0.22, seamless(peaks)), hazed(HAZE, 0.6, foothills.grove(90, pine, 18, 30), foothills.filled("#6fa878")), birds(600, -400)])
+    far = Land(128, 36, 3)
+    near = Land(66, 24, 8)
+    foothills = Land(178, 30, 5)
+    peaks = [
+        mountain(x, -90, width, height, "#8ea6cc", HAZE, snow, x)
+        for x, width, height, snow in (
+            (520, 520, 270, None),
+            (1260, 560, 290, None),
+            (210, 640, 350, "#f7f9fc"),
+            (900, 760, 395, "#f7f9fc"),
+        )
+    ]
+    paint(
+        "grassland",
+        470,
+        verge("#7ab84a", 1, fence(150, 0, 26), fence(900, 0, 26, posts=4), boulder(620, 1, 34), boulder(1290, 1, 24)),
+        [
+            hazed(
+                HAZE,
+                0.36,
+                far.grove(34, pine, 34, 58, clear=[(330, 620), (940, 1100)]),
+                far.put(1020, castle, 112, 8),
+                far.put(470, windmill, 128),
+                far.filled("#84bc5c", "#a8cf78"),
+                far.put(375, cottage, 44, 12),
+                far.put(570, cottage, 38, 10),
+                far.grove(12, tree, 28, 42, depth=40),
+            ),
+            hazed(
+                HAZE,
+                0.17,
+                near.filled("#7cb850", "#98c868"),
+                near.grove(10, sheep, 11, 14, depth=30),
+                near.grove(9, tree, 70, 118, depth=14, colours=LEAF, clear=[(380, 560)]),
+            ),
+        ],
+        [
+            hazed(HAZE, 0.22, seamless(peaks)),
+            hazed(HAZE, 0.6, foothills.grove(90, pine, 18, 30), foothills.filled("#6fa878")),
+            birds(600, -400),
+        ],
+    )
 
 
 def harvest():
-    far, near, downs, horizon = Land(150, 30, 12), Land(70, 20, 4), Land(215, 42, 9), Land(290, 50, 2, (2, 3, 5))
+    far = Land(150, 30, 12)
+    near = Land(70, 20, 4)
+    downs = Land(215, 42, 9)
+    horizon = Land(290, 50, 2, (2, 3, 5))
     crops = ("#e8c858", "#a8c45c", "#d8a848", "#c4cc68", "#b890c8")
-    fields = [clipped(Land(level, 30, seed).outline(BOTTOM), [path(f"M{x} -230h280q-30 130 -200 250h-280q170 -120 200 -250Z", crops[(x // 280 + 2 * row) % 5], stroke="#7fa858", stroke_width=3)
-                                                              for x in range(row * 90 - 280, WIDTH + 280, 280)], line(Land(level, 30, seed).outline(60), "#7fa858", 6))
-              for row, (level, seed) in enumerate(((150, 12), (116, 1), (84, 6)))]
+    fields = [
+        clipped(
+            Land(level, 30, seed).outline(BOTTOM),
+            [
+                path(
+                    f"M{x} -230h280q-30 130 -200 250h-280q170 -120 200 -250Z",
+                    crops[(x // 280 + 2 * row) % 5],
+                    stroke="#7fa858",
+                    stroke_width=3,
+                )
+                for x in range(row * 90 - 280, WIDTH + 280, 280)
+            ],
+            line(Land(level, 30, seed).outline(60), "#7fa858", 6),
+        )
+        for row, (level, seed) in enumerate(((150, 12), (116, 1), (84, 6)))
+    ]
     furrows = [group(line(near.outline(60), "#c89c3c", 1.4, stroke_opacity=0.6), y=drop) for drop in range(9, 80, 9)]
-    paint("grassland2", 700, verge("#b3b548", 6, scarecrow(420, 0, 68), haystack(980, 1, 52), haystack(1030, 1, 36), fence(40, 0, 24, posts=7), flowers=("#e8483c", "#6f94e8")),
-          [hazed("#f0e8c8", 0.34, far.put(700, barn, 70, 8), far.put(610, cottage, 56), far.put(190, windmill, 110), far.put(1150, windmill, 90),
-                 far.grove(26, poplar, 50, 84, clear=[(130, 250), (570, 790), (1100, 1200)]), far.filled(crops[0]), far.marked(fields)),
-           hazed("#f0e8c8", 0.14, near.filled("#ecc85a", "#e0b850"), clipped(rect(0, -200, WIDTH, 216, WHITE), furrows), near.grove(11, haystack, 26, 42, depth=30), near.grove(3, tree, 100, 130, colours=("#8aa844",)))],
-          [hazed(HAZE, 0.72, horizon.put(960, castle, 100, 8), horizon.filled("#6f98a8")), hazed(HAZE, 0.55, downs.grove(50, tree, 18, 28), downs.put(400, cathedral, 84), downs.filled("#98b860")), birds(1120, -410)])
+    paint(
+        "grassland2",
+        700,
+        verge(
+            "#b3b548",
+            6,
+            scarecrow(420, 0, 68),
+            haystack(980, 1, 52),
+            haystack(1030, 1, 36),
+            fence(40, 0, 24, posts=7),
+            flowers=("#e8483c", "#6f94e8"),
+        ),
+        [
+            hazed(
+                "#f0e8c8",
+                0.34,
+                far.put(700, barn, 70, 8),
+                far.put(610, cottage, 56),
+                far.put(190, windmill, 110),
+                far.put(1150, windmill, 90),
+                far.grove(26, poplar, 50, 84, clear=[(130, 250), (570, 790), (1100, 1200)]),
+                far.filled(crops[0]),
+                far.marked(fields),
+            ),
+            hazed(
+                "#f0e8c8",
+                0.14,
+                near.filled("#ecc85a", "#e0b850"),
+                clipped(rect(0, -200, WIDTH, 216, WHITE), furrows),
+                near.grove(11, haystack, 26, 42, depth=30),
+                near.grove(3, tree, 100, 130, colours=("#8aa844",)),
+            ),
+        ],
+        [
+            hazed(HAZE, 0.72, horizon.put(960, castle, 100, 8), horizon.filled("#6f98a8")),
+            hazed(HAZE, 0.55, downs.grove(50, tree, 18, 28), downs.put(400, cathedral, 84), downs.filled("#98b860")),
+            birds(1120, -410),
+        ],
+    )
 
 
 def river_downs():
-    far, near, moor = Land(135, 28, 21), Land(34, 16, 7), Land(205, 26, 14)
-    crags = [mesa(x, -150, size, colour="#9aa4ac", breadth=breadth, cap="#78b068") for x, size, breadth in ((230, 220, 110), (820, 290, 90), (1180, 180, 120))]
-    paint("grassland3", 760, verge("#6fae3f", 11, boulder(300, 1, 46), boulder(338, 1, 26), reeds(700, 0, 44), reeds(730, 0, 34), boulder(1100, 1, 38), flowers=("#b890e8", "#fff6d8")),
-          [hazed(HAZE, 0.34, far.put(260, henge, 52, 8), far.grove(18, tree, 40, 64, colours=(*LEAF, "#f0b4c8"), clear=[(160, 360)]), far.filled("#78b864", "#98c878"),
-                 water(78, "#6fb8dc"), aqueduct(800, -62, 130, arches=8), tower(530, -62, 44, 160, "#d4c8b0", TILE), tower(1070, -62, 44, 150, "#d4c8b0", TILE)),
-           hazed(HAZE, 0.15, near.grove(5, willow, 100, 135, colours=("#86b858",), clear=[(560, 1040)]), near.filled("#7cb850"), near.grove(12, reeds, 20, 32))],
-          [hazed(HAZE, 0.58, seamless(crags), falls(800, -150, 290), castle(250, -366, 100), moor.grove(70, pine, 20, 34), moor.filled("#68a878")), birds(480, -420)])
+    far = Land(135, 28, 21)
+    near = Land(34, 16, 7)
+    moor = Land(205, 26, 14)
+    crags = [
+        mesa(x, -150, size, colour="#9aa4ac", breadth=breadth, cap="#78b068")
+        for x, size, breadth in ((230, 220, 110), (820, 290, 90), (1180, 180, 120))
+    ]
+    paint(
+        "grassland3",
+        760,
+        verge(
+            "#6fae3f",
+            11,
+            boulder(300, 1, 46),
+            boulder(338, 1, 26),
+            reeds(700, 0, 44),
+            reeds(730, 0, 34),
+            boulder(1100, 1, 38),
+            flowers=("#b890e8", "#fff6d8"),
+        ),
+        [
+            hazed(
+                HAZE,
+                0.34,
+                far.put(260, henge, 52, 8),
+                far.grove(18, tree, 40, 64, colours=(*LEAF, "#f0b4c8"), clear=[(160, 360)]),
+                far.filled("#78b864", "#98c878"),
+                water(78, "#6fb8dc"),
+                aqueduct(800, -62, 130, arches=8),
+                tower(530, -62, 44, 160, "#d4c8b0", TILE),
+                tower(1070, -62, 44, 150, "#d4c8b0", TILE),
+            ),
+            hazed(
+                HAZE,
+                0.15,
+                near.grove(5, willow, 100, 135, colours=("#86b858",), clear=[(560, 1040)]),
+                near.filled("#7cb850"),
+                near.grove(12, reeds, 20, 32),
+            ),
+        ],
+        [
+            hazed(
+                HAZE,
+                0.58,
+                seamless(crags),
+                falls(800, -150, 290),
+                castle(250, -366, 100),
+                moor.grove(70, pine, 20, 34),
+                moor.filled("#68a878"),
+            ),
+            birds(480, -420),
+        ],
+    )
 
 
 mill_country()

@@ -5,12 +5,43 @@ from bake import text
 from ...prototypes._bundles import Entity, prototypes
 from ._places import GROUND_HEIGHT, LAYERS, PLACES, TIMES_OF_DAY
 
-text("Assets_BackgroundsXML", prototypes(
-    Entity("Background", isPaused=True, isSavable=False, renderer={"minParallaxLayer": -500, "maxParallaxLayer": -10}),
-    *(Entity("Background", name, renderer={"displayObjects": [{"asset": layer.asset}]}) for name, layer in LAYERS.items())))
+text(
+    "Assets_BackgroundsXML",
+    prototypes(
+        Entity(
+            "Background", isPaused=True, isSavable=False, renderer={"minParallaxLayer": -500, "maxParallaxLayer": -10}
+        ),
+        *(
+            Entity("Background", name, renderer={"displayObjects": [{"asset": layer.asset}]})
+            for name, layer in LAYERS.items()
+        )
+    ),
+)
 
-text("Assets_EnvironmentsXML", prototypes(
-    Entity("Environment", groundHeight=float(GROUND_HEIGHT), timesOfDay=[{"name": name, "assetKey": key} for name, key in TIMES_OF_DAY.items()]),
-    *(Entity("Environment", name, ambientSoundEffects=[place.noise], skyLayer=place.sky and {"assetKey": place.sky},
-             layerBundles=[{"targetname": layer.name, "heightOffGround": float(layer.height), "renderLayer": layer.render_layer} for layer in place.layers])
-      for name, place in PLACES.items())))
+text(
+    "Assets_EnvironmentsXML",
+    prototypes(
+        Entity(
+            "Environment",
+            groundHeight=float(GROUND_HEIGHT),
+            timesOfDay=[{"name": name, "assetKey": key} for name, key in TIMES_OF_DAY.items()],
+        ),
+        *(
+            Entity(
+                "Environment",
+                name,
+                ambientSoundEffects=[place.noise],
+                skyLayer=place.sky and {"assetKey": place.sky},
+                layerBundles=[
+                    {
+                        "targetname": layer.name,
+                        "heightOffGround": float(layer.height),
+                        "renderLayer": layer.render_layer,
+                    }
+                    for layer in place.layers
+                ],
+            )
+            for name, place in PLACES.items()
+        )
+    ),
+)

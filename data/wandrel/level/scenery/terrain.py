@@ -11,5 +11,12 @@ ASSETS = Assets()
 for name, ground in GROUNDS.items():
     for kind in TERRAIN:
         left, top, width, height = kind.body.box
-        block = bevelled(box_points(0, 0, width, height), ground.section(width, height), ink=1.2, ink_colour=dark(ground.earth, 0.65))
-        ASSETS.image(f"{name}_{kind.name}", group(block, x=left, y=top), kind.body.box, f"{name.title().replace('_', '')}TerrainTexture")
+        block = bevelled(
+            box_points(0, 0, width, height), ground.section(width, height), ink=1.2, ink_colour=dark(ground.earth, 0.65)
+        )
+        ASSETS.image(
+            f"{name}_{kind.name}",
+            group(block, x=left, y=top),
+            kind.body.box,
+            f"{name.title().replace('_', '')}TerrainTexture",
+        )
