@@ -1,6 +1,7 @@
 #include "common/Global.h"
 
 #include "common/Analytics.h"
+#include "common/Overlays.h"
 #include "common/Settings.h"
 #include "common/Version.h"
 #include "common/campaign/Achievements.h"
@@ -155,6 +156,58 @@ void Global::deleteSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
     device->deleteContainer(slotContainerName(slot));
     curStorageDevice() = device;
     save(false);
+}
+
+void Global::showOk(std::string_view text, const Callback<>& onOk) {
+    service<Overlays>().showOk(text, onOk);
+}
+
+void Global::unshowOk() {
+    service<Overlays>().unshowOk();
+}
+
+void Global::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {
+    service<Overlays>().showYesNo(text, onYes, onNo);
+}
+
+void Global::unshowYesNo() {
+    service<Overlays>().unshowYesNo();
+}
+
+void Global::showSettings(const Callback<>& onClose) {
+    service<Overlays>().showSettings(onClose);
+}
+
+void Global::showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone) {
+    service<Overlays>().showCharacterSpeech(text, frameLabel, onDone);
+}
+
+void Global::unshowCharacterSpeech() {
+    service<Overlays>().unshowCharacterSpeech();
+}
+
+bool Global::showingDialog() {
+    return service<Overlays>().showingDialog();
+}
+
+void Global::showToolTip(std::string_view text, const DisplayObject& target, bool above) {
+    service<Overlays>().showToolTip(text, target, above);
+}
+
+void Global::showToolTipGraphic(std::shared_ptr<DisplayObject> graphic, const DisplayObject& target, bool above) {
+    service<Overlays>().showToolTipGraphic(std::move(graphic), target, above);
+}
+
+void Global::unshowToolTip() {
+    service<Overlays>().unshowToolTip();
+}
+
+void Global::showLoading() {
+    service<Overlays>().showLoading();
+}
+
+void Global::unshowLoading() {
+    service<Overlays>().unshowLoading();
 }
 
 std::string Global::version() {

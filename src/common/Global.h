@@ -144,6 +144,28 @@ public:
     static void deleteSlot(std::shared_ptr<engine::LocalStorageDevice> device, int slot);
     static std::string slotContainerName(int slot);
 
+    // Overlays. While a dialog is shown or fading, showing another of its kind does nothing.
+    /// The buttons of these two only call back; the caller closes the dialog.
+    static void showOk(std::string_view text, const Callback<>& onOk = {});
+    static void unshowOk();
+    static void showYesNo(std::string_view text, const Callback<>& onYes = {}, const Callback<>& onNo = {});
+    static void unshowYesNo();
+    /// Closes itself. `onClose` is called at the click, before the fade.
+    static void showSettings(const Callback<>& onClose = {});
+    /// The king speaks in a pose until a click anywhere. `onDone` is called once he has gone, however that comes.
+    static void showCharacterSpeech(std::string_view text, std::string_view frameLabel = {},
+                                    const Callback<>& onDone = {});
+    static void unshowCharacterSpeech();
+    /// Whether the settings or the king are up. The level and the map then ignore input.
+    static bool showingDialog();
+    /// There is one tooltip, of either kind.
+    static void showToolTip(std::string_view text, const DisplayObject& target, bool above = true);
+    static void showToolTipGraphic(std::shared_ptr<DisplayObject> graphic, const DisplayObject& target,
+                                   bool above = true);
+    static void unshowToolTip();
+    static void showLoading();
+    static void unshowLoading();
+
     static std::string version();
     /// The local time, without padding: "7/3/2024 9:5".
     static std::string getDateFormatted();

@@ -1,0 +1,109 @@
+#include "CampaignFixture.h"
+#include "harness/Driver.h"
+#include "platform/core/Error.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+namespace ks::test {
+namespace {
+
+class Overlays : public CampaignFixture {
+protected:
+    static int shown() { return Stage::current().numChildren(); }
+    static DisplayObject& top() { return *Stage::current().children().back(); }
+
+    static std::shared_ptr<Shape> boxAt(double x, double y) {
+        const auto box = make<Shape>();
+        box->graphics().beginFill(0);
+        box->graphics().drawRect(0, 0, 20, 20);
+        box->setPosition(x, y);
+        return box;
+    }
+
+    int calls = 0;
+    Callback<> count = unowned([this] { ++calls; });
+};
+
+TEST_F(Overlays, AMessageStaysUntilItsCallerClosesItAndBlocksTheNextUntilItHasFaded) {
+    Global::showOk("First", count);
+    EXPECT_DOUBLE_EQ(top().x() + top().width() / 2, 432);
+    EXPECT_FALSE(Global::showingDialog());
+    drive::wait(400);
+    drive::click("OKBtn");
+    drive::wait(400);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown(), 1);
+
+    Global::unshowOk();
+    EXPECT_THROW(drive::click("OKBtn"), Error);
+    Global::showOk("Second");
+    drive::wait(300);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Overlays, AQuestionCanBeClosedFromItsOwnButton) {
+    Global::unshowYesNo();
+    Global::showYesNo("Raze it?", count, &Global::unshowYesNo);
+    drive::wait(400);
+    drive::click("NoBtn");
+    drive::wait(300);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Overlays, TheSettingsCallBackAtTheClickAndCountAsShowingUntilGone) {
+    for (const char* button : {"SaveBtn", "CancelBtn"}) {
+        calls = 0;
+        Global::showSettings(count);
+        drive::wait(400);
+        drive::click(button);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(Global::showingDialog());
+        drive::wait(300);
+        EXPECT_FALSE(Global::showingDialog());
+        EXPECT_EQ(shown(), 0);
+    }
+}
+
+TEST_F(Overlays, SpeechesFollowOneAnotherAndEachEndsOnce) {
+    Global::showCharacterSpeech("One", "king_sad", unowned([this] { Global::showCharacterSpeech("Two", {}, count); }));
+    drive::wait(1000);
+    drive::click({5, 5});
+    drive::click({5, 5});
+    drive::wait(1000);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(calls, 0);
+
+    drive::click({5, 5});
+    Global::unshowCharacterSpeech();
+    Global::unshowCharacterSpeech();
+    Global::showCharacterSpeech("Three");
+    drive::wait(1000);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Global::showingDialog()) << "the fade of the one before must not close it";
+}
+
+TEST_F(Overlays, TheOneToolTipKeepsWithinTheSidesOfTheStage) {
+    Global::showToolTip("A rather long hint", *boxAt(0, 300));
+    EXPECT_EQ(top().x(), 2);
+    EXPECT_EQ(top().y() + top().height(), 295);
+
+    Global::showToolTipGraphic(boxAt(0, 0), *boxAt(850, 300), false);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(top().x() + top().width(), 862);
+    EXPECT_EQ(top().y(), 325);
+    Global::unshowToolTip();
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Overlays, OneLoadingScreenLiesUnderTheBorder) {
+    Global::showLoading();
+    Global::showLoading();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(shell->borderRaises, 2);
+    Global::unshowLoading();
+    EXPECT_EQ(shown(), 0);
+}
+
+} // namespace
+} // namespace ks::test
