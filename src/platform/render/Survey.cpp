@@ -79,18 +79,54 @@ void Survey::note(const BitmapData& bitmap) {
     bitmaps.push_back(pixels);
 }
 
+void Survey::notePaint(const Paint& paint) {
+    looks.add(paint.index());
+    if (const auto* solid = std::get_if<SolidPaint>(&paint)) {
+        looks.add(solid->color, solid->alpha);
+    } else if (const auto* gradient = std::get_if<GradientPaint>(&paint)) {
+        note(gradient->matrix);
+        for (const GradientStop& stop : gradient->stops)
+            looks.add(gradient->kind, stop.position, stop.color, stop.alpha);
+    } else if (const auto& pattern = std::get<BitmapPaint>(paint); pattern.bitmap) {
+        note(pattern.matrix);
+        note(*pattern.bitmap);
+        looks.add(pattern.repeat);
+    }
+}
+
+void Survey::notePath(const Path& path) {
+    for (const PathSegment& segment : path)
+        looks.add(segment.verb, segment.to.x, segment.to.y, segment.control.x, segment.control.y);
+}
+
+void Survey::noteShape(const Figure& figure) {
+    looks.add(figure.index());
+    if (const auto* fill = std::get_if<FillFigure>(&figure)) {
+        notePath(fill->path);
+    } else if (const auto* stroke = std::get_if<StrokeFigure>(&figure)) {
+        const LineStyle& line = stroke->style;
+        looks.add(line.thickness, line.scales, line.cap, line.join, line.miterLimit);
+        notePath(stroke->path);
+    } else {
+        const auto& triangles = std::get<TriangleFigure>(figure);
+        for (const auto* points : {&triangles.corners, &triangles.uvs})
+            for (const Point point : *points)
+                looks.add(point.x, point.y);
+    }
+}
+
+/// Goes by what is drawn, because the games clear many drawings every frame only to draw the same again.
 void Survey::drawGraphics(const Graphics& graphics) {
     double margin = 1;
     for (const Figure& figure : graphics.figures()) {
-        if (const auto* pattern = std::get_if<BitmapPaint>(&paintOf(figure)); pattern && pattern->bitmap)
-            note(*pattern->bitmap);
+        notePaint(paintOf(figure));
+        noteShape(figure);
         // The drawing's own bounds know nothing of miters, or of lines that keep their width.
         if (const auto* stroke = std::get_if<StrokeFigure>(&figure)) {
             const double miter = stroke->style.join == LineStyle::Join::Miter ? stroke->style.miterLimit : 1;
             margin = std::max(margin, pixelWidthOf(stroke->style, matrix, pixelsPerUnit) * miter / 2 + 1);
         }
     }
-    looks.add(graphics.version());
     if (const auto box = graphics.bounds())
         extend(bounds, matrix.transformBounds(*box).inflated(margin, margin));
 }

@@ -32,6 +32,9 @@ private:
     void note(const Rectangle& box);
     void note(const Filter& filter);
     void note(const BitmapData& bitmap);
+    void notePaint(const Paint& paint);
+    void notePath(const Path& path);
+    void noteShape(const Figure& figure);
 
     void drawGraphics(const Graphics& graphics) override;
     void fillRect(const Rectangle& box, const SolidPaint& paint) override;

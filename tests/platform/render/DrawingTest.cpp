@@ -178,6 +178,25 @@ TEST_F(Drawing, AFilteredGroupIsKeptWhileItMovesAndRedrawnWhenAnythingInItChange
     expectPicture({{45, 10, WHITE}});
 }
 
+TEST_F(Drawing, AFilteredDrawingIsKeptWhenTheSameIsDrawnAgain) {
+    const auto shape = stage.addChild(make<Shape>());
+    shape->setFilters({GlowFilter{.alpha = 0}});
+    const auto redraw = [&](Rgb color, double notch) {
+        shape->graphics().clear();
+        shape->graphics().beginFill(color);
+        shape->graphics().drawPolygon(std::vector<Point>{{0, 0}, {20, notch}, {40, 0}, {40, 40}, {0, 40}});
+    };
+    redraw(RED, 0);
+    expectPicture({{20, 5, RED}});
+    redraw(RED, 0);
+    expectPicture({{20, 5, RED}});
+    EXPECT_EQ(drawCalls(), 1u);
+    redraw(BLUE, 0);
+    expectPicture({{20, 5, BLUE}});
+    redraw(BLUE, 20);
+    expectPicture({{20, 5, BLACK}});
+}
+
 TEST_F(Drawing, ScrollRectanglesAndMasksClip) {
     const auto scrolled = stage.addChild(make<Bitmap>(halves(100, 100)));
     scrolled->setScrollRect(Rectangle{40, 0, 20, 20});

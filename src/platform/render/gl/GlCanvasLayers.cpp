@@ -7,7 +7,7 @@ namespace {
 
 /// Framebuffers come in steps of this many pixels, so that they can be used again.
 constexpr int SIZE_STEP = 32;
-constexpr double MOST_BLUR_SAMPLES = 32;
+constexpr double MOST_BLUR_STEPS = 64;
 
 int roundedUp(int pixels) {
     return (pixels + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
@@ -65,11 +65,11 @@ Canvas::LayerPtr GlCanvas::throughShader(Shader shader, const ShaderParameters& 
 
 Canvas::LayerPtr GlCanvas::blurred(const Layer& layer, double width, bool vertical) {
     const Framebuffer& source = *pictureOf(layer).framebuffer;
-    const double samples = std::min(std::ceil(width), MOST_BLUR_SAMPLES);
-    const double step = width / samples;
-    return throughShader(
-        Shader::Blur, parametersOf({vertical ? 0 : step / source.width, vertical ? step / source.height : 0, samples}),
-        layer);
+    const double steps = std::min(width, MOST_BLUR_STEPS);
+    const double step = width / steps;
+    return throughShader(Shader::Blur,
+                         parametersOf({vertical ? 0 : step / source.width, vertical ? step / source.height : 0, steps}),
+                         layer);
 }
 
 Canvas::LayerPtr GlCanvas::shaded(const Layer& object, const Layer& blurredObject, const Shade& shade) {

@@ -64,12 +64,15 @@ const char* bodyOf(Shader shader) {
                   + top * (1.0 - under.a) + under * (1.0 - top.a);)";
     case Shader::Blur:
         return R"(
-            float samples = parameters[0].z;
-            vec2 at = uv - parameters[0].xy * (samples - 1.0) * 0.5;
+            float width = parameters[0].z, reach = width * 0.5 + 0.5;
             vec4 sum = vec4(0.0);
-            for (float i = 0.0; i < samples; ++i)
-                sum += textureLod(first, at + parameters[0].xy * i, 0.0);
-            color = sum / samples;)";
+            // One smoothed sample stands for two neighbouring steps.
+            for (float i = 1.0 - ceil(reach); i < reach; i += 2.0) {
+                vec2 pair = clamp(reach - abs(vec2(i, i + 1.0)), 0.0, 1.0);
+                float weight = pair.x + pair.y;
+                sum += textureLod(first, uv + parameters[0].xy * (i + pair.y / weight), 0.0) * weight;
+            }
+            color = sum / width;)";
     case Shader::Shadow:
         return R"(
             vec4 tint = parameters[0];

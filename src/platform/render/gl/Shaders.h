@@ -18,7 +18,7 @@ enum class Shader {
     Radial,
     /// As `Transformed`, then overlaid on the backdrop in the second texture.
     Overlay,
-    /// The mean of `parameters[0].z` samples that lie `parameters[0].xy` apart.
+    /// The mean over a run of `parameters[0].z` steps of `parameters[0].xy`.
     Blur,
     /// The texture with a shadow or glow made from its blurred copy, the second texture.
     Shadow,
