@@ -37,7 +37,7 @@ TOWER = inked("M-8 9V-9H-4.5V-5.5H-1.8V-9H1.8V-5.5H4.5V-9H8V9Z") + path("M-2.5 9
 
 for name, icon, colour in (("BackBtn", symbol("left"), RED), ("CreditsBtn", SCROLL, BLUE), ("SettingsBtn", COG, WOOD),
                            ("HudPauseBtn", symbol("pause", 18), WOOD), ("HudWalkthroughBtn", REEL, WOOD),
-                           ("HudObjectivesBtn", AWARD, WOOD), ("HudRetryBtn", symbol("retry"), WOOD)):
+                           ("HudObjectivesBtn", AWARD, BLUE), ("HudRetryBtn", symbol("retry"), WOOD)):
     inert_button(name, "graphic_mc", round_look(icon, colour), 2 * ROUND_RADIUS, 2 * ROUND_RADIUS)
 
 with inert_button("DadivurAvodozBtn", "graphic_mc", round_look(TOWER, PURPLE), 2 * ROUND_RADIUS, 2 * ROUND_RADIUS) as c:

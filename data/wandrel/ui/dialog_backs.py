@@ -7,14 +7,14 @@ from ._stretching import sliced
 OPENING_FRAMES = 12
 FRAME = 8
 # Content is laid out across the whole width, so the frame's sides lie outside it.
-OVERHANG = 8
+OVERHANG = 12
 BLUEPRINT = "#cfe6f2"
 
 
 def back(name, width, height, inset=(5, 5), paper=PARCHMENT, wood=DARK_WOOD):
     art = panel(-OVERHANG, -1, width + 2 * OVERHANG, height + 2, FRAME, paper, wood, brackets=False)
     studs = [medal(x, y, 5.2, emblem="") for x in (3 - OVERHANG, width + OVERHANG - 3) for y in (2, height - 2)]
-    made, plate = sliced(name, [art, studs], (-12, -5, width + 24, height + 12), (0, 0, width, height), (24, 20, 24, 22))
+    made, plate = sliced(name, [art, studs], (-OVERHANG - 4, -5, width + 2 * OVERHANG + 8, height + 12), (0, 0, width, height), (24, 20, 24, 22))
     # The first frame is a blank plate, which the map also uses as it is.
     plate.layer.key(1, scale=0.86).key(OPENING_FRAMES, "backOut", scale=1)
     made.clip("container_mc", *inset, alpha=0).layer.tween(4, OPENING_FRAMES - 2, "out", alpha=1)

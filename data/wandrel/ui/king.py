@@ -31,15 +31,15 @@ def sparkles(*places):
 # label: (mood, pose, the colour behind him, what floats about him)
 POSES = {
     "happy": ("happy", dict(left_arm=105, right_arm=105, head=-4), "#f2c14e", sparkles((-66, -52, 13), (70, -44, 10))),
-    "sad": ("sad", dict(left_arm=-12, right_arm=-12, head=-9, tool=35), "#6f8bab", None),
-    "demanding": ("stern", dict(left_arm=92, right_arm=-20, head=-3, tool=20), "#d9793a", mark("!", -68, -22, -12, GOLD)),
-    "crying": ("crying", dict(left_arm=40, right_arm=60, head=7, tool=25), "#5a86b8",
+    "sad": ("sad", dict(left_arm=-12, right_arm=-12, head=-9), "#6f8bab", None),
+    "demanding": ("stern", dict(left_arm=98, right_arm=-20, head=-3, tool=8), "#d9793a", mark("!", -68, -22, -12, GOLD)),
+    "crying": ("crying", dict(left_arm=40, right_arm=60, head=7), "#5a86b8",
                [drop(-66, -8), drop(-78, 16, 0.7), drop(68, -26, 0.9)]),
-    "explaining": ("talking", dict(left_arm=70, right_arm=82, head=6, tool=12), "#69b0a0", sparkles((-70, -42, 12))),
+    "explaining": ("talking", dict(left_arm=70, right_arm=82, head=6), "#69b0a0", sparkles((-70, -42, 12))),
     "arguing": ("angry", dict(left_arm=112, right_arm=125, head=-6), "#c8483c",
                 [mark("!", -72, -34, -16, PARCHMENT), mark("?", -46, -58, -8, PARCHMENT)]),
     "scared": ("scared", dict(left_arm=120, right_arm=135, head=8, tool=18), "#8468b0", [drop(-62, -46), drop(-76, -24, 0.7)]),
-    "bashful": ("bashful", dict(left_arm=-25, right_arm=-40, head=12, tool=18), "#f0a9c0", [heart(-68, -34, 1.4), heart(70, -50, 1)]),
+    "bashful": ("bashful", dict(left_arm=-25, right_arm=-40, head=12), "#f0a9c0", [heart(-68, -34, 1.4), heart(70, -50, 1)]),
     "talking": ("talking", dict(left_arm=35, right_arm=25), SKY, None),
     "smug": ("smug", dict(left_arm=50, right_arm=-35, head=9), "#8fbf62", sparkles((-34, -92, 12), (-70, -30, 8))),
 }
@@ -49,13 +49,15 @@ def portrait(mood, pose, colour, floating):
     """He faces his bubble, and leans out of the top of a round gilt frame."""
     window = circle(0, 0, RADIUS - 8, INK)
     rays = [path([(0, 0), polar(130, angle), polar(130, angle + 15)], WHITE, fill_opacity=0.16) for angle in range(0, 360, 30)]
-    figure = group(KING.figure(mood, **pose), y=150, scale=FIGURE_SCALE, flip=True)
+    # A lowered sceptre would be cut off by the frame.
+    king = KING if pose["left_arm"] > 90 else KING.but(tool=None)
+    figure = group(king.figure(mood, **pose), y=150, scale=FIGURE_SCALE, flip=True)
     return [circle(0, 5, RADIUS + 1, SHADE, fill_opacity=0.3),
             circle(0, 0, RADIUS, lit(GOLD, 55, 1.3), ink=2),
             [rivet(*polar(RADIUS - 4, angle), 2, GOLD) for angle in range(0, 360, 15)],
             circle(0, 0, RADIUS - 8, radial(light(colour, 0.6), colour, dark(colour, 0.25))), clipped(window, rays),
             circle(0, 0, RADIUS - 8, ink=2),
-            clipped(window + rect(-125, -140, 250, 165, INK), figure), floating]
+            clipped(window + rect(-160, -140, 320, 175, INK), figure), floating]
 
 
 with clip("CharacterOverlayGraphic", ENTRANCE_FRAMES) as c:
@@ -65,7 +67,7 @@ with clip("CharacterOverlayGraphic", ENTRANCE_FRAMES) as c:
     king.layer.tween(1, ENTRANCE_FRAMES, "backOut", x=CENTRE[0], scale=1, rotation=0)
     c.stop()
 
-BUBBLE = "M92 -82H290Q306 -82 306 -66V-14Q306 2 290 2H92Q78 2 78 -12V-15Q48 -16 26 -38Q54 -28 78 -34V-68Q78 -82 92 -82Z"
+BUBBLE = "M92 -82H130Q146 -82 146 -66V-14Q146 2 130 2H92Q78 2 78 -12V-15Q48 -16 26 -38Q54 -28 78 -34V-68Q78 -82 92 -82Z"
 sliced("CharacterSpeechBubbleGraphic",
        [group(path(BUBBLE, SHADE, fill_opacity=0.3), y=4), path(BUBBLE, linear("#fffdf4", PARCHMENT), ink=2)],
-       (0, -86, 310, 94), (0, -80, 300, 80), (96, 18, 22, 47))
+       (0, -86, 150, 94), (0, -80, 140, 80), (96, 18, 22, 47))

@@ -19,7 +19,7 @@ RANKS = {
     "Jouster": (Person("armour", GREEN, GOLD, "spiked", STEEL, "banner", hair="bob", hair_colour=BLONDE), ARMY),
     "Archer": (CAST["archer"], ARMY),
     "Crossbowman": (Person("mail", BLUE, GOLD, "nasal", STEEL, "bow", "buckler", beard="goatee", hair_colour=RAVEN), ARMY),
-    "General": (Person("armour", RED, GOLD, "tricorn", RAVEN, "spyglass", cape=RED, beard="moustache", hair_colour=GREY), ARMY),
+    "General": (Person("armour", RED, GOLD, "winged", STEEL, "spyglass", cape=RED, beard="moustache", hair_colour=GREY), ARMY),
     "Knight": (CAST["knight"], ARMY),
     "Royalknight": (Person("armour", PURPLE, PURPLE, "great_helm", GOLD, "halberd", "shield", cape=PURPLE), COURT),
     "Royalservant": (Person("tunic", "#2fa3a0", GOLD, tool="tankard", hair="bob", hair_colour=RAVEN), COURT),
