@@ -12,19 +12,18 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Recorded throws must replay bit for bit in every build, so multiplies and adds are never fused.
-add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
-# GCC 12 reports these falsely inside std::string and std::optional.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-# Some libraries ask for threads; a precompiled header serves only files that were compiled as it was.
+add_compile_options(-gline-tables-only -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# Debian 12's std::stable_sort calls a function that it has itself marked as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 if(KEEPSMASH_WERROR)
     add_compile_options(-Werror)
 endif()
 
 if(KEEPSMASH_SANITIZE)
-    set(KEEPSMASH_OPTIMISATION -Og)
-    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    set(KEEPSMASH_OPTIMISATION -O1)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 else()

@@ -2,28 +2,40 @@
 
 include(GoogleTest)
 
-# Parsing the standard headers is most of the cost of a small file, so it is done once.
-set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+# Parsing headers and instantiating their templates is most of the cost of a small file, so the ones that nearly
+# every file includes are compiled once.
+set(PLATFORM_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-    <fmt/format.h>)
+    <fmt/format.h> <platform/core/Runtime.h> <platform/core/Value.h> <platform/display/Sprite.h>
+    <platform/display/Stage.h> <platform/library/MovieClip.h> <platform/tween/Tweener.h>)
+set(ENGINE_HEADERS <engine/dynamics/Bundle.h> <engine/dynamics/Entity.h> <engine/dynamics/MetaData.h>)
 
 function(add_header_cache name optimisation)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/HeaderCache.cpp)
     target_compile_options(${name} PRIVATE ${optimisation})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${ARGN})
-    # No two builds of a precompiled header are alike, so ccache is given what went into it instead.
-    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
-        CONTENT "${ARGN} ${fmt_VERSION} ${GTest_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
+    # A precompiled header names its checkout, so ccache neither stores it nor hashes it. Its sources are hashed
+    # with every file that uses it.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
-add_header_cache(program_headers ${KEEPSMASH_OPTIMISATION} ${COMMON_HEADERS})
-add_header_cache(test_headers -O0 ${COMMON_HEADERS} <gtest/gtest.h>)
+add_header_cache(platform_headers ${KEEPSMASH_OPTIMISATION} ${PLATFORM_HEADERS})
+add_header_cache(engine_headers ${KEEPSMASH_OPTIMISATION} ${PLATFORM_HEADERS} ${ENGINE_HEADERS})
+add_header_cache(test_headers -O0 ${PLATFORM_HEADERS} <gtest/gtest.h>)
 target_link_libraries(test_headers PRIVATE GTest::gtest)
+
+set(BUILT_ON_ENGINE engine common ui games maps editors shares screens shell)
 
 function(compile_optimised target)
     target_compile_options(${target} PRIVATE ${KEEPSMASH_OPTIMISATION})
-    target_precompile_headers(${target} REUSE_FROM program_headers)
+    if(target IN_LIST BUILT_ON_ENGINE)
+        target_precompile_headers(${target} REUSE_FROM engine_headers)
+    else()
+        target_precompile_headers(${target} REUSE_FROM platform_headers)
+    endif()
 endfunction()
 
 # Test bodies gain nothing from optimisation and take three times as long to compile with it.
