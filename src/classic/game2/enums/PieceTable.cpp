@@ -1,0 +1,166 @@
+#include "classic/game2/enums/PieceTable.h"
+
+#include "classic/game2/enums/PieceCodes.h"
+
+namespace ks::classic::game2 {
+namespace {
+
+using namespace pieces;
+using namespace forms;
+using enum PieceClass;
+
+constexpr std::string_view NO_DEBRIS;
+constexpr std::string_view GLASS = "g";
+constexpr bool EXPANSION = true;
+
+constexpr Piece BLOCKS[] = {
+    {BLOCK_WOOD_GRASSLAND, "Standard Wood", Wood, BLOCK, BLOCK_WOOD_GRASSLAND},
+    {BLOCK_WOOD_DESERT, "Weathered Wood", Wood, BLOCK, BLOCK_WOOD_DESERT},
+    {BLOCK_WOOD_JUNGLE, "Bamboo Wood", Wood, BLOCK, BLOCK_WOOD_JUNGLE},
+    {BLOCK_WOOD_SNOW, "Frozen Wood", Wood, BLOCK, BLOCK_WOOD_SNOW},
+    {BLOCK_WOOD_MOSSY, "Mossy Wood", Wood, BLOCK, BLOCK_WOOD_MOSSY},
+    {BLOCK_WOOD_TRIBAL, "Tribal Wood", Wood, BLOCK, BLOCK_WOOD_TRIBAL},
+    {BLOCK_WOOD_CITY, "Decorated Wood", Wood, BLOCK, BLOCK_WOOD_CITY},
+    {BLOCK_WOOD_VOLCANO, "Charred Wood", Wood, BLOCK, BLOCK_WOOD_VOLCANO},
+    {BLOCK_STONE_GRASSLAND, "Standard Stone", Stone, BLOCK, BLOCK_STONE_GRASSLAND},
+    {BLOCK_STONE_DESERT, "Sandstone", Stone, BLOCK, BLOCK_STONE_DESERT},
+    {BLOCK_STONE_JUNGLE, "Jungle Stone", Stone, BLOCK, BLOCK_STONE_JUNGLE},
+    {BLOCK_STONE_SNOW, "Frozen Stone", Stone, BLOCK, BLOCK_STONE_SNOW},
+    {BLOCK_STONE_MOSSY, "Mossy Stone", Stone, BLOCK, BLOCK_STONE_MOSSY},
+    {BLOCK_STONE_TRIBAL, "Tribal Stone", Stone, BLOCK, BLOCK_STONE_TRIBAL},
+    {BLOCK_STONE_CITY, "Decorated Stone", Stone, BLOCK, BLOCK_STONE_CITY},
+    {BLOCK_STONE_VOLCANO, "Volcanic Stone", Stone, BLOCK, BLOCK_STONE_VOLCANO},
+    {BLOCK_IRON_GRASSLAND, "Standard Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_DESERT, "Rusted Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_JUNGLE, "Viny Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_SNOW, "Icy Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_MOSSY, "Mossy Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_TRIBAL, "Rusted Viny Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_CITY, "Steel", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_IRON_VOLCANO, "Ashed Iron", Iron, BLOCK, NO_DEBRIS},
+    {BLOCK_ICE, "Ice", None, BLOCK, BLOCK_ICE, EXPANSION},
+};
+
+constexpr Piece PROPS[] = {
+    {PROP_DOOR_GRASS, "Door", Stone, DOOR, BLOCK_STONE_GRASSLAND},
+    {PROP_DOOR_DESERT, "Sandstone Door", Stone, DOOR, BLOCK_STONE_DESERT},
+    {PROP_DOOR_JUNGLE, "Jungle Door", Stone, DOOR, BLOCK_STONE_JUNGLE},
+    {PROP_DOOR_SNOW, "Iced Door", Stone, DOOR, BLOCK_STONE_SNOW},
+    {PROP_DOOR_MOSSY, "Mossy Door", Stone, DOOR, BLOCK_STONE_MOSSY},
+    {PROP_DOOR_TRIBAL, "Tribal Door", Stone, DOOR, BLOCK_STONE_TRIBAL},
+    {PROP_DOOR_CITY, "Decorated Door", Stone, DOOR, BLOCK_STONE_CITY},
+    {PROP_DOOR_VOLCANO, "Charred Door", Stone, DOOR, BLOCK_STONE_VOLCANO},
+    {PROP_ARCH_GRASS, "Stone Arch", Stone, ARCH, BLOCK_STONE_GRASSLAND},
+    {PROP_ARCH_DESERT, "Sandstone Arch", Stone, ARCH, BLOCK_STONE_DESERT},
+    {PROP_ARCH_JUNGLE, "Jungle Arch", Stone, ARCH, BLOCK_STONE_JUNGLE},
+    {PROP_ARCH_SNOW, "Frozen Arch", Stone, ARCH, BLOCK_STONE_SNOW},
+    {PROP_ARCH_MOSSY, "Mossy Arch", Stone, ARCH, BLOCK_STONE_MOSSY},
+    {PROP_ARCH_TRIBAL, "Tribal Arch", Stone, ARCH, BLOCK_STONE_TRIBAL},
+    {PROP_ARCH_CITY, "Decorated Arch", Stone, ARCH, BLOCK_STONE_CITY},
+    {PROP_ARCH_VOLCANO, "Volcanic Arch", Stone, ARCH, BLOCK_STONE_VOLCANO},
+    {PROP_CHEST, "Chest Front", Wood, CHEST, BLOCK_WOOD_GRASSLAND},
+    {PROP_CHEST_SIDE, "Chest Side", Wood, CHEST_SIDE, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_THATCHED, "Thatched Roof Left", Wood, ROOF_LEFT, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_THATCHED_REV, "Thatched Roof Right", Wood, ROOF_RIGHT, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_THATCHED_TOP, "Thatched Roof", Wood, ROOF_MIDDLE, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_TILED, "Tiled Roof Left", Wood, ROOF_LEFT, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_TILED_REV, "Tiled Roof Right", Wood, ROOF_RIGHT, BLOCK_WOOD_GRASSLAND},
+    {PROP_ROOF_TILED_TOP, "Tiled Roof", Wood, ROOF_MIDDLE, BLOCK_WOOD_GRASSLAND},
+    {PROP_STAIRS_LEFT_GRASS, "Stairs Left", Wood, STAIRS_LEFT, BLOCK_WOOD_GRASSLAND},
+    {PROP_STAIRS_RIGHT_GRASS, "Stairs Right", Wood, STAIRS_RIGHT, BLOCK_WOOD_GRASSLAND},
+    {PROP_STAIRS_LEFT_DESERT, "Weathered Stairs Left", Wood, STAIRS_LEFT, BLOCK_WOOD_DESERT},
+    {PROP_STAIRS_RIGHT_DESERT, "Weathered Stairs Right", Wood, STAIRS_RIGHT, BLOCK_WOOD_DESERT},
+    {PROP_STAIRS_LEFT_JUNGLE, "Jungle Stairs Left", Wood, STAIRS_LEFT, BLOCK_WOOD_JUNGLE},
+    {PROP_STAIRS_RIGHT_JUNGLE, "Jungle Stairs Right", Wood, STAIRS_RIGHT, BLOCK_WOOD_JUNGLE},
+    {PROP_STAIRS_LEFT_TRIBAL, "Tribal Stairs Left", Wood, STAIRS_LEFT, NO_DEBRIS},
+    {PROP_STAIRS_RIGHT_TRIBAL, "Tribal Stairs Right", Wood, STAIRS_RIGHT, NO_DEBRIS},
+    {PROP_STAIRS_LEFT_VOLCANO, "Charred Stairs Left", Wood, STAIRS_LEFT, BLOCK_WOOD_VOLCANO},
+    {PROP_STAIRS_RIGHT_VOLCANO, "Charred Stairs Right", Wood, STAIRS_RIGHT, BLOCK_WOOD_VOLCANO},
+    {PROP_PERCH_LEFT, "Perch Left", Wood, PERCH_LEFT, BLOCK_WOOD_GRASSLAND},
+    {PROP_PERCH_RIGHT, "Perch Right", Wood, PERCH_RIGHT, BLOCK_WOOD_GRASSLAND},
+    {PROP_TOWER_WIDE_GRASS, "Tiled Tower Top", Wood, NARROW_WIDE_TOWER, BLOCK_WOOD_GRASSLAND},
+    {PROP_TOWER_SKINNY_GRASS, "Tiled Tower Skinny Top", Wood, NARROW_SKINNY_TOWER, BLOCK_WOOD_GRASSLAND},
+    {PROP_TOWER_WIDE_DESERT, "Weathered Tiled Tower Top", Wood, WIDE_TOWER, BLOCK_WOOD_DESERT},
+    {PROP_TOWER_SKINNY_DESERT, "Weathered Tiled Tower Skinny Top", Wood, SKINNY_TOWER, BLOCK_WOOD_DESERT},
+    {PROP_TOWER_WIDE_MOSSY, "Mossy Tiled Tower Top", Wood, WIDE_TOWER, BLOCK_WOOD_MOSSY},
+    {PROP_TOWER_SKINNY_MOSSY, "Mossy Tiled Tower Skinny Top", Wood, SKINNY_TOWER, BLOCK_WOOD_MOSSY},
+    {PROP_TOWER_WIDE_VOLCANO, "Ashed Tiled Tower Top", Wood, WIDE_TOWER, BLOCK_WOOD_VOLCANO},
+    {PROP_TOWER_SKINNY_VOLCANO, "Ashed Tiled Tower Skinny Top", Wood, SKINNY_TOWER, BLOCK_WOOD_VOLCANO},
+    {PROP_SPEAR_GRASS, "Spear", Wood, SPEAR, BLOCK_WOOD_GRASSLAND},
+    {PROP_SPEAR_DESERT, "Weathered Spear", Wood, SPEAR, BLOCK_WOOD_DESERT},
+    {PROP_SPEAR_JUNGLE, "Bamboo Spear", Wood, SPEAR, BLOCK_WOOD_JUNGLE},
+    {PROP_SPEAR_SNOW, "Frozen Spear", Wood, SPEAR, BLOCK_WOOD_SNOW},
+    {PROP_SPEAR_MOSSY, "Mossy Spear", Wood, SPEAR, BLOCK_WOOD_MOSSY},
+    {PROP_SPEAR_TRIBAL, "Tribal Spear", Wood, SPEAR, BLOCK_WOOD_TRIBAL},
+    {PROP_SPEAR_CITY, "Decorated Spead", Wood, SPEAR, BLOCK_WOOD_CITY},
+    {PROP_SPEAR_VOLCANO, "Charred Spear", Wood, SPEAR, BLOCK_WOOD_VOLCANO},
+    {PROP_SPIKE_GRASS, "Spike", Wood, SPIKE, BLOCK_WOOD_GRASSLAND},
+    {PROP_SPIKE_DESERT, "Weathered Spike", Wood, SPIKE, BLOCK_WOOD_DESERT},
+    {PROP_SPIKE_JUNGLE, "Bamboo Spike", Wood, SPIKE, BLOCK_WOOD_JUNGLE},
+    {PROP_SPIKE_SNOW, "Frozen Spike", Wood, SPIKE, BLOCK_WOOD_SNOW},
+    {PROP_SPIKE_MOSSY, "Mossy Spike", Wood, SPIKE, BLOCK_WOOD_MOSSY},
+    {PROP_SPIKE_TRIBAL, "Tribal Spike", Wood, SPIKE, BLOCK_WOOD_TRIBAL},
+    {PROP_SPIKE_CITY, "Decorated Spike", Wood, SPIKE, BLOCK_WOOD_CITY},
+    {PROP_SPIKE_VOLCANO, "Charred Spike", Wood, SPIKE, BLOCK_WOOD_VOLCANO},
+    {PROP_RAMPART_GRASS, "Rampart", Stone, RAMPART, BLOCK_STONE_GRASSLAND},
+    {PROP_RAMPART_DESERT, "Sandstone Rampart", Stone, RAMPART, BLOCK_STONE_DESERT},
+    {PROP_RAMPART_JUNGLE, "Jungle Rampart", Stone, RAMPART, BLOCK_STONE_JUNGLE},
+    {PROP_RAMPART_SNOW, "Frozen Rampart", Stone, RAMPART, BLOCK_STONE_SNOW},
+    {PROP_RAMPART_CITY, "Decorated Rampart", Stone, RAMPART, BLOCK_STONE_CITY},
+    {PROP_RAMPART_VOLCANO, "Volcanic Rampart", Stone, RAMPART, BLOCK_STONE_VOLCANO},
+    {PROP_COLUMN_STANDARD, "Standard Column", Stone, COLUMN, BLOCK_STONE_GRASSLAND},
+    {PROP_COLUMN_DESERT, "Sandstone Column", Stone, COLUMN, BLOCK_STONE_DESERT},
+    {PROP_COLUMN_MOSSY, "Mossy Column", Stone, COLUMN, NO_DEBRIS},
+    {PROP_COLUMN_VOLCANO, "Ashed Column", Stone, COLUMN, NO_DEBRIS},
+    {PROP_TORCH, "Torch Light", Iron, TORCH, NO_DEBRIS},
+    {PROP_TORCH_SMALL, "Short Torch Light", Iron, SMALL_TORCH, NO_DEBRIS},
+    {PROP_CRATE, "Crate", Wood, CRATE, NO_DEBRIS},
+    {PROP_CRATE_EXPLODE, "Exploding Crate", Wood, POWDER_CRATE, NO_DEBRIS},
+    {PROP_BARREL, "Barrel", Wood, BARREL, BLOCK_WOOD_GRASSLAND},
+    {PROP_BARREL_EXPLODE, "Exploding Barrel", Wood, POWDER_BARREL, NO_DEBRIS},
+    {PROP_FLAG_HORI, "Horizontal Flag", Iron, FLAG_HORIZONTAL, NO_DEBRIS, EXPANSION},
+    {PROP_FLAG_VERT, "Vertical Flag", Iron, FLAG_VERTICAL, NO_DEBRIS, EXPANSION},
+    {PROP_GARGOLYE, "Gargoyle 1 Left", Stone, GARGOYLE, BLOCK_STONE_GRASSLAND},
+    {PROP_GARGOLYE_REV, "Gargoyle 1 Right", Stone, GARGOYLE_REVERSED, BLOCK_STONE_GRASSLAND},
+    {PROP_GARGOLYE_DARK, "Gargoyle 2 Left", Stone, DARK_GARGOYLE, BLOCK_STONE_VOLCANO},
+    {PROP_GARGOLYE_DARK_REV, "Gargoyle 2 Right", Stone, DARK_GARGOYLE_REVERSED, BLOCK_STONE_VOLCANO},
+    {PROP_LADDER, "Ladder", Wood, LADDER, BLOCK_WOOD_GRASSLAND},
+    {PROP_WINDOW, "Stained Glass Window", None, WINDOW, GLASS, EXPANSION},
+};
+
+constexpr Piece FOUNDATIONS[] = {
+    {FOUNDATION_STONE, "Standard Foundation", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_SNOW, "Frozen Foundation", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_VOLCANO, "Volcanic Foundation", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP, "Standard Foundation Top", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_SNOW, "Frozen Foundation Top", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_VOLCANO, "Volcanic Foundation Top", None, TILE, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_TOP_LEFT, "Standard Top Left Foundation", None, SLOPE_TOP_LEFT, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_SNOW_TOP_LEFT, "Frozen Top Left Foundation", None, SLOPE_TOP_LEFT, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_VOLCANO_TOP_LEFT, "Volcanic Top Left Foundation", None, SLOPE_TOP_LEFT, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_TOP_RIGHT, "Standard Top Right Foundation", None, SLOPE_TOP_RIGHT, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_SNOW_TOP_RIGHT, "Frozen Top Right Foundation", None, SLOPE_TOP_RIGHT, NO_DEBRIS, EXPANSION},
+    {FOUNDATION_STONE_TOP_VOLCANO_TOP_RIGHT, "Volcanic Top Right Foundation", None, SLOPE_TOP_RIGHT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_BOTTOM_LEFT, "Standard Bottom Left Foundation", None, SLOPE_BOTTOM_LEFT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_SNOW_BOTTOM_LEFT, "Fronzen Bottom Left Foundation", None, SLOPE_BOTTOM_LEFT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_VOLCANO_BOTTOM_LEFT, "Volcanic Bottom Left Foundation", None, SLOPE_BOTTOM_LEFT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_BOTTOM_RIGHT, "Standard Bottom Right Foundation", None, SLOPE_BOTTOM_RIGHT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_SNOW_BOTTOM_RIGHT, "Frozen Bottom Right Foundation", None, SLOPE_BOTTOM_RIGHT, NO_DEBRIS,
+     EXPANSION},
+    {FOUNDATION_STONE_TOP_VOLCANO_BOTTOM_RIGHT, "Volcanic Bottom Right Foundation", None, SLOPE_BOTTOM_RIGHT, NO_DEBRIS,
+     EXPANSION},
+};
+
+} // namespace
+
+const std::span<const Piece> PieceTable::blocks = BLOCKS;
+const std::span<const Piece> PieceTable::props = PROPS;
+const std::span<const Piece> PieceTable::foundations = FOUNDATIONS;
+const Piece PieceTable::headstone{PROP_HEADSTONE, "", None, HEADSTONE, NO_DEBRIS};
+
+} // namespace ks::classic::game2

@@ -1,0 +1,131 @@
+#include "Battle.h"
+
+#include "classic/game2/core/undead/UndeadGame.h"
+#include "classic/game2/core/undead/UndeadHud.h"
+#include "harness/Driver.h"
+
+namespace ks::test {
+namespace {
+
+using namespace classic::game2;
+
+class Undead : public testing::Test {
+protected:
+    std::shared_ptr<Zombie> addZombie(UndeadGame& game, std::string_view person, double x, int health = 13) {
+        const auto zombie = game.createZombie(person, x, 637, health);
+        game.addZombie(zombie);
+        return zombie;
+    }
+
+    Battle battle;
+};
+
+TEST_F(Undead, TheFirstDayIsSurvivedWithoutAThrow) {
+    UndeadGame& game = battle.openUndeadDay(1, {"rw"}, 1234);
+    EXPECT_EQ(battle.text("coins_txt"), "1,234");
+    EXPECT_EQ(battle.text("day_txt"), "DAY 1");
+    EXPECT_EQ(battle.runUntil([&] { return game.blocks.size() == 1; }), 60);
+    EXPECT_EQ(battle.text("total_txt"), "0");
+    for (std::size_t walking = 2; walking <= 7; ++walking) {
+        const int gap = battle.runUntil([&] { return game.blocks.size() == walking; });
+        EXPECT_TRUE(gap >= 93 && gap <= 112) << gap;
+    }
+    battle.runUntil([&] { return battle.count(KPS2Event::GAME_COMPLETE); }, 4000);
+    EXPECT_EQ(game.trebuchetHealth, 30);
+    EXPECT_EQ(battle.text("kills_txt"), "0");
+    EXPECT_EQ(battle.events.back().params.gold, 1234u);
+    EXPECT_TRUE(game.isPaused());
+}
+
+TEST_F(Undead, TenArrivalsLoseTheDayEvenIfTheRootLeavesAtOnce) {
+    battle.context->makesPictures = false;
+    UndeadGame& game = battle.openUndeadDay(2);
+    double health = -1;
+    game.addEventListener(KPS2Event::GAME_OVER, unowned([&] {
+                              health = game.trebuchetHealth;
+                              destroyAndReset(battle.level);
+                          }));
+    battle.runUntil([&] { return !battle.level; }, 5000);
+    battle.run(100);
+    EXPECT_EQ(health, 0);
+    EXPECT_EQ(battle.count(KPS2Event::GAME_OVER), 1);
+}
+
+TEST_F(Undead, QuickKillsMultiplyTheGold) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    battle.run(61);
+    const struct {
+        int framesSinceLast;
+        const char* text;
+    } kills[] = {{0, "50"}, {1, "2x 100"}, {118, "3x 150"}, {119, "3x 150"}, {120, "50"}};
+    for (const auto& [frames, text] : kills) {
+        battle.run(frames);
+        addZombie(game, "guard", 1200)->kill();
+        battle.run(1);
+        EXPECT_TRUE(drive::find(std::string("=") + text)) << text;
+    }
+    EXPECT_EQ(battle.text("coins_txt"), "500");
+    EXPECT_EQ(battle.text("kills_txt"), "5");
+}
+
+TEST_F(Undead, AShotZombieFallsToPiecesThatDoNotLast) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    game.removeAllEventListeners();
+    for (const auto& [person, parts] : {std::pair{"queen", 5u}, {"knight", 9u}}) {
+        const auto zombie = addZombie(game, person, 1500);
+        const auto stone = battle.drop("rs", {280, 630}, {900, 0});
+        battle.runUntil([&] { return zombie->isDead; }, 20);
+        EXPECT_EQ(game.blocks.size(), parts);
+        const int frames = battle.runUntil([&] { return game.blocks.empty(); });
+        EXPECT_TRUE(frames >= 127 && frames <= 161) << frames;
+        battle.runUntil([&] { return stone->isDestroyed(); }, 70);
+    }
+}
+
+TEST_F(Undead, AFieldStopsAZombieWhichThenPaysAtTheLine) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    const auto zombie = addZombie(game, "king", 470, 1000);
+    game.addForceEffect({.point = {380, 600}, .force = 20'000, .life = 100, .radius = 100});
+    battle.run(1);
+    EXPECT_FALSE(zombie->isWalking());
+    battle.runUntil([&] { return zombie->isDead; }, 50);
+    EXPECT_EQ(game.gold, 50u);
+    EXPECT_EQ(game.trebuchetHealth, 100);
+}
+
+TEST_F(Undead, OwnedProjectilesAreChosenOnTheStrip) {
+    UndeadGame& game = battle.openUndeadDay(3, {"rw", "ri"});
+    battle.run(61);
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "ri") << "the dearest";
+    drive::click(drive::find("btn1")->localToGlobal({}));
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "ri");
+
+    battle.pressField();
+    drive::click("btn0");
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "ri") << "not in mid-swing";
+    battle.pressField();
+    battle.pressField();
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "rw");
+}
+
+TEST_F(Undead, PausingStopsTheWavesAndTheSecondBackKeyLeavesUnasked) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    battle.run(61);
+    const auto hud = battle.context->undeadHud.lock();
+    EXPECT_FALSE(hud->exitUndeadSteps());
+    EXPECT_EQ(battle.count(KPS2Event::GOTO_MAIN_MENU), 1);
+
+    game.pause();
+    battle.pressField();
+    battle.run(300);
+    EXPECT_EQ(game.blocks.size(), 1u);
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
+    EXPECT_TRUE(drive::shows("PAUSED"));
+    game.resume();
+    battle.run(120);
+    EXPECT_EQ(game.blocks.size(), 2u);
+    EXPECT_TRUE(hud->exitUndeadSteps());
+}
+
+} // namespace
+} // namespace ks::test
