@@ -233,7 +233,7 @@ TEST(Bombs, APressOpensTheParachuteAndTheNextReloads) {
     Battle battle;
     Game& game = battle.play({});
     battle.choose("rpb");
-    battle.throwAfter(41);
+    battle.throwAfter(46);
     const auto bomb = game.projectiles[0];
     battle.runUntil([&] { return !game.isTrebuchetVisible(); });
     battle.pressField();
