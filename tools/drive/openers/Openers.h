@@ -2,10 +2,18 @@
 
 #include <string_view>
 
-/// What the `open` step can put on the stage. Each takes the rest of the line.
+namespace ks::shell {
+class Main;
+}
+
+/// Short cuts into the application, for scripts and for journey tests.
 namespace ks::drive {
 
+/// Takes what follows `open` in a script: "menu", "level grassland_0", "clip NAME". docs/driving.md lists them.
 void open(std::string_view what);
+
+/// The current runtime's shell, launched and started up if it was not yet.
+shell::Main& runningShell();
 
 void openClip(std::string_view arguments);
 

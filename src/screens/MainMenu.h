@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Time.h"
+#include "platform/library/MovieClip.h"
+
+#include <memory>
+
+namespace ks::inline platform {
+struct LoginReply;
+}
+
+namespace ks::ui {
+class CreditsDialogBox;
+}
+
+namespace ks::screens {
+
+class MenuHost;
+class PanoramicBackground;
+class SavesDialogBox;
+struct GameChoice;
+
+/// The title screen of the collection, owned by the shell. It sends `GameEvent::PLAY` once a save slot is open.
+class MainMenu : public Sprite {
+public:
+    explicit MainMenu(MenuHost& host) : host(host) {}
+
+    void init();
+
+    /// For an online service that reports logins while the menu shows.
+    void onLoginResult(const LoginReply& result);
+
+    /// The shipped menu has no button for these.
+    void gotoShares();
+    void gotoEditor();
+
+protected:
+    void tearDown() override;
+
+private:
+    void addButton(std::string_view name, const Callback<MouseEvent&>& onClick, std::string_view toolTip = {});
+    void showSaves(const GameChoice& game);
+    void unshowSaves();
+    void showCredits();
+    void showSettings();
+    void setControlsVisible(bool visible);
+    void restore();
+    void growLogo(Seconds delay);
+
+    MenuHost& host;
+    std::shared_ptr<MovieClip> graphic;
+    std::shared_ptr<PanoramicBackground> panorama;
+    std::shared_ptr<SavesDialogBox> savesDialog;
+    std::shared_ptr<ui::CreditsDialogBox> creditsDialog;
+};
+
+} // namespace ks::screens

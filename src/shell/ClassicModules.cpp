@@ -1,0 +1,7 @@
+#include "shell/ModuleHost.h"
+
+namespace ks::shell {
+
+void registerClassicModules(ModuleHost& /*host*/) {}
+
+} // namespace ks::shell

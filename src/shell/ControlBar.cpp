@@ -1,0 +1,110 @@
+#include "shell/ControlBar.h"
+
+#include "common/Global.h"
+#include "common/Settings.h"
+#include "game/GameSettings.h"
+#include "platform/host/Host.h"
+#include "platform/tween/Tweener.h"
+#include "shell/Quality.h"
+
+namespace ks::shell {
+namespace {
+
+using common::Global;
+using game::GameSettings;
+
+constexpr Seconds FADE_IN_DELAY = 0.4;
+constexpr Seconds FADE_IN = 0.8;
+constexpr int EXIT_FACE = 1;
+constexpr int BACK_FACE = 2;
+constexpr double DIMMED = 0.5;
+
+void quit() {
+    Host::current().quit();
+}
+
+} // namespace
+
+ControlBar::ControlBar(Quality& quality, Callback<> onQualityChosen)
+    : MovieClip("GLOBALCONTROL"), quality(quality), onQualityChosen(std::move(onQualityChosen)) {}
+
+void ControlBar::setUp() {
+    MovieClip::setUp();
+    setAlpha(0);
+    Tweener::main().to(this, FADE_IN, {.alpha = 1}, {.delay = FADE_IN_DELAY});
+
+    onClick("BTN_EXIT", {this, &ControlBar::pressBackKey});
+    onClick("BTN_FS", {this, &ControlBar::toggleWindow});
+    onClick("BTN_MUTE", {this, &ControlBar::toggleMute});
+    onClick("BTN_Q", {this, &ControlBar::stepQuality});
+    onClick("EXITGAME.resume", {this, [this] { exitDialog->removeFromParent(); }});
+    onClick("EXITGAME.exit", &quit);
+
+    exitDialog = clip("EXITGAME");
+    exitDialog->removeFromParent();
+    showQuality();
+}
+
+void ControlBar::onClick(std::string_view button, const Callback<MouseEvent&>& handler) {
+    clip(button)->addEventListener(MouseEvent::CLICK, handler);
+}
+
+void ControlBar::refresh(bool atTitle) {
+    Stage::current().addChild(shared(this));
+    stage()->setQuality(quality.level().whenRefreshed);
+    gotoAndStop(GameSettings::isMobile() ? "MOBILE" : "PC");
+    showMute();
+
+    // An iOS application offers no way out.
+    const bool unusable = atTitle && GameSettings::isMobileIOS();
+    const auto back = clip("BTN_EXIT");
+    back->gotoAndStop(atTitle && !unusable ? EXIT_FACE : BACK_FACE);
+    back->setAlpha(unusable ? DIMMED : 1);
+}
+
+void ControlBar::askToExit() {
+    if (exitDialog->parent())
+        quit();
+    else
+        addChildAt(exitDialog, 0);
+}
+
+void ControlBar::pressBackKey() {
+    if (clip("BTN_EXIT")->alpha() >= 1)
+        stage()->dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_DOWN, Key::BACK, {}, Key::BACK));
+}
+
+void ControlBar::toggleWindow() {
+    if (GameSettings::isMobile())
+        return;
+    maximized = !maximized;
+    if (maximized)
+        Host::current().maximize();
+    else
+        Host::current().restore();
+}
+
+void ControlBar::toggleMute(MouseEvent& click) {
+    Global::settings().setDisableSound(!Global::settings().disableSound());
+    showMute();
+    Global::saveSettings();
+    click.stopImmediatePropagation();
+}
+
+void ControlBar::stepQuality(MouseEvent& click) {
+    quality.step();
+    showQuality();
+    onQualityChosen();
+    click.stopImmediatePropagation();
+}
+
+void ControlBar::showQuality() {
+    clip("BTN_Q")->gotoAndStop(quality.level().name);
+    Stage::current().setQuality(quality.level().whenChosen);
+}
+
+void ControlBar::showMute() {
+    clip("BTN_MUTE")->gotoAndStop(Global::settings().disableSound() ? "OFF" : "ON");
+}
+
+} // namespace ks::shell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/library/MovieClip.h"
+
+namespace ks::shell {
+
+class Quality;
+
+/// The back, window, mute and quality buttons that lie above every screen, with the exit dialog. `Main` owns it.
+class ControlBar : public MovieClip {
+public:
+    /// `onQualityChosen` runs after the player has changed the quality.
+    ControlBar(Quality& quality, Callback<> onQualityChosen);
+
+    /// Goes back on top of the stage and shows the present settings. At the title, going back means leaving.
+    void refresh(bool atTitle);
+
+    /// Opens the exit dialog, or quits if that is open already.
+    void askToExit();
+
+protected:
+    void setUp() override;
+
+private:
+    void onClick(std::string_view button, const Callback<MouseEvent&>& handler);
+    void pressBackKey();
+    void toggleWindow();
+    void toggleMute(MouseEvent& click);
+    void stepQuality(MouseEvent& click);
+    void showQuality();
+    void showMute();
+
+    Quality& quality;
+    Callback<> onQualityChosen;
+    std::shared_ptr<MovieClip> exitDialog;
+    bool maximized = false;
+};
+
+} // namespace ks::shell

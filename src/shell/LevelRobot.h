@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Runtime.h"
+
+#include <vector>
+
+namespace ks::inline platform {
+class KeyboardEvent;
+}
+
+namespace ks::shell {
+
+class ScreenFlow;
+
+/// A tester's aid that Ctrl+Shift+A switches on: it shows the campaign's levels one after another, for a fixed time
+/// each. The arrows step through them and G repeats one. `Main` owns it.
+class LevelRobot : public Object {
+public:
+    explicit LevelRobot(ScreenFlow& flow);
+
+    /// Somebody was crushed in a castle that nobody attacked.
+    void addFailedLevel();
+
+    bool autoPlay = false;
+    /// The index of the level to play.
+    int autoPlayValue = 40;
+
+    /// Replays each level in search of the lowest crush limit that its people survive. Set from a debugger.
+    bool autoPlayTestVizor = false;
+    /// The limit under test, by level; 1 marks a level that is not searched.
+    std::vector<int> vizorLevels;
+
+protected:
+    void setUp() override;
+
+private:
+    void onKeyDown(KeyboardEvent& event);
+    void stepBack(int levels);
+    void autoPlayEndFunction();
+    bool narrowSearch();
+    void playLevel();
+    void endAfter(Millis delay);
+    int* limitUnderTest();
+
+    ScreenFlow& flow;
+    bool repeat = false;
+    int searchStep;
+    TimerId pendingEnd{};
+};
+
+} // namespace ks::shell

@@ -1,0 +1,222 @@
+#include "shell/Main.h"
+
+#include "classic/module/ModuleEvents.h"
+#include "common/Analytics.h"
+#include "common/Global.h"
+#include "debug/Debug.h"
+#include "engine/environment/LocalStorageDevice.h"
+#include "game/GameSettings.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/Host.h"
+#include "platform/library/Library.h"
+#include "platform/store/Store.h"
+#include "platform/text/TextField.h"
+#include "shell/AchievementRelay.h"
+#include "shell/ControlBar.h"
+#include "shell/GameBorder.h"
+#include "shell/LevelRobot.h"
+#include "shell/ModuleHost.h"
+#include "sound/SoundEngine.h"
+
+#include <fmt/format.h>
+
+namespace ks::shell {
+namespace {
+
+using common::Global;
+using debug::Debug;
+using game::GameSettings;
+using sound::SoundEngine;
+
+constexpr std::string_view STORE_NAME = "DUZ_RELEASE";
+constexpr std::string_view PLAY_COUNT_KEY = "playCount";
+/// A narrower margin beside the stage counts as none.
+constexpr int LEAST_BORDER = 5;
+constexpr Millis QUALITY_REFRESH_DELAYS[] = {250, 500};
+
+void handleUncaughError(const std::exception& error) {
+    Debug::error(error.what());
+}
+
+void startLogger(Stage& stage) {
+    Debug::init(stage, false);
+    Debug::formatOutput(true, true, false, true);
+    Debug::setOutputLevel(Debug::LEVEL_ALL);
+}
+
+} // namespace
+
+Main& Main::launch() {
+    Runtime& runtime = Runtime::current();
+    const auto shell = Stage::current().addChild(make<Main>());
+    runtime.setTimeout(START_DELAY, {shell, &Main::handleAddedToStage});
+    return *shell;
+}
+
+Main* Main::instance() {
+    return Runtime::current().findService<Main>();
+}
+
+void Main::handleAddedToStage() {
+    Runtime& runtime = Runtime::current();
+    gameBorder = stage()->addChild(make<GameBorder>());
+    runtime.provide(shared(this));
+    runtime.provide<common::Shell>(shared(this));
+    startLogger(*stage());
+    Global::init(*stage());
+
+    openStore();
+    moduleHost = make<ModuleHost>(*this);
+    registerClassicModules(*moduleHost);
+    listenToStage();
+    flow.addStates();
+    utils::FSM::setRefreshHook({this, &Main::refreshGlobalControl});
+    runtime.uncaughtError.add(&handleUncaughError);
+
+    loadGameData();
+    flow.fsm.startState(ScreenKey::PUBLISHER_INTRO);
+    addEventListener(Event::ENTER_FRAME, {this, &Main::handleEnterFrame});
+    levelRobot = make<LevelRobot>(flow);
+}
+
+void Main::tearDown() {
+    // The screen goes without its state completing, which would save and start music.
+    flow.fsm.destroy();
+    while (numChildren() > 0)
+        removeChildAt(0)->destroy();
+    destroyAndReset(moduleHost);
+    destroyAndReset(levelRobot);
+    destroyAndReset(globalControl);
+    Sprite::tearDown();
+}
+
+void Main::loadGameData() {
+    Global::loadSettings();
+    Global::loadAssets();
+    Global::analytics().play();
+}
+
+void Main::openStore() {
+    store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
+    GameSettings::setShellStore(store);
+    qualitySetting.emplace(store);
+    achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));
+    store->data().set(PLAY_COUNT_KEY, store->data()[PLAY_COUNT_KEY].numberOr(0) + 1);
+    store->flush();
+}
+
+void Main::listenToStage() {
+    stage()->addEventListener(classic::ModuleEvents::GET_GAME_QUALITY, {this, &Main::sendGameQuality});
+    stage()->addEventListener(KeyboardEvent::KEY_DOWN, {this, &Main::onKeyDown});
+    stage()->addEventListener(Event::DEACTIVATE, {this, &Main::onPause});
+    stage()->addEventListener(Event::ACTIVATE, {this, &Main::onResume});
+}
+
+void Main::handleEnterFrame() {
+    if (Debug::console().isOpen())
+        return;
+    if (!GameSettings::isMobile())
+        trackWindow();
+    flow.fsm.update();
+}
+
+void Main::trackWindow() {
+    GameSettings::Window& window = GameSettings::window();
+    const auto [width, height] = Host::current().outerSize();
+    window.nativeWindowWidth = width;
+    window.nativeWindowHeight = height;
+    if (width == window.nativeWindowWidthOld && height == window.nativeWindowHeightOld)
+        return;
+    const int border = toInt32(width - Global::BASE_WIDTH * (height - window.chromeHeight) / Global::BASE_HEIGHT);
+    window.borderWid = border < LEAST_BORDER ? 0 : border;
+    window.nativeWindowWidthOld = width;
+    window.nativeWindowHeightOld = height;
+    Global::onResize()();
+}
+
+void Main::onKeyDown(KeyboardEvent& event) {
+    if (event.keyCode != Key::BACK || moduleHost->isShowingModule())
+        return;
+    event.preventDefault();
+    if (flow.isIn(ScreenKey::MENU))
+        globalControl->askToExit();
+    else if (flow.isIn(ScreenKey::MAP))
+        flow.changeTo(ScreenKey::MENU);
+    else if (flow.isIn(ScreenKey::GAME))
+        flow.changeTo(ScreenKey::MAP);
+}
+
+void Main::onPause() {
+    mutedForBackground = !SoundEngine::isMuted();
+    if (mutedForBackground)
+        SoundEngine::mute();
+}
+
+void Main::onResume() {
+    if (std::exchange(mutedForBackground, false))
+        SoundEngine::unMute();
+}
+
+void Main::showGlobalControl() {
+    if (!globalControl)
+        globalControl = make<ControlBar>(*qualitySetting, Callback<>{this, &Main::sendGameQuality});
+    refreshGlobalControl();
+}
+
+void Main::refreshGlobalControl() {
+    if (globalControl)
+        globalControl->refresh(flow.isIn(ScreenKey::MENU) && !moduleHost->isShowingModule());
+}
+
+void Main::sendGameQuality() {
+    stage()->dispatchEvent(TextEvent(classic::ModuleEvents::GAME_QUALITY, std::string(quality().level().name)));
+    for (const Millis delay : QUALITY_REFRESH_DELAYS)
+        Runtime::current().setTimeout(delay, {this, &Main::refreshGlobalControl});
+}
+
+void Main::initLog() {
+    logField = addChild(make<TextField>());
+    logField->setSize(Stage::WIDTH, Stage::HEIGHT);
+    logField->setTextColor(0xFF0000);
+    logField->setSelectable(true);
+    logField->setMouseEnabled(false);
+    logField->setText("Debug text");
+}
+
+void Main::log(std::initializer_list<std::string_view> values) {
+    if (!logField)
+        return;
+    logField->appendText(fmt::format("\n log: {}   {}", numberText(now()), fmt::join(values, ",")));
+    logField->setScrollV(logField->maxScrollV());
+    stage()->addChild(logField);
+}
+
+bool Main::autoPlay() const {
+    return levelRobot && levelRobot->autoPlay;
+}
+
+void Main::addFailedLevel() {
+    levelRobot->addFailedLevel();
+}
+
+void Main::submitSteamAchievement(const std::string& name, double value, bool) {
+    achievements->submit(name, value);
+}
+
+void Main::updateGameBorder(Stage&) {
+    gameBorder->update();
+}
+
+void Main::loadVintaraGame(std::string_view path) {
+    moduleHost->loadModule(std::string(path));
+}
+
+void Main::showMedalsMobile(DisplayObject* button) {
+    achievements->showMedalsMobile(button);
+}
+
+bool Main::allowsMovingScenery() const {
+    return quality().level().name != "LOW";
+}
+
+} // namespace ks::shell

@@ -1,0 +1,46 @@
+#include "shell/states/MenuState.h"
+
+#include "common/Global.h"
+#include "common/campaign/Achievements.h"
+#include "screens/MainMenu.h"
+#include "shell/Main.h"
+#include "shell/ModuleHost.h"
+#include "shell/Music.h"
+#include "shell/states/StoryStates.h"
+
+namespace ks::shell {
+
+using common::Global;
+
+void MenuState::start() {
+    Music::loop(Music::MENU);
+    Global::reset();
+    flow.forgetCastles();
+    flow.curMap = nullptr;
+
+    show(make<screens::MainMenu>(shell))->init();
+    on(GameEvent::PLAY, {this, &MenuState::continueCampaign});
+    on(GameEvent::VINTARA, {this, [this] { shell.loadVintaraGame(shell.modules().targToLoad()); }});
+    on(GameEvent::WAKE, {this, [this] { shell.modules().leave(); }});
+    changeOn(GameEvent::EDIT, ScreenKey::EDITOR);
+    changeOn(GameEvent::SPECIAL, ScreenKey::SHARES);
+    shell.showGlobalControl();
+}
+
+void MenuState::complete() {
+    ScreenState::complete();
+    Global::achievements().checkAll();
+    if (!nextIsOneOf({ScreenKey::GAME, ScreenKey::MENU}))
+        Music::fadeOut(Music::MENU);
+}
+
+void MenuState::continueCampaign() {
+    if (!Global::cutscenesPlayed().getBool(CutsceneState::INTRO))
+        flow.playCutscene(CutsceneState::INTRO, ScreenKey::GAME);
+    else if (!Global::playedStartLevel())
+        flow.playLevel(nullptr);
+    else
+        flow.changeTo(ScreenKey::MAP);
+}
+
+} // namespace ks::shell

@@ -1,0 +1,140 @@
+#include "common/Global.h"
+#include "common/Settings.h"
+#include "game/GameSettings.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Error.h"
+#include "platform/display/StageInput.h"
+#include "platform/host/Host.h"
+#include "platform/store/Store.h"
+#include "shell/GameBorder.h"
+#include "support/Journey.h"
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+using shell::Main;
+
+struct StartUp : Journey {
+    static const Value& stored(std::string_view key) { return runningShell().sharedObjectDUZ()->data()[key]; }
+
+    static std::string faceOf(const char* button) {
+        return std::dynamic_pointer_cast<MovieClip>(find(button))->currentLabel();
+    }
+};
+
+TEST_F(StartUp, WaitsThenPlaysTheIntroAndOpensTheGateOnTheMenu) {
+    Main::launch();
+    wait(499);
+    EXPECT_EQ(Main::instance(), nullptr);
+    wait(1);
+    EXPECT_EQ(state(), "tarvex");
+    EXPECT_EQ(stored("playCount"), 1);
+    EXPECT_EQ(stored("QUALITY"), "HIGH");
+
+    waitFrames(200);
+    EXPECT_EQ(state(), "tarvex");
+    EXPECT_EQ(runningShell().border().currentLabel(), "closeBorder");
+    EXPECT_FALSE(find("BTN_Q"));
+    waitFrames(11);
+    EXPECT_EQ(state(), "menu");
+    EXPECT_TRUE(sound::SoundEngine::isPlaying("MainMenuMusic"));
+    wait(1500);
+    EXPECT_EQ(runningShell().border().currentLabel(), "SIZE864");
+    EXPECT_EQ(find("BTN_Q")->parent()->alpha(), 1);
+
+    restart(DeviceProfile::androidPhone());
+    EXPECT_EQ(stored("playCount"), 2);
+    EXPECT_EQ(stored("QUALITY"), "HIGH") << "a phone's default is only for a first launch";
+}
+
+TEST_F(StartUp, QualityCyclesIsAnnouncedAndOutlivesTheRun) {
+    open("menu");
+    std::string announced;
+    Stage::current().addEventListener(EventType<TextEvent>{"GAMEQUALITY"},
+                                      unowned([&](TextEvent& event) { announced += event.text + " "; }));
+    for (int clicks = 0; clicks < 4; ++clicks)
+        click("BTN_Q");
+    EXPECT_EQ(announced, "MED LOW HIGH MED ");
+
+    restart();
+    open("menu");
+    EXPECT_EQ(faceOf("BTN_Q"), "MED");
+    EXPECT_EQ(Stage::current().quality(), StageQuality::Low);
+}
+
+TEST_F(StartUp, TheBackgroundIsSilentAndComingBackHonoursTheMuteButton) {
+    open("menu");
+    const auto visitBackground = [] {
+        StageInput::current().setActive(false);
+        EXPECT_EQ(Mixer::current().volume(), 0);
+        StageInput::current().setActive(true);
+    };
+    visitBackground();
+    EXPECT_EQ(Mixer::current().volume(), 0.25);
+
+    click("BTN_MUTE");
+    visitBackground();
+    EXPECT_EQ(Mixer::current().volume(), 0);
+
+    restart();
+    open("menu");
+    EXPECT_EQ(faceOf("BTN_MUTE"), "OFF");
+    EXPECT_EQ(Mixer::current().volume(), 0);
+    click("BTN_MUTE");
+    EXPECT_GT(Mixer::current().volume(), 0);
+}
+
+TEST_F(StartUp, BackAtTheTitleAsksOnceAndThenQuits) {
+    open("menu");
+    key("Back");
+    click("resume");
+    click("BTN_EXIT");
+    EXPECT_FALSE(Host::current().isQuitting());
+    click("BTN_EXIT");
+    EXPECT_TRUE(Host::current().isQuitting());
+
+    restart(DeviceProfile::iosPhone());
+    open("menu");
+    click("BTN_EXIT");
+    EXPECT_FALSE(find("EXITGAME"));
+    EXPECT_FALSE(find("BTN_FS"));
+}
+
+TEST_F(StartUp, TheWindowIsTrackedAndItsButtonTogglesIt) {
+    open("menu");
+    int resizes = 0;
+    common::Global::onResize() = unowned([&] { ++resizes; });
+    for (const auto [width, border] : {std::pair{1000, 142}, {800, 0}}) {
+        resize(width, 572);
+        EXPECT_EQ(game::GameSettings::window().borderWid, border);
+    }
+    EXPECT_GE(resizes, 2);
+
+    click("BTN_FS");
+    EXPECT_TRUE(Host::current().isMaximized());
+    click("BTN_FS");
+    EXPECT_FALSE(Host::current().isMaximized());
+}
+
+TEST_F(StartUp, AnUncaughtErrorOpensTheConsoleWhichHoldsTheScreens) {
+    open("menu");
+    runtime->setTimeout(1, unowned([] { throw Error("boom"); }));
+    wait(10);
+    runningShell().flow.changeTo("end");
+    waitFrames(5);
+    EXPECT_TRUE(shows("boom"));
+    EXPECT_EQ(state(), "");
+
+    key("Grave");
+    EXPECT_EQ(state(), "end");
+    debug::Debug::clearLoggedErrors();
+}
+
+TEST_F(StartUp, TheDeveloperLogoLeadsToTheMenu) {
+    open("pemby");
+    EXPECT_TRUE(reaches("menu"));
+}
+
+} // namespace
+} // namespace ks::test
