@@ -44,4 +44,4 @@ def vignette(game):
 def game_logo(game):
     colour, numeral = {"KPS1": ("#d9b877", None), "KPS2": ("#f08a4a", "2"), "KPS3": (GOLD, None)}[game]
     band, words = {"KPS1": (DARK_WOOD, "The First Siege"), "KPS2": (PURPLE, "The Second Siege"), "KPS3": (RED, "Wandrel")}[game]
-    return [ribbon(0, 34, 190, 32, band, words), logo("Keepsmash" + (f" {numeral}" if numeral else ""), 0, 4, 56, colour, fit=320)]
+    return [logo("Keepsmash" + (f" {numeral}" if numeral else ""), 0, 0, 54, colour, fit=300), ribbon(0, 38, 190, 32, band, words)]

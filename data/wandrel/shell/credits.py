@@ -11,7 +11,7 @@ PAGES = [[("Design, code, pictures and tunes", "The Keepsmash makers"), ("Starri
          [("Five games of siege, made by", "The Keepsmash makers"), ("Published by", "Tarvex"), *THANKS]]
 
 with clip("CreditsGraphic") as credits:
-    collection = [ribbon(0, 34, 220, 32, words="Vintara Collection"), logo("Keepsmash", 0, 4, 56)]
+    collection = [logo("Keepsmash", 0, 0, 54), ribbon(0, 38, 220, 32, words="Vintara Collection")]
     credits.states([group(mark, x=295, y=62, scale=0.85) for mark in (game_logo("KPS3"), collection)])
     for page, rows in enumerate(PAGES, 1):
         for index, (role, names) in enumerate(rows):

@@ -155,7 +155,7 @@ story("CutsceneCampaignOutro",
       (the_view, 230, "StoryRuins", "Lady Catapult looked east. She looked west. She could see for miles."),
       (won_over, 230, "StoryRuins", "“Nobody,” she whispered, “has ever flattened so much for me.”"),
       (wedding, 210, "StoryTourney", "They were married by Tuesday."),
-      (bouquet_toss, 280, "StoryMeadow", "The bride threw the bouquet. They are now looking for somewhere to live."))
+      (bouquet_toss, 280, "StoryMeadow", "The bride threw the bouquet. They are now looking for a new home."))
 
 with clip("CutsceneFrame") as frame:
     frame.fill(0, 0, WIDTH, HEIGHT, BLACK)

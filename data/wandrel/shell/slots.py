@@ -45,9 +45,9 @@ COURTSHIP = group(ellipse(0, 0, 112, 12, linear(GRASS, dark(GRASS, 0.25))), grou
 
 with clip("LOGO_IN") as game:
     with game.clip("LOGO", mouse=False) as mark:
-        mark.states({key: group(game_logo(key), y=-34) for key in ("KPS1", "KPS2", "KPS3")})
+        mark.states({key: group(game_logo(key), x=-14, y=-34) for key in ("KPS1", "KPS2", "KPS3")})
         mark.add(COURTSHIP, frames="KPS3")
-    game.text("DESC", "", -166, 44, 332, 270, size=17, wrap=True, align="center", mouse=False)
+    game.text("DESC", "", -176, 46, 324, 276, size=19, wrap=True, align="center", mouse=False)
     with game.clip("VINTARA", 288) as chooser:
         chooser.add("EditionBtn", "btn_1", 0, 14)
         chooser.add("EditionBtn", "btn_2", 0, 200)
