@@ -9,8 +9,8 @@ from kit.scenery import cloud, moon, sky, stars, sun
 WIDTH, HEIGHT, SCREEN_WIDTH = 760, 550, 800
 
 
-def wisp(x, y, length, colour, opacity, depth, slant=0):
-    return group(halo(0, 0, length, colour, opacity), x=x, y=y, rotate=slant, scale=(1, depth / length))
+def wisp(x, y, length, colour, opacity, depth):
+    return group(halo(0, 0, length, colour, opacity), x=x, y=y, scale=(1, depth / length))
 
 
 def streaks(colour, seed, top=120, bottom=380, count=9):
@@ -41,7 +41,7 @@ declare("TimeAfternoonTexture", ("#34548c", "#7c8cb0", "#e4b890", "#ffc878"), su
 declare("TimeEveningTexture", ("#261c4e", "#74356e", "#dc5c50", "#ffb44c"), group(stars(WIDTH, 130, 36, 2), opacity=0.55),
         sun(230, 352, 40, "#ffbc60"), streaks("#ff9c6c", 5, count=12), streaks("#4c2458", 6, 90, 300, 6),
         clouds("#e87c6c", "#5c2c64", (590, 220, 220), (110, 185, 150), opacity=0.8))
-declare("TimeNightTexture", ("#090c28", "#161e4c", "#2a3870", "#565c94"), wisp(470, 150, 430, "#8c8cdc", 0.3, 70, -22),
+declare("TimeNightTexture", ("#090c28", "#161e4c", "#2a3870", "#565c94"), [halo(x, 340 - 0.4 * x, 110, "#8c8cdc", 0.1) for x in range(120, 860, 45)],
         stars(WIDTH, 400, 230, 3), moon(170, 125, 30), streaks("#6c74ac", 7, 220, count=6), clouds("#4c5688", "#232a58", (560, 270, 200), opacity=0.7))
 
 

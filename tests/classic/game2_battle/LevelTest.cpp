@@ -6,6 +6,7 @@
 #include "classic/game2/utils/CameraSprite.h"
 #include "harness/Driver.h"
 #include "platform/host/Host.h"
+#include "platform/library/MovieClip.h"
 
 namespace ks::test {
 namespace {
@@ -208,6 +209,17 @@ TEST(Level, WhatLeavesTheWorldIsRemovedAndPeopleCount) {
     EXPECT_TRUE(lost->isDestroyed());
     EXPECT_FALSE(battle.hears("BombFuseSnd"));
     EXPECT_GT(battle.earned(8), 0) << "one peasant is left";
+}
+
+TEST(Level, PicturesOutOfViewCanBeTakenOffTheLayer) {
+    Battle battle;
+    Game& game = battle.play({FAR_PEASANT});
+    game.cullOffScreen();
+    EXPECT_TRUE(!game.blocks[0]->graphic->parent() && game.projectiles[0]->graphic()->parent());
+    drive::key("Right");
+    battle.run(20);
+    game.cullOffScreen();
+    EXPECT_TRUE(game.blocks[0]->graphic->parent() && !game.projectiles[0]->graphic()->parent());
 }
 
 TEST(Level, ArrowsLookAroundWhileLoaded) {

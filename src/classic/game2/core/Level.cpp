@@ -97,8 +97,6 @@ void Level::beginListening(EventDispatcher& pressTarget) {
 void Level::tearDown() {
     initialized = false;
     context().dropTweensAndCalls();
-    Stage::current().removeEventListener(MouseEvent::MOUSE_DOWN, {this, &Level::onMouseDown});
-    Stage::current().removeEventListener(KeyboardEvent::KEY_UP, {this, &Level::onKeyUp});
     LevelHost::tearDown();
 }
 

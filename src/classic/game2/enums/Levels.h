@@ -26,8 +26,9 @@ using DizeroThrows = std::vector<std::vector<unsigned>>;
 ///     <data><dizero><name/><player/><province/><code/></dizero> ... </data>
 class Levels : public Object {
 public:
-    static constexpr std::string_view BUILT_IN_CASTLES = "castles.xml";
-    static constexpr std::string_view PLAYER_MADE_CASTLES = "final_castles.xml";
+    /// The names of the texts, which are those of their files less ".xml".
+    static constexpr std::string_view BUILT_IN_CASTLES = "castles";
+    static constexpr std::string_view PLAYER_MADE_CASTLES = "final_castles";
 
     explicit Levels(const CampaignLayout& layout) : layout(layout) {}
 

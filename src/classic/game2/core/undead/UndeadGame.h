@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Character> createCharacter(std::string_view code, double x, double y);
     std::shared_ptr<Zombie> createZombie(std::string_view code, double x, double y, int health,
                                          Zombie::Pace pace = Zombie::Pace::Shamble);
+    void addCharacter(const std::shared_ptr<Character>& person) { addGameBlock(person); }
+    void removeCharacter(Character& person) { removeGameBlock(person); }
     void addZombie(const std::shared_ptr<Zombie>& zombie);
     /// Books an arrival or a kill.
     void removeZombie(Zombie& zombie, bool reached = false);
