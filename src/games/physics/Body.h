@@ -8,8 +8,8 @@
 
 class b2Body;
 
-namespace ks::engine {
-class Entity;
+namespace ks::games {
+class Block;
 }
 
 namespace ks::games::physics {
@@ -25,9 +25,8 @@ public:
 
     /// What the game hangs on a body.
     struct UserData {
-        /// The entity that owns this body: a block of any kind, or the environment.
-        engine::Entity* block = nullptr;
-        engine::Entity* siegeWeapon = nullptr;
+        /// The block that a contact with this body counts for. None for the ground, shields and piston heads.
+        Block* block = nullptr;
         /// Runs after each sub-step in which the body is awake.
         std::function<void(Body&)> graphicUpdate;
     };

@@ -1,0 +1,32 @@
+#include "games/dynamics/modifiers/BlockMagneticModifier.h"
+
+#include "games/GameKernel.h"
+#include "games/dynamics/blocks/Block.h"
+#include "math/MathEx.h"
+
+namespace ks::games {
+
+void BlockMagneticModifier::update(int step) {
+    BlockModifier::update(step);
+    const double strength = magneticCharge * magneticField;
+    if (!enabled || !block || isComplete() || magneticRadius == 0 || strength == 0)
+        return;
+
+    for (Block* other : block->gameKernel().all<Block>()) {
+        if (other == block || !other->material().isFerrous ||
+            math::MathEx::distance2(block->x, block->y, other->x, other->y) > magneticRadius * magneticRadius)
+            continue;
+        const Point pull = (block->body.position() - other->body.position()) * strength;
+        other->body.applyForce(pull);
+        block->body.applyForce(-pull);
+    }
+}
+
+void BlockMagneticModifier::deserialize(const Bundle& bundle) {
+    BlockModifier::deserialize(bundle);
+    bundle.read("magneticRadius", magneticRadius);
+    bundle.read("magneticCharge", magneticCharge);
+    bundle.read("magneticField", magneticField);
+}
+
+} // namespace ks::games

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/dynamics/projectiles/Projectile.h"
+#include "games/physics/Constraint.h"
+
+namespace ks::games {
+
+/// Swells from its first collision on, shoving aside what is around it, and then pops.
+class ProjectileExpanding : public Projectile {
+public:
+    static constexpr std::string_view CLASSNAME = "ProjectileExpanding";
+
+    void activate() override;
+    void update(int step) override;
+
+    bool expanding() const { return swelling; }
+
+    // From the prototypes.
+    /// How long it swells, in milliseconds.
+    int expandRate = 0;
+    double maxExpandRadius = 0;
+    bool weldOnCollision = false;
+
+    /// Milliseconds since it began to swell.
+    int expandTime = 0;
+
+protected:
+    RendererKind rendererKind() const override { return RendererKind::PROJECTILE_EXPANDING; }
+    void tearDown() override;
+    void checkArbiters(const physics::Body& touched) override;
+
+private:
+    bool swelling = false;
+    /// Radius gained in each millisecond.
+    double scaleExpandRate = 0;
+    std::optional<physics::WeldJoint> weld;
+};
+
+} // namespace ks::games

@@ -1,0 +1,20 @@
+#include "games/dynamics/projectiles/ProjectileGrapeshot.h"
+
+#include "games/GameKernel.h"
+
+namespace ks::games {
+
+void ProjectileGrapeshot::activate() {
+    if (isActive())
+        return;
+    Projectile::activate();
+    // The shots of the ring have no owner, so they do not split again.
+    if (!isActive() || !owner())
+        return;
+    const auto stray = [this] { return gameKernel().rand.nextDoubleRange(-spreadRadius, spreadRadius); };
+    scatter(classname(), targetname(), totalShots, spreadRadius, [&](Point) {
+        return body.velocity() + Point{stray(), stray()};
+    });
+}
+
+} // namespace ks::games
