@@ -25,4 +25,9 @@ bool readTyped(const Bundle& bundle, std::string_view key, engine::DataType type
     return bundle.getType(key) == type && bundle.read(key, field);
 }
 
+inline void putUnlessEmpty(Bundle& bundle, std::string_view key, const std::string& text) {
+    if (!text.empty())
+        bundle.putString(key, text);
+}
+
 } // namespace ks::games

@@ -11,7 +11,7 @@ namespace {
 
 /// Only bodies of blocks are listed: others, such as a shield, may be gone before the list has been walked.
 std::vector<physics::Body*> bodiesHit(const Blast& blast, GameKernel& kernel, double radius) {
-    auto bodies = kernel.space().bodiesInCircle(blast.centre, radius, GameKernel::blockFilter);
+    auto bodies = kernel.space.bodiesInCircle(blast.centre, radius, GameKernel::blockFilter);
     std::erase_if(bodies, [&](const physics::Body* body) {
         const Block* block = body->userData.block;
         return !block || (blast.skipsStaticBlocks && block->isStatic) || std::ranges::count(blast.ignore, block) > 0;

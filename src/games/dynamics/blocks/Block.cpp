@@ -1,6 +1,7 @@
 #include "games/dynamics/blocks/Block.h"
 
 #include "debug/Debug.h"
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 #include "games/common/LevelSounds.h"
 #include "games/common/PhysicsParser.h"
@@ -23,6 +24,42 @@ const BlockMaterial Block::NO_MATERIAL = [] {
     none.isBreakable = false;
     return none;
 }();
+
+void Block::defineClass() {
+    engine::MetaData::beginEntityDef<Block, StateEntity>()
+        .definePrototypeProperty("prettyName", &Block::prettyName)
+        .definePrototypeProperty("materialsPrototype", &Block::materialsPrototype)
+        .definePrototypeProperty("bodiesPrototype", &Block::bodiesPrototype)
+        .definePrototypeProperty("isStatic", &Block::isStatic)
+        .definePrototypeProperty("materialType", &Block::materialType)
+        .definePrototypeProperty("bodyType", &Block::bodyType)
+        .definePrototypeProperty("breakBlocks", &Block::breakBlocks)
+        .definePrototypeProperty("shardModifier", &Block::shardModifier)
+        .definePrototypeProperty("fireModifier", &Block::fireModifier)
+        .definePrototypeProperty("electricModifier", &Block::electricModifier)
+        .definePrototypeProperty("magneticModifier", &Block::magneticModifier)
+        .definePrototypeProperty("iceModifier", &Block::iceModifier)
+        .definePrototypeProperty("woodModifier", &Block::woodModifier)
+        .definePrototypeProperty("beeModifier", &Block::beeModifier)
+        .definePrototypeProperty("explodeOnContact", &Block::explodeOnContact)
+        .definePrototypeProperty("explosionForce", &Block::explosionForce)
+        .definePrototypeProperty("explosionRadius", &Block::explosionRadius)
+        .definePrototypeProperty("explosionDelayMin", &Block::explosionDelayMin)
+        .definePrototypeProperty("explosionDelayMax", &Block::explosionDelayMax)
+        .definePrototypeProperty("breakOnContact", &Block::breakOnContact)
+        .definePrototypeProperty("explodeEffectNames", &Block::explodeEffectNames)
+        .definePrototypeProperty("breakEffectNames", &Block::breakEffectNames)
+        .definePrototypeProperty("deathEffectNames", &Block::deathEffectNames)
+        .definePrototypeProperty("lifetimeSounds", &Block::lifetimeSounds)
+        .definePrototypeProperty("explodeSounds", &Block::explodeSounds)
+        .definePrototypeProperty("breakSounds", &Block::breakSounds)
+        .definePrototypeProperty("deathSounds", &Block::deathSounds)
+        .definePrototypeProperty("impactSounds", &Block::impactSounds)
+        .definePrototypeProperty("killOnContact", &Block::killOnContact)
+        .definePrototypeProperty("capVelocity", &Block::capVelocity)
+        .definePrototypeProperty("maxVelocity", &Block::maxVelocity)
+        .definePrototypeProperty("livingDelayRate", &Block::livingDelayRate);
+}
 
 void Block::create(engine::Kernel& kernel) {
     gk = &dynamic_cast<GameKernel&>(kernel);
@@ -53,14 +90,14 @@ void Block::activate() {
     createBody(body, bodyType);
     setTo(x, y);
     setRotation(rotation);
-    body.setSpace(&gk->space());
+    body.setSpace(&gk->space);
     for (BlockModifier* modifier : modifiers())
         modifier->init(*this);
 
     if (material().isExplosive)
         priority = EXPLOSIVE_PRIORITY;
     activationOrder = gk->nextActivationOrder();
-    levelPlayer = weak(gk->first<Player>());
+    levelPlayer = gk->entityManager->find<Player>();
     if (gk->isEditing)
         gk->addListener(engine::KernelEvent::RESUME, {this, &Block::stopBody});
     else
@@ -70,7 +107,7 @@ void Block::activate() {
 }
 
 bool Block::resolveMaterial() {
-    if (!gk->blockTables.load(gk->prototypeManager(), materialsPrototype, bodiesPrototype))
+    if (!gk->blockTables.load(*gk->prototypeManager, materialsPrototype, bodiesPrototype))
         return false;
     if (materialType.empty()) {
         Debug::error("No materialType specified for block", *this);
@@ -143,7 +180,7 @@ bool Block::liesAbove(const Block& other) const {
     return layer != other.layer ? layer > other.layer : activationOrder > other.activationOrder;
 }
 
-void Block::update(int step) {
+void Block::update(Millis step) {
     if (!isActive())
         return;
     StateEntity::update(step);
@@ -198,7 +235,7 @@ void Block::onDeath() {
         gk->playEffectsAt(deathEffectNames, {x, y});
         gk->playSounds(deathSounds);
         // The player has to see what the block died of.
-        if (const auto listener = player())
+        if (Player* listener = player())
             listener->onBlockDeath(*this);
         putOutFire();
         deElectrify();
@@ -206,7 +243,7 @@ void Block::onDeath() {
     body.setSpace(nullptr);
 }
 
-void Block::save(Bundle& bundle) {
+void Block::save(Bundle& bundle) const {
     bundle.putFloat("x", x);
     bundle.putFloat("y", y);
     if (rotation != 0)

@@ -26,9 +26,10 @@ class Player;
 /// The work is spread over Block.cpp, BlockContacts.cpp, BlockBreaking.cpp and BlockConditions.cpp.
 class Block : public engine::StateEntity {
 public:
-    static constexpr std::string_view CLASSNAME = "Block";
     /// Keeps a collapse from costing a whole frame.
     static constexpr int totalBlocksToBreakInOneFrame = 3;
+
+    static void defineClass();
 
     enum class When { QUEUED, NOW };
     enum class Recharge { RESPECT, IGNORE };
@@ -36,9 +37,9 @@ public:
     void create(engine::Kernel& kernel) override;
     void activate() override;
     void deactivate() override;
-    void update(int step) override;
+    void update(Millis step) override;
     void prototype(const Bundle& bundle) override;
-    void save(Bundle& bundle) override;
+    void save(Bundle& bundle) const override;
     void restore(const Bundle& bundle) override;
 
     GameKernel& gameKernel() const { return *gk; }
@@ -144,7 +145,7 @@ protected:
     void stopIfEditing(physics::Body& target) const;
     virtual void onDeath();
     virtual void checkOutOfBounds();
-    std::shared_ptr<Player> player() const { return levelPlayer.lock(); }
+    Player* player() const { return levelPlayer; }
 
     /// The contact pass. Its hooks answer whether it is to stop.
     virtual void checkArbiters(const physics::Body& touched);
@@ -190,14 +191,14 @@ private:
     bool mayExplode() const { return canExplode() && !isStatic && !shielded(); }
     void resolveConditions();
     void resolveCondition(BlockModifier& condition, bool isDeadly);
-    void burnFuse(int step);
+    void burnFuse(Millis step);
 
     static const BlockMaterial NO_MATERIAL;
 
     /// Valid until the block is destroyed, which is before its kernel is.
     GameKernel* gk = nullptr;
     const BlockMaterial* currentMaterial = &NO_MATERIAL;
-    std::weak_ptr<Player> levelPlayer;
+    engine::WeakRef<Player> levelPlayer;
     int layer = 0;
     int activationOrder = 0;
     std::optional<Fuse> fuse;

@@ -54,7 +54,7 @@ void Block::handleBreakApart(Point contactPoint, double strength, bool playEffec
         if (const engine::EntityBundle* piece = record->asEntity())
             createBreakBlock(*piece);
 
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockBreak(*this);
     fireOutputEvent(BlockEvent::BREAK);
     kill();
@@ -76,10 +76,10 @@ void Block::createBlockFromPolygon(const shapes::Polygon& polygon) {
     if (const Rectangle box = physics::boundsOf(shape.verts); std::min(box.width, box.height) < THINNEST_PIECE)
         return;
 
-    const auto piece = gk->prepare<Block>(CLASSNAME);
+    const auto piece = gk->prepare<Block>("Block");
     piece->body.addShape(shape);
     launchPiece(*piece, centre, body.rotation());
-    auto* picture = dynamic_cast<PieceRenderer*>(piece->renderer());
+    auto* picture = piece->rendererAs<PieceRenderer>();
     if (picture && renderer() &&
         !picture->cropRendererFromPolygon(*renderer(), body.position(), polygon,
                                           body.position() + localBounds().topLeft()))
@@ -111,7 +111,7 @@ void Block::launchPiece(Block& piece, Point centre, double angle) const {
 }
 
 void Block::addPiece(const std::shared_ptr<Block>& piece, bool asShard) {
-    gk->entityManager().add(piece);
+    gk->entityManager->add(piece);
     piece->generation = generation + 1;
     if (asShard)
         piece->shardModifier.enable();

@@ -1,10 +1,21 @@
 #include "games/dynamics/blocks/BlockCannon.h"
 
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 
 #include <numbers>
 
 namespace ks::games {
+
+void BlockCannon::defineClass() {
+    engine::MetaData::beginEntityDef<BlockCannon, Block>()
+        .definePrototypeProperty("launchClassname", &BlockCannon::launchClassname)
+        .definePrototypeProperty("launchTargetname", &BlockCannon::launchTargetname)
+        .definePrototypeProperty("barrelType", &BlockCannon::barrelType)
+        .definePrototypeProperty("barrelOffset", &BlockCannon::barrelOffset)
+        .definePrototypeProperty("barrelLength", &BlockCannon::barrelLength)
+        .definePrototypeProperty("fireEffectNames", &BlockCannon::fireEffectNames);
+}
 
 void BlockCannon::activate() {
     if (isActive())
@@ -17,7 +28,7 @@ void BlockCannon::activate() {
         return;
     createBody(barrel, barrelType);
     placeBarrel();
-    barrel.setSpace(&gameKernel().space());
+    barrel.setSpace(&gameKernel().space);
     weld.emplace(body, barrel, barrelOffset, Point{}, barrelAngle);
 }
 
@@ -70,12 +81,12 @@ void BlockCannon::fire() {
     if (const auto shot = kernel.prepare<Block>(launchClassname, launchTargetname)) {
         shot->setTo(muzzle.x, muzzle.y);
         shot->body.setVelocity(direction * launchVelocity);
-        kernel.entityManager().add(shot);
+        kernel.entityManager->add(shot);
     }
     kernel.playEffectsAt(fireEffectNames, muzzle, angle);
 }
 
-void BlockCannon::save(Bundle& bundle) {
+void BlockCannon::save(Bundle& bundle) const {
     Block::save(bundle);
     bundle.putString("c", launchClassname);
     bundle.putString("t", launchTargetname);

@@ -9,14 +9,14 @@ namespace ks::games {
 /// A wall cannon: a block with a barrel welded to it. Whatever would harm another block fires its one shot.
 class BlockCannon : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockCannon";
+    static void defineClass();
 
     void activate() override;
     void deactivate() override;
     void setTo(double x, double y) override;
     void setRotation(double angle) override;
     engine::AABB getBounds() const override;
-    void save(Bundle& bundle) override;
+    void save(Bundle& bundle) const override;
     void restore(const Bundle& bundle) override;
 
     void breakApart(std::optional<Point> = {}, double = INFINITE, When = When::QUEUED) override { fire(); }

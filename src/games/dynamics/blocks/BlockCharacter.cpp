@@ -1,5 +1,8 @@
 #include "games/dynamics/blocks/BlockCharacter.h"
 
+#include "common/Global.h"
+#include "common/Shell.h"
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 #include "games/events/GameplayEvents.h"
 #include "math/MathEx.h"
@@ -7,6 +10,15 @@
 namespace ks::games {
 
 using math::MathEx;
+
+void BlockCharacter::defineClass() {
+    engine::MetaData::beginEntityDef<BlockCharacter, Block>()
+        .definePrototypeProperty("maxVizorFactor", &BlockCharacter::maxVizorFactor)
+        .definePrototypeProperty("idleStates", &BlockCharacter::idleStates)
+        .definePrototypeProperty("playIdleStateTime", &BlockCharacter::playIdleStateTime)
+        .definePrototypeProperty("playIdleStateTimeVariance", &BlockCharacter::playIdleStateTimeVariance)
+        .definePrototypeProperty("dyingSounds", &BlockCharacter::dyingSounds);
+}
 
 void BlockCharacter::create(engine::Kernel& kernel) {
     Block::create(kernel);
@@ -117,7 +129,7 @@ void BlockCharacter::perish() {
         kill();
 }
 
-void BlockCharacter::update(int step) {
+void BlockCharacter::update(Millis step) {
     Block::update(step);
     if (isDead() || gameKernel().isEditing)
         return;
@@ -128,12 +140,12 @@ void BlockCharacter::update(int step) {
 }
 
 void BlockCharacter::checkCrushed() {
-    GameKernel& kernel = gameKernel();
-    if (shielded() || body.crushFactor() < maxVizorFactor * kernel.levelVizorFactor)
+    if (shielded() || body.crushFactor() < maxVizorFactor * common::Global::levelVizorFactor())
         return;
     if (std::exchange(sparesFirstCrush, false))
         return;
-    kernel.onCharacterCrushed();
+    if (common::Shell::current().autoPlay())
+        common::Shell::current().addFailedLevel();
     kill();
 }
 
@@ -146,10 +158,10 @@ Dialog& BlockCharacter::addDialog(std::string text, Seconds time) {
 
 void BlockCharacter::speak(const Dialog& dialog) {
     const Bundle params{{"text", std::string_view(dialog.text)}};
-    fireOutputEvent(BlockCharacterEvent::DIALOG, nullptr, &params);
+    fireOutputEvent(BlockCharacterEvent::DIALOG, nullptr, params);
 }
 
-void BlockCharacter::save(Bundle& bundle) {
+void BlockCharacter::save(Bundle& bundle) const {
     Block::save(bundle);
     saveDialogs(bundle, "dialogs", dialogs);
 }

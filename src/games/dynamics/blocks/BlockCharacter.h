@@ -13,14 +13,15 @@ namespace ks::games {
 /// animations that its renderer plays.
 class BlockCharacter : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockCharacter";
     static constexpr std::string_view IDLE = "idle";
     static constexpr std::string_view DYING = "dying";
 
+    static void defineClass();
+
     void create(engine::Kernel& kernel) override;
     void activate() override;
-    void update(int step) override;
-    void save(Bundle& bundle) override;
+    void update(Millis step) override;
+    void save(Bundle& bundle) const override;
     void restore(const Bundle& bundle) override;
 
     void setOnFire() override;

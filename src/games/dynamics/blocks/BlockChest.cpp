@@ -1,8 +1,9 @@
 #include "games/dynamics/blocks/BlockChest.h"
 
 #include "common/Global.h"
-#include "common/Treasures.h"
+#include "common/campaign/Treasures.h"
 #include "debug/Debug.h"
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 #include "games/dynamics/Player.h"
 #include "games/events/GameplayEvents.h"
@@ -26,6 +27,11 @@ void warnOfMissingItem(std::string_view action, const std::string& name) {
 
 } // namespace
 
+void BlockChest::defineClass() {
+    engine::MetaData::beginEntityDef<BlockChest, Block>().definePrototypeProperty("openingDelay",
+                                                                                  &BlockChest::openingDelay);
+}
+
 void BlockChest::createStates() {
     addState(CLOSED);
     addState(OPENING, {this, &BlockChest::startOpening});
@@ -36,7 +42,7 @@ void BlockChest::activate() {
     Block::activate();
     if (!isActive() || gameKernel().isEditing)
         return;
-    const auto* item = Global::treasures().getTreasureItem(itemName);
+    const auto item = Global::treasures().getTreasureItem(itemName);
     if (!item)
         warnOfMissingItem("get", itemName);
     startState(item && item->unlocked() ? OPEN : CLOSED);
@@ -56,14 +62,14 @@ void BlockChest::handleExplode() {
         changeState(OPENING);
 }
 
-void BlockChest::update(int step) {
+void BlockChest::update(Millis step) {
     Block::update(step);
     if (canOpen() && !itemName.empty() && body.crushFactor() > OPENING_CRUSH_FACTOR && unlockItem())
         changeState(OPENING);
 }
 
 bool BlockChest::unlockItem() {
-    auto* item = Global::treasures().getTreasureItem(itemName);
+    const auto item = Global::treasures().getTreasureItem(itemName);
     if (!item)
         warnOfMissingItem("unlock", itemName);
     if (!item || item->unlocked())
@@ -71,13 +77,13 @@ bool BlockChest::unlockItem() {
     Debug::out("Item unlocked:", item->name, item->prettyName, item->description);
     item->setUnlocked(true);
     const Bundle params{{"itemName", std::string_view(item->name)}};
-    fireOutputEvent(BlockChestEvent::UNLOCK_TREASURE, nullptr, &params);
+    fireOutputEvent(BlockChestEvent::UNLOCK_TREASURE, nullptr, params);
     return true;
 }
 
 void BlockChest::startOpening() {
     if (!std::exchange(emptied, true)) {
-        if (const auto scorer = player())
+        if (Player* scorer = player())
             scorer->addScore(REWARD);
         gameKernel().showScore("explodeScore", REWARD, {x, y});
         body.setPosition(body.position() + Point{BANISHMENT_DISTANCE, 0});
@@ -85,10 +91,9 @@ void BlockChest::startOpening() {
     changeState(OPEN);
 }
 
-void BlockChest::save(Bundle& bundle) {
+void BlockChest::save(Bundle& bundle) const {
     Block::save(bundle);
-    if (!itemName.empty())
-        bundle.putString("itemName", itemName);
+    putUnlessEmpty(bundle, "itemName", itemName);
 }
 
 void BlockChest::restore(const Bundle& bundle) {

@@ -7,14 +7,15 @@ namespace ks::games {
 /// A bonus target. Smashing it open pays points; crushing it also unlocks the treasure that it holds.
 class BlockChest : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockChest";
     static constexpr std::string_view CLOSED = "closed";
     static constexpr std::string_view OPENING = "opening";
     static constexpr std::string_view OPEN = "open";
 
+    static void defineClass();
+
     void activate() override;
-    void update(int step) override;
-    void save(Bundle& bundle) override;
+    void update(Millis step) override;
+    void save(Bundle& bundle) const override;
     void restore(const Bundle& bundle) override;
     /// An emptied chest, waiting far away to be swept up, must not drag the camera after it.
     bool isPartOfCastle() const override { return !emptied && Block::isPartOfCastle(); }

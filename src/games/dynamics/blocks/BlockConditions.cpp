@@ -20,7 +20,7 @@ void Block::setOnFire() {
     if (fireModifier.isDormant() && targetname() == "fire_barrel")
         fireModifier.awaken();
     fireModifier.enable();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockSetOnFire(*this);
 }
 
@@ -32,7 +32,7 @@ void Block::electrify(Recharge recharge) {
     if (recharge == Recharge::RESPECT && !electricModifier.canEnable())
         return;
     electricModifier.enable();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockElectrify(*this);
 }
 
@@ -45,7 +45,7 @@ void Block::freeze() {
     if (!takesConditions() || !material().isFreezable)
         return;
     iceModifier.enable();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockFreeze(*this);
 }
 
@@ -53,7 +53,7 @@ void Block::woodify() {
     if (!takesConditions())
         return;
     woodModifier.enable();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockWoodify(*this);
 }
 
@@ -61,7 +61,7 @@ void Block::coverInBees() {
     if (!takesConditions() || !material().isBeelicious)
         return;
     beeModifier.enable();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockCoveredInBees(*this);
 }
 
@@ -104,7 +104,7 @@ void Block::explode(When when) {
         fuse.emplace(gk->rand.nextDoubleRange(explosionDelayMin, explosionDelayMax));
 }
 
-void Block::burnFuse(int step) {
+void Block::burnFuse(Millis step) {
     if (!fuse)
         return;
     fuse->burn(step);
@@ -128,7 +128,7 @@ void Block::handleExplode() {
     blast.conditions.magnetise = false;
     blast.detonate(*gk);
 
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockExplode(*this);
     fireOutputEvent(BlockEvent::EXPLODE);
     kill();

@@ -1,3 +1,4 @@
+#include "common/Global.h"
 #include "games/GameKernel.h"
 #include "games/dynamics/Player.h"
 #include "games/dynamics/blocks/Block.h"
@@ -56,7 +57,8 @@ bool Block::onCollision(const Arbiter& arbiter) {
 
 void Block::noteCollision(const Block*) {
     collidedWithSomething = true;
-    fireOutputEvent(BlockEvent::COLLISION);
+    if (hasListeners(BlockEvent::COLLISION))
+        fireOutputEvent(BlockEvent::COLLISION);
 }
 
 void Block::onBlockCollision(Block& other) {
@@ -64,7 +66,7 @@ void Block::onBlockCollision(Block& other) {
         other.setOnFire();
     if (electricModifier.canSpread())
         other.electrify();
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onBlockCollision(*this, other);
 }
 
@@ -73,7 +75,7 @@ double Block::squaredImpulse(const physics::Contact& contact) const {
 }
 
 double Block::squaredBreakImpulse() const {
-    return material().minBreakImpulse * material().minBreakImpulse * gk->levelImpulseFactor;
+    return material().minBreakImpulse * material().minBreakImpulse * common::Global::levelImpulseFactor();
 }
 
 bool Block::examineImpacts(const Arbiter& arbiter) {

@@ -1,8 +1,18 @@
 #include "games/dynamics/blocks/BlockPerson.h"
 
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 
 namespace ks::games {
+
+void BlockPerson::defineClass() {
+    engine::MetaData::beginEntityDef<BlockPerson, BlockCharacter>()
+        .definePrototypeProperty("deathClassname", &BlockPerson::deathClassname)
+        .definePrototypeProperty("deathTargetname", &BlockPerson::deathTargetname)
+        .definePrototypeProperty("shieldSize", &BlockPerson::shieldSize)
+        .definePrototypeProperty("shieldClassname", &BlockPerson::shieldClassname)
+        .definePrototypeProperty("shieldTargetname", &BlockPerson::shieldTargetname);
+}
 
 void BlockPerson::activate() {
     BlockCharacter::activate();
@@ -10,21 +20,22 @@ void BlockPerson::activate() {
         targetname() == shieldTargetname)
         return;
     addShield();
-    gameKernel().entityManager().addListener(engine::EntityManager::REMOVE, {this, &BlockPerson::handleEntityRemoved});
+    gameKernel().entityManager->addListener(engine::EntityManagerEvent::REMOVE,
+                                            {this, &BlockPerson::handleEntityRemoved});
 }
 
 void BlockPerson::deactivate() {
     if (!isActive())
         return;
     removeShield();
-    gameKernel().entityManager().removeListener(engine::EntityManager::REMOVE,
-                                                {this, &BlockPerson::handleEntityRemoved});
+    gameKernel().entityManager->removeListener(engine::EntityManagerEvent::REMOVE,
+                                               {this, &BlockPerson::handleEntityRemoved});
     BlockCharacter::deactivate();
 }
 
 bool BlockPerson::shieldGiverExists() const {
     return !shieldClassname.empty() && !shieldTargetname.empty() &&
-           gameKernel().entityManager().getTotalBy(shieldClassname, shieldTargetname) > 0;
+           gameKernel().entityManager->getTotalBy(shieldClassname, shieldTargetname) > 0;
 }
 
 void BlockPerson::handleEntityRemoved() {
@@ -42,7 +53,7 @@ void BlockPerson::addShield() {
     shield->body.setShapeMaterials(material().material);
     shield->body.setPosition(body.position());
     shield->body.setRotation(body.rotation());
-    shield->body.setSpace(&gameKernel().space());
+    shield->body.setSpace(&gameKernel().space);
     shield->weld.emplace(body, shield->body, Point{}, Point{});
     body.setAllowRotation(true);
 }
@@ -72,7 +83,7 @@ void BlockPerson::createHeadstone() {
     headstone->setRotation(rotation);
     headstone->body.setVelocity(body.velocity());
     headstone->body.setAngularVelocity(body.angularVelocity());
-    gameKernel().entityManager().add(headstone);
+    gameKernel().entityManager->add(headstone);
 }
 
 } // namespace ks::games

@@ -9,7 +9,7 @@ namespace ks::games {
 /// it leaves a headstone.
 class BlockPerson : public BlockCharacter {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockPerson";
+    static void defineClass();
 
     void activate() override;
     void deactivate() override;

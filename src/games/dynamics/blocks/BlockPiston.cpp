@@ -1,10 +1,20 @@
 #include "games/dynamics/blocks/BlockPiston.h"
 
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 
 #include <algorithm>
 
 namespace ks::games {
+
+void BlockPiston::defineClass() {
+    engine::MetaData::beginEntityDef<BlockPiston, Block>()
+        .definePrototypeProperty("headSize", &BlockPiston::headSize)
+        .definePrototypeProperty("shaftSize", &BlockPiston::shaftSize)
+        .definePrototypeProperty("headYOffset", &BlockPiston::headYOffset)
+        .definePrototypeProperty("expandRate", &BlockPiston::expandRate)
+        .definePrototypeProperty("retractRate", &BlockPiston::retractRate);
+}
 
 void BlockPiston::activate() {
     Block::activate();
@@ -22,7 +32,7 @@ void BlockPiston::createHead() {
     head->body.setShapeMaterials(material().material);
     head->body.setShapeFilters(GameKernel::blockFilter);
     placeHead();
-    head->body.setSpace(&gameKernel().space());
+    head->body.setSpace(&gameKernel().space);
     head->weld.emplace(body, head->body, Point{0, -headYOffset}, Point{0, stroke});
 }
 
@@ -80,17 +90,17 @@ void BlockPiston::setExpanded(bool value) {
     placeHead();
 }
 
-void BlockPiston::update(int step) {
+void BlockPiston::update(Millis step) {
     Block::update(step);
     if (!isExpanding())
         return;
     const Millis duration = (expanded ? expandRate : retractRate) * MILLIS_PER_SECOND;
-    const double travel = shaftSize.y * step / std::max<Millis>(duration, step);
+    const double travel = shaftSize.y * step / std::max(duration, step);
     stroke = expanded ? std::min(stroke + travel, strokeEnd()) : std::max(stroke - travel, strokeEnd());
     head->weld->setAnchor2({0, stroke});
 }
 
-void BlockPiston::save(Bundle& bundle) {
+void BlockPiston::save(Bundle& bundle) const {
     Block::save(bundle);
     bundle.putBool("e", expanded);
 }

@@ -9,15 +9,15 @@ namespace ks::games {
 /// Strokes count the kernel's steps, so that they replay like everything else.
 class BlockPiston : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockPiston";
+    static void defineClass();
 
     void activate() override;
     void deactivate() override;
     void kill() override;
-    void update(int step) override;
+    void update(Millis step) override;
     void setTo(double x, double y) override;
     void setRotation(double angle) override;
-    void save(Bundle& bundle) override;
+    void save(Bundle& bundle) const override;
     void restore(const Bundle& bundle) override;
 
     void electrify(Recharge recharge = Recharge::RESPECT) override;

@@ -7,7 +7,7 @@ namespace ks::games {
 /// A block that is drawn as the ground of the level's environment.
 class BlockTerrain : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "BlockTerrain";
+    static void defineClass();
 
 protected:
     RendererKind rendererKind() const override { return RendererKind::BLOCK_TERRAIN; }

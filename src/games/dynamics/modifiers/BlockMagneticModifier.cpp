@@ -6,14 +6,14 @@
 
 namespace ks::games {
 
-void BlockMagneticModifier::update(int step) {
+void BlockMagneticModifier::update(Millis step) {
     BlockModifier::update(step);
     const double strength = magneticCharge * magneticField;
     if (!enabled || !block || isComplete() || magneticRadius == 0 || strength == 0)
         return;
 
-    for (Block* other : block->gameKernel().all<Block>()) {
-        if (other == block || !other->material().isFerrous ||
+    for (const auto& other : block->gameKernel().entityManager->findAll<Block>()) {
+        if (other.get() == block || !other->material().isFerrous ||
             math::MathEx::distance2(block->x, block->y, other->x, other->y) > magneticRadius * magneticRadius)
             continue;
         const Point pull = (block->body.position() - other->body.position()) * strength;

@@ -7,7 +7,7 @@ namespace ks::games {
 /// Pulls its block and the ferrous blocks within a radius together, the harder the further apart they are.
 class BlockMagneticModifier : public BlockModifier {
 public:
-    void update(int step) override;
+    void update(Millis step) override;
     void deserialize(const Bundle& bundle) override;
 
     double magneticRadius = 0;

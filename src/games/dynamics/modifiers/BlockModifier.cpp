@@ -38,8 +38,8 @@ void BlockModifier::disable() {
     enabled = false;
 }
 
-void BlockModifier::update(int step) {
-    if (enabled && lastTime < lastRate)
+void BlockModifier::update(Millis step) {
+    if (enabled)
         lastTime += step;
 }
 

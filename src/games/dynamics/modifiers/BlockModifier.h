@@ -32,7 +32,7 @@ public:
     virtual void disable();
     /// It has run its course, and stays on until its block acts on that.
     bool isComplete() const { return enabled && lastTime >= lastRate && !isInfinite; }
-    virtual void update(int step);
+    virtual void update(Millis step);
 
     /// Modifiers are never saved.
     void serialize(Bundle&) const override {}
@@ -60,7 +60,7 @@ private:
     void endEffects();
 
     int lastRate = 0;
-    int lastTime = 0;
+    Millis lastTime = 0;
     std::vector<std::weak_ptr<engine::Effect>> effects;
     std::vector<std::string> heldSounds;
 };

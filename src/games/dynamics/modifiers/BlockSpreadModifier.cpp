@@ -27,12 +27,12 @@ void BlockSpreadModifier::end() {
     BlockModifier::end();
 }
 
-void BlockSpreadModifier::update(int step) {
+void BlockSpreadModifier::update(Millis step) {
     if (!allowSpread)
         return;
-    if (enabled && !canSpread())
+    if (enabled)
         spreadTime += step;
-    if (!enabled && !canEnable())
+    else
         rechargeTime += step;
     BlockModifier::update(step);
 }

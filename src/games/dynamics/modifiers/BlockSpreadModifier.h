@@ -16,7 +16,7 @@ public:
     /// Turns a dormant condition into a real one.
     void awaken();
 
-    void update(int step) override;
+    void update(Millis step) override;
     void deserialize(const Bundle& bundle) override;
 
     /// Without it the modifier counts no time at all.
@@ -32,9 +32,9 @@ protected:
 
 private:
     int spreadRate = 0;
-    int spreadTime = 0;
+    Millis spreadTime = 0;
     int rechargeRate = 0;
-    int rechargeTime = 0;
+    Millis rechargeTime = 0;
 };
 
 } // namespace ks::games

@@ -1,6 +1,7 @@
 #include "games/dynamics/projectiles/Projectile.h"
 
 #include "common/Global.h"
+#include "engine/dynamics/MetaData.h"
 #include "engine/dynamics/ParticleEffect.h"
 #include "games/GameKernel.h"
 #include "games/dynamics/Player.h"
@@ -20,6 +21,18 @@ constexpr double FASTEST_SPIN = 10;
 /// How far behind the weapon, and beyond the building area, a projectile is given up.
 constexpr double LOST_MARGIN = 500;
 } // namespace
+
+void Projectile::defineClass() {
+    engine::MetaData::beginEntityDef<Projectile, Block>()
+        .definePrototypeProperty("isSensor", &Projectile::isSensor)
+        .definePrototypeProperty("sensorContactSpeedScale", &Projectile::sensorContactSpeedScale)
+        .definePrototypeProperty("killBlocksOnContact", &Projectile::killBlocksOnContact)
+        .definePrototypeProperty("killPeopleOnContact", &Projectile::killPeopleOnContact)
+        .definePrototypeProperty("breakBlocksOnContact", &Projectile::breakBlocksOnContact)
+        .definePrototypeProperty("collisionDelay", &Projectile::collisionDelay)
+        .definePrototypeProperty("trailEffectName", &Projectile::trailEffectName)
+        .definePrototypeProperty("killBlockSounds", &Projectile::killBlockSounds);
+}
 
 void Projectile::createBody(physics::Body& target, const std::string& type) {
     Block::createBody(target, type);
@@ -96,7 +109,7 @@ bool Projectile::onSensorCollision(const physics::Arbiter& arbiter) {
 
 void Projectile::passThrough(Block& other) {
     fireOutputEvent(BlockEvent::COLLISION);
-    if (const auto listener = player())
+    if (Player* listener = player())
         listener->onProjectileSensorCollision(*this, other);
     if (sensorContactSpeedScale < 1)
         body.setVelocity(body.velocity() * sensorContactSpeedScale);
@@ -118,7 +131,7 @@ void Projectile::burst() {
 
 void Projectile::checkOutOfBounds() {
     const engine::AABB bounds = getBounds();
-    const auto thrower = player();
+    const Player* thrower = player();
     const SiegeWeapon* weapon = thrower ? thrower->siegeWeapon() : nullptr;
     const bool missed =
         weapon && (bounds.x < weapon->x - LOST_MARGIN || bounds.right() > Global::DIZERO_BOUNDS.right() + LOST_MARGIN);
@@ -136,7 +149,7 @@ void Projectile::scatter(std::string_view shotClass, std::string_view shotName, 
         shot->setTo(x + outwards.x * radius, y + outwards.y * radius);
         shot->body.setVelocity(velocityFor(outwards));
         shot->isDoubled = isDoubled;
-        gameKernel().entityManager().add(shot);
+        gameKernel().entityManager->add(shot);
     }
 }
 

@@ -11,7 +11,7 @@ namespace ks::games {
 /// A block that is thrown. It spins, may leave a trail, and as a sensor passes through what it harms.
 class Projectile : public Block {
 public:
-    static constexpr std::string_view CLASSNAME = "Projectile";
+    static void defineClass();
 
     void activate() override;
     bool isProjectile() const override { return true; }

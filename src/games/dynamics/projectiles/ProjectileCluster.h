@@ -7,7 +7,7 @@ namespace ks::games {
 /// Throws a ring of other projectiles outwards when it explodes.
 class ProjectileCluster : public Projectile {
 public:
-    static constexpr std::string_view CLASSNAME = "ProjectileCluster";
+    static void defineClass();
 
     std::string shotClassname;
     std::string shotTargetname;

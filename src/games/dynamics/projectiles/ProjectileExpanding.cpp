@@ -1,8 +1,16 @@
 #include "games/dynamics/projectiles/ProjectileExpanding.h"
 
+#include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 
 namespace ks::games {
+
+void ProjectileExpanding::defineClass() {
+    engine::MetaData::beginEntityDef<ProjectileExpanding, Projectile>()
+        .definePrototypeProperty("expandRate", &ProjectileExpanding::expandRate)
+        .definePrototypeProperty("maxExpandRadius", &ProjectileExpanding::maxExpandRadius)
+        .definePrototypeProperty("weldOnCollision", &ProjectileExpanding::weldOnCollision);
+}
 
 void ProjectileExpanding::activate() {
     if (isActive())
@@ -25,11 +33,11 @@ void ProjectileExpanding::checkArbiters(const physics::Body& touched) {
     if (!collidingWithSomething || std::exchange(swelling, true))
         return;
     if (weldOnCollision)
-        weld.emplace(body, gameKernel().space().world(), Point{}, body.position(), -body.rotation());
+        weld.emplace(body, gameKernel().space.world(), Point{}, body.position(), -body.rotation());
     gameKernel().playSounds(explodeSounds);
 }
 
-void ProjectileExpanding::update(int step) {
+void ProjectileExpanding::update(Millis step) {
     Projectile::update(step);
     if (!swelling || isDead())
         return;

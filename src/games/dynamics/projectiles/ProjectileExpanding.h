@@ -8,10 +8,10 @@ namespace ks::games {
 /// Swells from its first collision on, shoving aside what is around it, and then pops.
 class ProjectileExpanding : public Projectile {
 public:
-    static constexpr std::string_view CLASSNAME = "ProjectileExpanding";
+    static void defineClass();
 
     void activate() override;
-    void update(int step) override;
+    void update(Millis step) override;
 
     bool expanding() const { return swelling; }
 
@@ -21,8 +21,8 @@ public:
     double maxExpandRadius = 0;
     bool weldOnCollision = false;
 
-    /// Milliseconds since it began to swell.
-    int expandTime = 0;
+    /// Since it began to swell.
+    Millis expandTime = 0;
 
 protected:
     RendererKind rendererKind() const override { return RendererKind::PROJECTILE_EXPANDING; }

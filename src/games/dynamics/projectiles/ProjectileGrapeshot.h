@@ -7,7 +7,7 @@ namespace ks::games {
 /// Thrown by the player, it leaves in a ring of more of its kind.
 class ProjectileGrapeshot : public Projectile {
 public:
-    static constexpr std::string_view CLASSNAME = "ProjectileGrapeshot";
+    static void defineClass();
 
     void activate() override;
 

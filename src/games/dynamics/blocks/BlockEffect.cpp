@@ -1,0 +1,22 @@
+#include "games/dynamics/blocks/BlockEffect.h"
+
+#include "engine/dynamics/MetaData.h"
+#include "games/GameKernel.h"
+
+namespace ks::games {
+
+void BlockEffect::defineClass() {
+    engine::MetaData::beginEntityDef<BlockEffect, Effect>();
+}
+
+void BlockEffect::createRenderers() {
+    if (auto look = kernel.as<GameKernel>()->createRenderer(RendererKind::BLOCK_EFFECT))
+        setRenderer(std::move(look));
+}
+
+void BlockEffect::handleOwnerDeath() {
+    Effect::handleOwnerDeath();
+    kill();
+}
+
+} // namespace ks::games
