@@ -180,6 +180,12 @@ bool Block::liesAbove(const Block& other) const {
     return layer != other.layer ? layer > other.layer : activationOrder > other.activationOrder;
 }
 
+bool Block::isAtRest() const {
+    const auto isRunning = [](const BlockModifier& modifier) { return modifier.enabled && !modifier.isInfinite; };
+    return body.isSleeping() && !hasPendingFate() && !isRunning(shardModifier) && !isRunning(fireModifier) &&
+           !isRunning(electricModifier) && !isRunning(beeModifier);
+}
+
 void Block::update(Millis step) {
     if (!isActive())
         return;

@@ -59,6 +59,8 @@ public:
     /// A small piece that vanishes at its first contact after a short while.
     bool isShard() const { return shardModifier.enabled; }
     virtual bool isPartOfCastle() const { return !isProjectile() && !isShard(); }
+    /// Left alone, it would stay as it is.
+    bool isAtRest() const;
     /// Nothing short of `kill` harms a shielded block.
     virtual bool shielded() const { return false; }
 

@@ -17,9 +17,9 @@ void BlockParticleEffect::activate() {
     if (!block || !look)
         return;
     const Rectangle box = block->localBounds();
-    for (const auto& system : look->particleSystems()) {
-        system->preset.emitterXVariance = box.width / 2;
-        system->preset.emitterYVariance = box.height / 2;
+    for (const auto& system : look->particleSystems) {
+        system->preset->emitterXVariance = box.width / 2;
+        system->preset->emitterYVariance = box.height / 2;
     }
 }
 
