@@ -1,7 +1,6 @@
 #include "games/GameContent.h"
 
-#include "common/Assets.h"
-#include "engine/assets/PrototypeEmbeddedXML.h"
+#include "engine/assets/Assets.h"
 #include "engine/dynamics/MetaData.h"
 #include "engine/managers/PrototypeManager.h"
 #include "games/GameKernel.h"
@@ -30,7 +29,7 @@ namespace ks::games {
 namespace {
 
 bool loadManifest(engine::StageKernel& kernel) {
-    return kernel.loadAssetsFromXML(engine::Xml::parse(common::Assets::text(common::Assets::GameAssetsXML)));
+    return kernel.loadAssetsFromXML(engine::Xml::parse(engine::Assets::GameAssetsXML.text()));
 }
 
 /// The manifest's prototypes, kept for the run by a kernel that does nothing else.

@@ -15,7 +15,8 @@ struct Throw {
 };
 
 /// A level played with no screen, as fast as it can be computed: for solvers and replays. Clicks at the same steps
-/// of a `Game` give the same result, bit for bit. It needs a `Runtime`, but never its clock.
+/// of a `Game` give the same result, bit for bit. It needs a `Runtime` but not its clock; a caller that makes many
+/// lets a frame pass now and then, because destroyed entities are freed when a frame ends.
 class Rehearsal {
 public:
     /// Steps that a player needs, at the least, between the start or the end of a shot and the next swing.
