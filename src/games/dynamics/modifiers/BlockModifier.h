@@ -2,6 +2,7 @@
 
 #include "engine/dynamics/ISerializable.h"
 #include "games/common/Records.h"
+#include "platform/core/Time.h"
 
 #include <memory>
 #include <string>
