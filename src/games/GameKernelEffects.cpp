@@ -127,7 +127,7 @@ void GameKernel::drawBody(engine::View& view, const physics::Body& body, bool sh
         }
     }
     if (contacts) {
-        graphics.lineStyle();
+        graphics.noLine();
         for (const physics::Arbiter& arbiter : body.arbiters()) {
             for (const physics::Contact& contact : arbiter.contacts()) {
                 graphics.beginFill(CONTACT_COLOUR);

@@ -4,6 +4,8 @@
 #include "engine/views/BoundedCamera.h"
 #include "platform/core/Callback.h"
 
+#include <vector>
+
 namespace ks::games {
 
 class Block;
