@@ -29,7 +29,7 @@ KEYS = {
              "lifetimeSounds": sounds("Fuse")},
     "inv_bomb": {**bursts(115, -600, "portal_explosion", "Implosion"), "prettyName": "Portal Bomb",
                  "trailEffectName": particles("portalTrail"), "lifetimeSounds": sounds("Portal")},
-    "drill": {"isSensor": True, "breakBlocksOnContact": True, "sensorContactSpeedScale": 0.94,
+    "drill": {"isSensor": True, "breakBlocksOnContact": True, "sensorContactSpeedScale": 0.97,
               "explodeEffectNames": [effect("dust_explosion")], "trailEffectName": particles("dustTrail"),
               "lifetimeSounds": sounds("Drill"), "deathSounds": sounds("IronImpact")},
     "soul_reaper": {"isSensor": True, "killPeopleOnContact": True, "killBlockSounds": sounds("SoulReaper"),

@@ -10,8 +10,7 @@ void Background::defineClass() {
 }
 
 void Background::createRenderers() {
-    if (auto look = kernel.as<GameKernel>()->createRenderer(RendererKind::BACKGROUND))
-        setRenderer(std::move(look));
+    setRenderer(kernel.as<GameKernel>()->createRenderer(RendererKind::BACKGROUND));
 }
 
 } // namespace ks::games

@@ -33,8 +33,7 @@ GameKernel& Joint::gameKernel() const {
 }
 
 void Joint::createRenderers() {
-    if (auto look = gameKernel().createRenderer(RendererKind::JOINT))
-        setRenderer(std::move(look));
+    setRenderer(gameKernel().createRenderer(RendererKind::JOINT));
 }
 
 void Joint::activate() {

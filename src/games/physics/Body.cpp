@@ -104,7 +104,7 @@ void Body::setCircleRadius(size_t shapeIndex, double radius) {
         if (shapeIndexOf(*fixture) == shapeIndex)
             forEachSolidPart(circle, [&](const b2Shape& part) { fixture->GetShape()->m_radius = part.m_radius; });
     writeMass();
-    solid->SetAwake(true);
+    writePose();
 }
 
 void Body::shapesChanged() {
@@ -151,6 +151,10 @@ void Body::writeMass() {
 
 void Body::setType(Type newType) {
     type = newType;
+    if (isStatic()) {
+        state = {.position = state.position, .rotation = state.rotation};
+        arbiterList.clear();
+    }
     if (!solid)
         return;
     solid->SetType(isStatic() ? b2_staticBody : b2_dynamicBody);
@@ -200,7 +204,7 @@ void Body::setVelocity(Point velocity) {
 }
 
 void Body::setAngularVelocity(double angularVelocity) {
-    state.angularVelocity = mayRotate ? angularVelocity : 0;
+    state.angularVelocity = mayRotate && !isStatic() ? angularVelocity : 0;
     if (solid)
         solid->SetAngularVelocity(toFloat(state.angularVelocity));
 }

@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "common/campaign/Level.h"
 #include "debug/Debug.h"
+#include "engine/display3d/AnimationRenderer3D.h"
 #include "engine/events/HUDEvent.h"
 #include "engine/views3d/GpuView.h"
 #include "game/GameEvent.h"
@@ -42,9 +43,13 @@ public:
     bool hitTest(Point point) const override { return BUTTON.contains(point); }
 };
 
-/// Real effects, but no pictures of blocks and a HUD that is one button.
+/// The real art and effects in the plainest of renderers, and a HUD that is one button.
 class BarePresentation : public Presentation {
-    engine::EntityRendererPtr createRenderer(RendererKind) override { return nullptr; }
+    engine::EntityRendererPtr createRenderer(RendererKind kind) override {
+        if (kind == RendererKind::BLOCK_PERSON || kind == RendererKind::BLOCK_CHARACTER)
+            return make<engine::AnimationRenderer3D>();
+        return make<engine::DisplayObjectRenderer3D>();
+    }
     std::shared_ptr<engine::GpuView> createView(const Rectangle& box) override {
         return make<engine::GpuView>(box.x, box.y, box.width, box.height);
     }

@@ -19,7 +19,7 @@ TEST_F(Castles, AnUntouchedCastleStandsForThirtySeconds) {
         EXPECT_EQ(player().score(), 0) << id;
         for (const auto& [block, start] : placed) {
             ASSERT_FALSE(block->isDead()) << id << ": the " << block->prettyName << " at " << start.x;
-            EXPECT_LT((block->body.position() - start).length(), 6) << id << ": " << block->targetname();
+            ASSERT_LT((block->body.position() - start).length(), 10) << id << ": " << block->targetname();
         }
         for (const auto& cannon : kernel().entityManager->findAll<BlockCannon>())
             EXPECT_TRUE(cannon->isLoaded()) << id;

@@ -49,7 +49,7 @@ TEST_F(Projectiles, ADrillBoresThroughIronSlowsAndEndsInSolidGround) {
     const auto sheltered = put("wood_20x60", 330);
     const auto drill = shoot("drill", -60, 110, {900, 0});
     run(0.25);
-    EXPECT_LT(drill->body.velocity().x, 800);
+    EXPECT_LT(drill->body.velocity().x, 850);
     run(1);
     EXPECT_TRUE(first->isDead() && second->isDead() && drill->isDead());
     EXPECT_FALSE(sheltered->isDead());

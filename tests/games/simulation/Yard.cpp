@@ -47,7 +47,9 @@ void Yard::define(std::string_view classname, std::string_view name, const Bundl
 }
 
 std::vector<std::shared_ptr<Block>> Yard::blocks(std::string_view name) {
-    return kernel().entityManager->findAll<Block>(name);
+    auto found = kernel().entityManager->findAll<Block>(name);
+    std::erase_if(found, [](const auto& block) { return block->isDead(); });
+    return found;
 }
 
 std::vector<std::shared_ptr<Block>> Yard::pieces() {

@@ -68,8 +68,7 @@ void Block::create(engine::Kernel& kernel) {
 }
 
 void Block::createRenderers() {
-    if (auto look = gk->createRenderer(rendererKind()))
-        setRenderer(std::move(look));
+    setRenderer(gk->createRenderer(rendererKind()));
 }
 
 void Block::prototype(const Bundle& bundle) {

@@ -10,8 +10,7 @@ void BlockEffect::defineClass() {
 }
 
 void BlockEffect::createRenderers() {
-    if (auto look = kernel.as<GameKernel>()->createRenderer(RendererKind::BLOCK_EFFECT))
-        setRenderer(std::move(look));
+    setRenderer(kernel.as<GameKernel>()->createRenderer(RendererKind::BLOCK_EFFECT));
 }
 
 void BlockEffect::handleOwnerDeath() {

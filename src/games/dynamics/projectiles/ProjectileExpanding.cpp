@@ -32,8 +32,9 @@ void ProjectileExpanding::checkArbiters(const physics::Body& touched) {
     Projectile::checkArbiters(touched);
     if (!collidingWithSomething || std::exchange(swelling, true))
         return;
+    // A joint would lose its fight with the ground that the circle grows into.
     if (weldOnCollision)
-        weld.emplace(body, gameKernel().space.world(), Point{}, body.position(), -body.rotation());
+        body.setType(physics::Body::Type::STATIC);
     gameKernel().playSounds(explodeSounds);
 }
 
@@ -44,10 +45,24 @@ void ProjectileExpanding::update(Millis step) {
     expandTime += step;
     if (expandTime >= expandRate) {
         gameKernel().playEffectsAt(explodeEffectNames, body.position());
-        weld.reset();
         kill();
     } else if (scaleExpandRate > 0) {
-        body.setCircleRadius(0, body.shapes().front().radius + scaleExpandRate * step);
+        swell(step);
+    }
+}
+
+/// Growth alone would only nudge things out of the overlap. With the rim's speed they also topple and get squeezed.
+void ProjectileExpanding::swell(Millis step) {
+    const double radius = body.shapes().front().radius + scaleExpandRate * step;
+    const double rimSpeed = scaleExpandRate * MILLIS_PER_SECOND;
+    body.setCircleRadius(0, radius);
+    for (physics::Body* other : gameKernel().space.bodiesInCircle(body.position(), radius, GameKernel::blockFilter)) {
+        const Point away = other->position() - body.position();
+        if (other->isStatic() || away.length() == 0)
+            continue;
+        const Point outwards = away / away.length();
+        if (const double lag = rimSpeed - other->velocity().dot(outwards); lag > 0)
+            other->setVelocity(other->velocity() + outwards * lag);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/dynamics/projectiles/Projectile.h"
-#include "games/physics/Constraint.h"
 
 namespace ks::games {
 
@@ -30,10 +29,11 @@ protected:
     void checkArbiters(const physics::Body& touched) override;
 
 private:
+    void swell(Millis step);
+
     bool swelling = false;
     /// Radius gained in each millisecond.
     double scaleExpandRate = 0;
-    std::optional<physics::WeldJoint> weld;
 };
 
 } // namespace ks::games

@@ -33,8 +33,7 @@ GameKernel& SiegeWeapon::gameKernel() const {
 
 void SiegeWeapon::createRenderers() {
     if (const auto kind = rendererKind())
-        if (auto look = gameKernel().createRenderer(*kind))
-            setRenderer(std::move(look));
+        setRenderer(gameKernel().createRenderer(*kind));
 }
 
 void SiegeWeapon::createStates() {
