@@ -148,7 +148,7 @@ TEST_F(LevelScreen, ThreeClicksPanSwingAndReleaseAndTheCameraFollowsToAWin) {
 }
 
 TEST_F(LevelScreen, ClicksGiveExactlyWhatARehearsalGivesAtAnyFrameRate) {
-    const Throw throws[] = {{8, 100, 39}, {4, 320, 38}};
+    const Throw throws[] = {{8, 100, 39}, {4, 235, 38}};
     constexpr unsigned LAST_STEP = 560;
     Rehearsal rehearsal(*test::castleCode("timber_yard"));
     for (const Throw& shot : throws)
