@@ -81,8 +81,8 @@ TEST_P(LevelOfEdition, ThreePressesSwingReleaseAndReload) {
 TEST_P(LevelOfEdition, KillingTheKingWinsOnce) {
     Game& game = battle.open(stoneTower());
     battle.run(130);
-    battle.throwAfter(5);
-    battle.drop("rs", {480, 590}, {800, 0});
+    battle.choose("rw");
+    battle.throwAfter(GOOD_THROW);
     battle.runUntil([&] { return game.peopleKilled == 1; });
 
     EXPECT_TRUE(battle.hears("DeathMale0") || battle.hears("DeathMale1") || battle.hears("DeathMale2") ||

@@ -72,6 +72,10 @@ void Level::addScenery(const Landscape& landscape, const FieldStyle& style, std:
         addChild(Scenery::createSky(context(), landscape));
         parallax = addChild(Scenery::createParallax(context(), landscape, style.sceneryWidth));
         Scenery::addGround(*parallax, context(), landscape, ground, worldArea.width);
+    } else {
+        // Presses need something of the level's to land on.
+        graphics().beginFill(0);
+        graphics().drawRect(KPS2Globals::screenArea);
     }
     for (auto* layer : {&backLayer, &world, &frontLayer}) {
         *layer = addChild(make<CameraSprite>(KPS2Globals::screenArea.width, style.viewHeight));
