@@ -10,6 +10,8 @@
 #include "games/GameKernel.h"
 #include "games/LevelHud.h"
 #include "games/controls/CannonControl.h"
+#include "games/dynamics/Background.h"
+#include "games/dynamics/Environment.h"
 #include "games/dynamics/Player.h"
 #include "games/dynamics/blocks/BlockPerson.h"
 #include "games/dynamics/weapons/SiegeWeapon.h"
@@ -271,6 +273,22 @@ TEST_F(LevelScreen, ACannonShootsThroughItsTargetOnTheArcThatWasChosen) {
     }
     EXPECT_LT(angles[1], angles[0] - 0.3);
     EXPECT_NEAR(CannonControl::getTangentAngle({1, -1}, {2, -2}, {3, -3}), toRadians(315), 1e-9);
+}
+
+TEST_F(LevelScreen, SceneryIsTiledAcrossTheWorldAndGoesWithItsEnvironment) {
+    start("bunker");
+    engine::EntityManager& entities = *game->kernel()->entityManager;
+    Environment::Tiles tiles;
+    const Bundle layer{{"targetname", "alpine_midground"}, {"renderLayer", -600}, {"heightOffGround", 75}};
+    game->environment()->createBackgroundLayer(layer, -2500, 2500, tiles);
+    ASSERT_GE(tiles.size(), 3u);
+    const double width = tiles[0]->rendererAs<engine::DisplayObjectRenderer3D>()->displayObject()->width();
+    EXPECT_EQ(Point(tiles[2]->x, tiles[2]->y), Point(-2499 + 2 * width - 1, -200));
+    EXPECT_GT(tiles.back()->x + width, 2500);
+    EXPECT_EQ(tiles[0]->renderer()->layer, -500);
+
+    entities.remove(shared(game->environment()));
+    EXPECT_EQ(entities.findAll<Background>(), tiles);
 }
 
 TEST_F(LevelScreen, ACatapultTakesNoInput) {

@@ -26,6 +26,17 @@ TEST_F(Castles, AnUntouchedCastleStandsForThirtySeconds) {
     }
 }
 
+TEST_F(Castles, TheTestCastleIsLaidOutInPostsBeamsAndArches) {
+    for (const char* name : {"iron_wall", "stone_wall", "wood_wall", "stone_arch"})
+        define("Block", name, {{"materialType", "wood"}, {"bodyType", "20x120"}});
+    kernel().createTestLevel(0, GROUND, 2, 3);
+    EXPECT_EQ(blocks("iron_wall").size(), 5u);
+    EXPECT_EQ(blocks("stone_wall").size(), 3u);
+    ASSERT_EQ(blocks("stone_arch").size(), 2u);
+    EXPECT_EQ(Point(blocks("stone_arch")[1]->x, blocks("stone_arch")[1]->y), Point(150, GROUND - 230));
+    EXPECT_EQ(blocks("stone_wall")[2]->x, 190);
+}
+
 TEST_F(Castles, EveryKindOfShotPlaysOutTheSameWayTwiceWithAllItsSounds) {
     const auto code = test::castleCode("timber_yard");
     for (int ammunition = 0; ammunition < 12; ++ammunition) {
