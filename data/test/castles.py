@@ -50,6 +50,12 @@ def town(c):
 
 
 @fixture
+def spire(c):
+    c.tower("stone", 0, ["king"] * 9)
+    c.roof(0)
+
+
+@fixture
 def furniture(c):
     """Every loose thing, on shelves of ground."""
     x, shelf = 0, 0

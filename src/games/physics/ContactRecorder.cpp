@@ -94,8 +94,10 @@ void ContactRecorder::applyRollingFriction(Body& body) const {
             continue;
         const double spin = body.angularVelocity() - arbiter.other->angularVelocity();
         const double brake = std::clamp(-spin * inertia, -limit, limit);
+        const double braked = body.angularVelocity() + brake / inertia;
         arbiter.points[0].rollingImpulse = brake;
-        body.setAngularVelocity(body.angularVelocity() + brake / inertia);
+        // Setting any spin but 0 restarts Box2D's wait for sleep.
+        body.setAngularVelocity(std::abs(braked) < b2_angularSleepTolerance ? 0 : braked);
     }
 }
 

@@ -9,6 +9,9 @@ namespace ks::games::physics {
 
 namespace {
 
+/// With fewer, Box2D lets a tower of nine stone storeys sway more and more, and never puts it to sleep.
+constexpr int PASSES_PER_VELOCITY_ITERATION = 4;
+
 struct FixtureCollector : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
@@ -49,7 +52,7 @@ void Space::dismiss(Body& body) {
 void Space::step(double seconds, int velocityIterations, int positionIterations) {
     applyForces(seconds);
     recorder->beginStep();
-    solver->Step(toFloat(seconds), velocityIterations, positionIterations);
+    solver->Step(toFloat(seconds), velocityIterations * PASSES_PER_VELOCITY_ITERATION, positionIterations);
     solverTime += solver->GetProfile().step;
     readBodies();
     for (Body* body : movedBodies) {

@@ -10,7 +10,7 @@ namespace ks::games {
 using Castles = Yard;
 
 TEST_F(Castles, AnUntouchedCastleStandsForThirtySeconds) {
-    for (const char* id : {"town", "furniture", "citadel"}) {
+    for (const char* id : {"town", "spire", "furniture", "citadel"}) {
         level.emplace(*test::castleCode(id));
         std::vector<std::pair<std::shared_ptr<Block>, Point>> placed;
         for (const auto& block : blocks())
@@ -19,7 +19,7 @@ TEST_F(Castles, AnUntouchedCastleStandsForThirtySeconds) {
         EXPECT_EQ(player().score(), 0) << id;
         for (const auto& [block, start] : placed) {
             ASSERT_FALSE(block->isDead()) << id << ": the " << block->prettyName << " at " << start.x;
-            ASSERT_LT((block->body.position() - start).length(), 10) << id << ": " << block->targetname();
+            ASSERT_LT((block->body.position() - start).length(), 5) << id << ": " << block->targetname();
         }
         for (const auto& cannon : kernel().entityManager->findAll<BlockCannon>())
             EXPECT_TRUE(cannon->isLoaded()) << id;
