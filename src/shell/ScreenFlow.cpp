@@ -1,6 +1,7 @@
 #include "shell/ScreenFlow.h"
 
 #include "common/Global.h"
+#include "shell/states/GameState.h"
 #include "shell/states/IntroStates.h"
 #include "shell/states/MenuState.h"
 #include "shell/states/SharesState.h"
@@ -23,6 +24,7 @@ void ScreenFlow::addStates() {
     add<PublisherIntroState>(ScreenKey::PUBLISHER_INTRO);
     add<DeveloperLogoState>(ScreenKey::DEVELOPER_LOGO);
     add<MenuState>(ScreenKey::MENU);
+    add<GameState>(ScreenKey::GAME);
     add<EndState>(ScreenKey::END);
     add<CutsceneState>(ScreenKey::CUTSCENE);
     add<KingdomState>(ScreenKey::KINGDOM);

@@ -185,9 +185,12 @@ class Castle:
         self.pieces.append(piece)
         return piece
 
+    def extent(self):
+        return self._extent(0)
+
     def code(self):
         """The level code."""
-        whole = self._extent(0)
+        whole = self.extent()
         if whole.right - whole.left > AREA_WIDTH or whole.top > AREA_HEIGHT - GROUND_HEIGHT:
             raise ValueError(f"{self.id} does not fit the building area")
         shift = 5 * round((AREA_WIDTH / 2 - whole.x) / 5)

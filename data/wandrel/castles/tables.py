@@ -2,13 +2,14 @@
 
 from bake import text
 
-from . import _grassland
+from . import alpine, badland, city, desert, forest1, forest2, grassland, seaside, snow, swamp
+from . import volcano1, volcano2, volcano3
 from ._castle import level_table
 
 TABLES = {
-    "CampaignLevelsCSV": [_grassland],
-    "PremiumForestLevelsCSV": [],
-    "PremiumVolcanoLevelsCSV": [],
+    "CampaignLevelsCSV": [grassland, swamp, snow, badland, desert, seaside, alpine, city],
+    "PremiumForestLevelsCSV": [forest1, forest2],
+    "PremiumVolcanoLevelsCSV": [volcano1, volcano2, volcano3],
 }
 
 for name, areas in TABLES.items():

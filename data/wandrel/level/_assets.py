@@ -14,8 +14,10 @@ class Assets:
     def __init__(self, atlas=None):
         self.atlas = atlas
         self.entries = {}
+        self.drawings = {}
 
     def region(self, key, markup, box=None, atlas=None):
+        self.drawings[key] = markup
         atlas = atlas or self.atlas
         self._add("textureAtlas", atlas, {"atlasXML": f"{atlas}XML"})
         return picture(region_name(key), markup, box, atlas=atlas)

@@ -170,6 +170,17 @@ def posed(animal, nod=0, swish=0, kick=0, hop=0, breath=0, scared=False):
     }
 
 
+def standing(name):
+    """The whole animal, about the centre of its body."""
+    animal = ANIMALS[name]
+    parts = {"tail": animal.tail, "body": animal.body, "head_calm": animal.head(False)}
+    return [
+        group(parts.get(part, animal.leg), x=pose.get("x", 0), y=pose["y"])
+        for part, pose in posed(animal).items()
+        if pose.get("visible", True)
+    ]
+
+
 # name: (seconds, loops, the pose at t)
 MOTIONS = {
     "idle": (2, True, lambda t: dict(breath=0.5 * wave(t), swish=6 * wave(t), nod=2 * wave(t))),

@@ -2,6 +2,7 @@
 
 from ._castle import MORNING, castle
 from ._medals import kill, score, shots
+from ._thumbnails import with_thumbnails
 
 
 @castle("grassland_0", "The Toll Gate", "grassland", MORNING)
@@ -20,4 +21,4 @@ def toll_gate(c):
     c.roof(0, 180)
 
 
-CASTLES = [toll_gate]
+CASTLES = with_thumbnails(toll_gate)

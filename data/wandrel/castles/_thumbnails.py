@@ -1,0 +1,70 @@
+"""Paints each castle for its level's dialog on the map, from the pictures of its blocks."""
+
+from kit import *
+from kit.scenery import Ridge, cloud, moon, mountain, sun
+
+from ..level.blocks import building, furnishings, specials, structure
+from ..level.people import animals
+from ..level.people._cast import PEOPLE
+from ..level.scenery import terrain
+from ..level.scenery._ground import GROUNDS
+from ..level.scenery._places import PLACES
+from ._castle import CLOUDY, MIDDAY, MORNING, NIGHT, SUNSET
+
+WIDTH, HEIGHT = 864, 576
+HORIZON = 516
+MARGIN = 36
+LARGEST_SCALE = 1.7
+SKIES = {
+    MORNING: ("#5b9fd6", "#fbe4c0"),
+    MIDDAY: ("#3f8cd4", "#dcf0f4"),
+    SUNSET: ("#7c62a0", "#ffcf96"),
+    NIGHT: ("#1e2c66", "#7ca0cc"),
+    CLOUDY: ("#8f9cb2", "#e8e8e0"),
+}
+CAVE = ("#262448", "#5c6498")
+DRAWINGS = {
+    key: markup
+    for module in (building, furnishings, specials, structure, terrain)
+    for key, markup in module.ASSETS.drawings.items()
+}
+
+
+def with_thumbnails(*castles):
+    """Declares the castles' thumbnails, and returns the castles."""
+    for castle in castles:
+        picture(f"{castle.id}_thumb", [_backdrop(castle), _building(castle)], (WIDTH, HEIGHT), resolution=0.5)
+    return castles
+
+
+def _backdrop(castle):
+    place = PLACES[castle.environment]
+    ground, outdoors, dark_hour = GROUNDS[place.ground], not place.sky, castle.time_of_day == NIGHT
+    top, haze = SKIES[castle.time_of_day] if outdoors else CAVE
+    return [
+        rect(0, 0, WIDTH, HORIZON, linear(top, haze)),
+        outdoors and (moon(120, 100) if dark_hour else [sun(120, 100), cloud(700, 130, 200, seed=castle.id)]),
+        [mountain(x, HORIZON, 520, height, mix(top, haze, 0.55), haze, None, castle.id) for x, height in ((170, 220), (690, 270))],
+        Ridge(WIDTH, HORIZON - 60, 34, castle.id).hill(HORIZON, mix(ground.cover, haze, 0.55)),
+        rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, linear(ground.earth, dark(ground.earth))),
+        rect(0, HORIZON, WIDTH, 14, ground.cover),
+    ]
+
+
+def _building(castle):
+    whole = castle.extent()
+    scale = min(LARGEST_SCALE, (WIDTH - 2 * MARGIN) / (whole.right - whole.left), (HORIZON - MARGIN) / whole.top)
+    ground = PLACES[castle.environment].ground
+    pieces = [group(_look(piece, ground), x=piece.x - whole.x, y=-piece.y, rotate=piece.angle) for piece in castle.pieces]
+    joints = [group(DRAWINGS[f"joint_{kind}"], x=x - whole.x, y=-height) for kind, x, height, _ in castle.joints]
+    return group(pieces, joints, x=WIDTH / 2, y=HORIZON, scale=scale)
+
+
+def _look(piece, ground):
+    name = piece.kind.name
+    if name in PEOPLE:
+        return group(PEOPLE[name].figure(), y=piece.kind.body.height / 2)
+    if name in animals.ANIMALS:
+        return animals.standing(name)
+    barrel = name == "naval_cannon" and group(DRAWINGS["cannon_barrel"], y=-12, rotate=200)
+    return [barrel, next(DRAWINGS[key] for key in (name, f"{name}_00", f"{ground}_{name}") if key in DRAWINGS)]
