@@ -1,1 +1,3 @@
-CASTLES = []
+from ._unbuilt import unbuilt
+
+CASTLES = unbuilt("badland", 12)

@@ -1,1 +1,3 @@
-CASTLES = []
+from ._unbuilt import unbuilt
+
+CASTLES = unbuilt("forest2", 13)

@@ -3,6 +3,7 @@
 from ._castle import MORNING, castle
 from ._medals import kill, score, shots
 from ._thumbnails import with_thumbnails
+from ._unbuilt import unbuilt
 
 
 @castle("grassland_0", "The Toll Gate", "grassland", MORNING)
@@ -21,4 +22,4 @@ def toll_gate(c):
     c.roof(0, 180)
 
 
-CASTLES = with_thumbnails(toll_gate)
+CASTLES = [*with_thumbnails(toll_gate), *unbuilt("grassland", 12, 1)]
