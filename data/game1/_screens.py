@@ -13,8 +13,8 @@ RUIN = [("w_s", -70, -9, 90), ("w_s", 70, -40, 55), ("fl_w", -10, -36, -12), ("w
 def plate(place, *things):
     """One of the battle's landscapes, without its air, under things that stand on its ground at y 425."""
     light_, land, ground = place()
-    return [rect(0, 0, WIDTH, 425, linear(mix(light_.sky, PAPER, 0.1 if light_.night else 0.45), light_.haze)),
-            clipped(box_points(0, 0, WIDTH, 425), light_.air(3)), land, ground, things]
+    return [rect(0, -70, WIDTH, 495, linear(mix(light_.sky, PAPER, 0.1 if light_.night else 0.45), light_.haze)),
+            clipped(box_points(0, -70, WIDTH, 495), light_.air(3)), land, ground, things]
 
 
 def _flight(start, bend, end):
@@ -24,7 +24,7 @@ def _flight(start, bend, end):
 def main_menu(name, place, ammunition, subtitle, entries):
     with clip(name) as menu:
         menu.add(page(group(plate(place, group(trebuchet(62), x=128, y=307, scale=0.76), group(pile(*KEEP), x=640, y=425, scale=0.74),
-                                  _flight((92, 150), (330, 40), (560, 176)), group(shot(ammunition), x=572, y=184)), y=62)), box=(WIDTH, HEIGHT))
+                                  _flight((74, 150), (110, 118), (172, 106)), group(shot(ammunition), x=196, y=102, scale=0.8)), y=62)), box=(WIDTH, HEIGHT))
         menu.add([logo("Keepsmash", 380, 112, 96, MADDER if subtitle else GOLD),
                   ribbon(380, 156, 230, 38, INDIGO, subtitle) if subtitle else [flourish(380, 146, 330), lettering("Being a true account of four and twenty sieges", 380, 174, 17, SEPIA, bold=False, italic=True)]])
         top = 356 - 21.5 * len(entries)
@@ -47,7 +47,7 @@ def _illustration(place, things):
 
 def _story(screen, place, things, heading, words, frame=None):
     screen.add(page(_illustration(place, things), lettering(heading, 380, 304, 30, MADDER), flourish(380, 322, 300)), box=(WIDTH, HEIGHT), frames=frame)
-    screen.text(None, words, 70, 336, 620, 140, size=18, align="center", wrap=True, frames=frame)
+    screen.text(None, words, 70, 336, 620, 140, size=19, align="center", wrap=True, frames=frame)
 
 
 def story(name, *pages):
@@ -78,7 +78,7 @@ def credits(name, edition):
                ("Music by", "whoever was left in the gallery"), ("Dizeros raised by", edition))
     with clip(name) as screen:
         screen.add(page(lettering("Credits", 380, 86, 46, MADDER), flourish(380, 106, 320),
-                        [[lettering(role, 380, 146 + 56 * row, 16, SEPIA, bold=False, italic=True), lettering(who, 380, 170 + 56 * row, 23)] for row, (role, who) in enumerate(entries)],
+                        [[lettering(role, 380, 146 + 56 * row, 16, SEPIA, bold=False, italic=True), lettering(who, 380, 170 + 56 * row, 23, fit=400)] for row, (role, who) in enumerate(entries)],
                         lettering("No royalty was consulted in the making of this game.", 380, 440, 16, SEPIA, bold=False, italic=True),
                         [[halo(x, 426, 70, SEPIA, 0.35, 8), standing(code, x, mood, 2.6, x < 380)] for code, x, mood in (("c_p", 112, "bashful"), ("c_n", 648, "calm"))]), box=(WIDTH, HEIGHT))
         screen.button("back_btn", tag_looks(170, 38, "Back"), 280, 492)

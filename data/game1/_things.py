@@ -4,10 +4,10 @@ from kit import *
 from kit.people import CAST
 
 from ._ink import *
+from ._masonry import SLABS
 
 MATERIALS = {"w": (planks, {"colour": TIMBER}), "s": (masonry, {"colour": ASHLAR, "course": 13, "length": 20}),
              "i": (plating, {"colour": FORGED})}
-SLABS = {"w": (18, 122), "ws": (18, 60), "fl": (202, 10), "f": (94, 10), "fs": (50, 10)}
 
 # Who each royal is, how much the figure is stretched to fill its body, and where its feet are.
 ROYALS = {

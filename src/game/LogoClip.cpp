@@ -3,11 +3,6 @@
 #include "platform/core/Runtime.h"
 
 namespace ks::game {
-namespace {
-
-constexpr double STARTED_FRAME_RATE = 45;
-
-} // namespace
 
 void LogoClip::start() {
     addEventListener(Event::ENTER_FRAME, {this, &LogoClip::onFrame});
@@ -26,7 +21,7 @@ void LogoClip::onAddedToStage() {
     if (manner == Manner::SelfStarting)
         return start();
     earlierFrameRate = Runtime::current().frameRate();
-    Runtime::current().setFrameRate(STARTED_FRAME_RATE);
+    Runtime::current().setFrameRate(frameRate);
 }
 
 void LogoClip::onRemovedFromStage() {

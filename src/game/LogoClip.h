@@ -10,16 +10,16 @@ public:
     enum class Manner {
         /// Plays when it reaches the stage. Taken off, it falls silent and forgets its callback.
         SelfStarting,
-        /// Classic game 1's expansion: waits for `start`, shows a hand, and runs the stage at 45 frames a second.
+        /// Classic game 1's expansion: waits for `start`, shows a hand, and runs the stage at its own frame rate.
         Started,
     };
 
-    LogoClip(Library& library, std::string_view symbol, int stillFrame, Manner manner)
-        : MovieClip(library, symbol), stillFrame(stillFrame), manner(manner) {}
+    LogoClip(Library& library, std::string_view symbol, int stillFrame, Manner manner, double frameRate = 45)
+        : MovieClip(library, symbol), stillFrame(stillFrame), manner(manner), frameRate(frameRate) {}
 
     /// The callback runs on the last frame, and may remove the logo.
     void init(const Callback<>& callback = {}) { onFinished = callback; }
-    void initAsStatic() { gotoAndStop(stillFrame); }
+    virtual void initAsStatic() { gotoAndStop(stillFrame); }
     void start();
 
 protected:
@@ -32,6 +32,7 @@ private:
 
     int stillFrame;
     Manner manner;
+    double frameRate;
     Callback<> onFinished;
     double earlierFrameRate = 0;
 };

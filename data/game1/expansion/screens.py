@@ -24,4 +24,4 @@ story("EndingMC",
        "Fifty dizeros, fifty gold medals, and not a pebble wasted. The treasurer wept.\nThe King keeps his word: the Super Bomb Cluster "
        "is yours. There is nothing left to throw it at, but the builders are a stubborn lot, and one can already hear hammering."))
 
-credits("CreditsMC", "fifty builders, each wrong in their own way")
+credits("CreditsMC", "fifty confident builders")

@@ -1,0 +1,61 @@
+#include "classic/game1/battle/PopUps.h"
+
+#include "platform/tween/Tweener.h"
+
+namespace ks::classic::game1 {
+namespace {
+
+constexpr Point PLACE{380, 250};
+constexpr Seconds FADE_IN = 0.5;
+constexpr Seconds FADE_OUT = 0.2;
+
+} // namespace
+
+MovieClip& PopUps::show(std::string_view symbol) {
+    const auto popUp = addChild(context->ownClip(symbol));
+    popUp->setPosition(PLACE);
+    popUp->setAlpha(0);
+    context->tweener().to(popUp, FADE_IN, {.alpha = 1});
+    return *popUp;
+}
+
+void PopUps::closeOn(MovieClip& popUp, std::string_view button, const Callback<>& action) {
+    const auto finish = [&popUp, action] {
+        popUp.destroy();
+        action();
+    };
+    const auto fade = [this, &popUp, finish] {
+        context->tweener().to(&popUp, FADE_OUT, {.alpha = 0}, {.onComplete = {&popUp, finish}});
+    };
+    onClick(popUp, button, {this, fade});
+}
+
+void PopUps::showPopUp(std::string_view title, std::string_view text, const Choice& first, const Choice& second) {
+    MovieClip& popUp = show("PopUpMC");
+    popUp.setFieldText("title_txt", title);
+    popUp.setFieldText("text_txt", text);
+    const auto offer = [&](const std::string& name, const Choice& choice) {
+        popUp.setFieldText(name + "_txt", choice.label);
+        popUp.child<InteractiveObject>(name + "_txt")->setMouseEnabled(false);
+        closeOn(popUp, name + "_btn", choice.action);
+    };
+    offer("btn1", first);
+    offer("btn2", second);
+}
+
+void PopUps::showUpgradePopUp(int upgrade, const Callback<>& onAnswer) {
+    MovieClip& popUp = show("UpgradePopUpMC");
+    popUp.clip("upgrade_mc")->gotoAndStop(upgrade);
+    onClick(popUp, "ok_btn", onAnswer);
+    closeOn(popUp, "ok_btn", {});
+}
+
+void PopUps::showMedalPopUp(int shots, Medal medal, const Callback<>& action) {
+    MovieClip& popUp = show("WinMedalPopUpMC");
+    popUp.setFieldText("shots_txt", std::to_string(shots));
+    popUp.setFieldText("plural_txt", shots > 1 ? "SHOTS" : "SHOT");
+    popUp.clip("medals_mc")->gotoAndStop(medalFrame(medal));
+    closeOn(popUp, "ok_btn", action);
+}
+
+} // namespace ks::classic::game1
