@@ -89,6 +89,6 @@ def _advice(heading, *lines):
 
 def tutorials(prefix):
     """Frame 2 is the form for phones; the second clip always shows it."""
-    clip(prefix + "Tutorial1MC").states([group(_advice("How to throw", f"{start} to swing the arm.", f"{again} again to let go,", "as the stone comes over the top."), x=105, y=-95)
+    clip(prefix + "Tutorial1MC").states([group(_advice("How to throw", f"{start} to swing.", f"{again} again to let go,", "as the stone comes over the top."), x=105, y=-95)
                                          for start, again in (("Click or press SPACE", "Do it"), ("Tap", "Tap"))])
     clip(prefix + "Tutorial2MC").states([group(_advice("Topple every royal", "Press once more to reload.", "Let go sooner to throw higher,", "later to throw flatter."), x=70, y=-70)] * 2)

@@ -11,6 +11,7 @@ PERIOD = 758
 GROUND = 425
 BOTTOM = 620
 TOP = -390
+HORIZON_TOP = 50
 
 
 class Light:
@@ -110,6 +111,9 @@ class Light:
                 wrapped(PERIOD, mottle(0, 470, PERIOD, 150, soil, 18, 3, 0.07, 34), pebbles, line(tufts, mix(pen, turf, 0.3), 0.8)),
                 line(f"M-4 {GROUND + 0.4}H{PERIOD + 6}", pen, 1.5)]
 
+    def horizon(self):
+        return rect(0, HORIZON_TOP, WIDTH, GROUND - HORIZON_TOP, linear((0, self.sky, 0), (0.12, self.sky), (1, self.haze)))
+
     def air(self, seed):
         """Translucent, so that the sky's own colour shows through, and therefore exactly one period wide."""
         dice = random.Random(seed)
@@ -121,7 +125,7 @@ class Light:
             crest = f"M{x - width / 2:.0f} {y:.0f}" + "".join(f"a{lobe * 0.62:.1f} {lobe * 0.62:.1f} 0 0 1 {lobe:.1f} {lobe * rise:.1f}" for rise in rises)
             clouds += [path(crest + "Z", linear((0, "#fffaf0", veil * 2.8), (1, "#fffaf0", veil * 0.4))),
                        line(crest + f"m14 3h{-width * 0.5:.0f}m-16 2h{-width * 0.4:.0f}", self.pen(0.3), 0.7, stroke_opacity=0.55)]
-        return [rect(0, 90, PERIOD, GROUND - 90, fade(self.haze, 0, 0.95)), self.night and group(stars(PERIOD, 680, 170, seed), y=TOP),
+        return [self.night and group(stars(PERIOD, 680, 170, seed), y=TOP),
                 wrapped(PERIOD, mottle(0, TOP, PERIOD, 700, self.sky, 26, seed, 0.014 if self.night else 0.04, 80), clouds),
                 grain(0, TOP, PERIOD, GROUND - TOP, 0.3 if self.night else 0.8)]
 
@@ -130,5 +134,6 @@ def backdrop(number, place):
     """Declares the pictures of a place, and the clip `Scenery<number>` that stands them together."""
     lighting, far_things, ground = place()
     with clip(f"Scenery{number}") as strip:
+        strip.add(lighting.horizon(), box=(0, HORIZON_TOP, WIDTH, GROUND - HORIZON_TOP), resolution=1)
         strip.add(lighting.air(number), box=(0, TOP, PERIOD, GROUND - TOP), resolution=1)
         strip.add([far_things, ground, grain(0, 380, WIDTH, BOTTOM - 380, 0.6)], box=(0, 100, WIDTH, BOTTOM - 100))

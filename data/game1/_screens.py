@@ -24,9 +24,9 @@ def _flight(start, bend, end):
 def main_menu(name, place, ammunition, subtitle, entries):
     with clip(name) as menu:
         menu.add(page(group(plate(place, group(trebuchet(62), x=128, y=307, scale=0.76), group(pile(*KEEP), x=640, y=425, scale=0.74),
-                                  _flight((74, 150), (110, 118), (172, 106)), group(shot(ammunition), x=196, y=102, scale=0.8)), y=62)), box=(WIDTH, HEIGHT))
+                                  _flight((72, 152), (96, 130), (132, 118)), group(shot(ammunition), x=156, y=112, scale=0.8)), y=62)), box=(WIDTH, HEIGHT))
         menu.add([logo("Keepsmash", 380, 112, 96, MADDER if subtitle else GOLD),
-                  ribbon(380, 156, 230, 38, INDIGO, subtitle) if subtitle else [flourish(380, 146, 330), lettering("Being a true account of four and twenty sieges", 380, 174, 17, SEPIA, bold=False, italic=True)]])
+                  ribbon(380, 156, 230, 38, INDIGO, subtitle) if subtitle else lettering("Being a true account of four and twenty sieges", 390, 182, 18, SEPIA, bold=False, italic=True)])
         top = 356 - 21.5 * len(entries)
         menu.add(card(266, top - 14, 228, 43 * len(entries) + 26))
         for row, (button_name, words) in enumerate(entries):

@@ -17,19 +17,20 @@
 namespace ks::classic::game1 {
 namespace {
 
-constexpr const char* USAGE = "usage: game1-solver base|expansion [--thorough] [--stand] [CASTLE...]\n"
+constexpr const char* USAGE = "usage: game1-solver base|expansion [--thorough] [--stand|--survey] [CASTLE...]\n"
                               "  --thorough  tries every frame, three kinds of ammunition and a second choice\n"
-                              "  --stand     only checks that the castles stand\n";
+                              "  --stand     only checks that the castles stand\n"
+                              "  --survey    shows how many die of each first throw, to judge a castle's medals by\n";
 
 /// Outside this span of the swing, nothing comes down on a castle.
 constexpr Seconds EARLIEST_RELEASE = 0.82;
 constexpr Seconds LATEST_RELEASE = 1.18;
-constexpr int MOST_SHOTS_FOR_GOLD = 4;
 
 struct Options {
     const Edition* edition = nullptr;
     bool thorough = false;
     bool standOnly = false;
+    bool survey = false;
     std::vector<int> castles;
 };
 
@@ -66,7 +67,7 @@ public:
     std::string search(int shotsLeft) const {
         std::multimap<double, Throw, std::greater<>> ranked;
         for (const Throw& shot : candidates) {
-            const double harm = parseNumber(inCopy([&] { return numberText(harmOf(shot)); }));
+            const double harm = tryOut(shot);
             if (harm >= battle.dizero().totalRoyalty())
                 return toText({shot});
             ranked.emplace(harm, shot);
@@ -83,7 +84,18 @@ public:
         return {};
     }
 
+    std::string survey() const {
+        std::string deaths = fmt::format("of {}:", battle.dizero().totalRoyalty());
+        for (const Throw& shot : candidates)
+            deaths += fmt::format(" {}", toInt32(tryOut(shot)));
+        return deaths;
+    }
+
 private:
+    double tryOut(const Throw& shot) const {
+        return parseNumber(inCopy([&] { return numberText(harmOf(shot)); }));
+    }
+
     /// The dead, and a fraction for the share of the pieces that the throw has shifted.
     double harmOf(const Throw& shot) const {
         constexpr double SHIFTED = 20;
@@ -111,8 +123,9 @@ bool solve(Range& range, const DizeroCode& castle, int level, const Options& opt
     std::string throws;
     if (stands && !options.standOnly) {
         awaitOpening();
-        throws = Solver(*range.battle, upgrade, options)
-                     .search(options.edition->isExpansion ? MOST_SHOTS_FOR_GOLD : KPS1_Game::SHOT_LIMIT);
+        const Solver solver(*range.battle, upgrade, options);
+        const int shots = options.edition->isExpansion ? castle.medals[0] : KPS1_Game::SHOT_LIMIT;
+        throws = options.survey ? solver.survey() : solver.search(shots);
     }
     const bool solved = stands && (options.standOnly || !throws.empty());
     fmt::print("{} {}\n", level, solved ? throws : stands ? "unsolved" : fault);
@@ -129,6 +142,8 @@ Options readOptions(std::span<char*> arguments) {
             options.thorough = true;
         else if (argument == "--stand")
             options.standOnly = true;
+        else if (argument == "--survey")
+            options.survey = true;
         else if (parseNumber(argument) >= 0)
             options.castles.push_back(toInt32(parseNumber(argument)));
         else

@@ -103,6 +103,10 @@ void open(std::string_view what) {
         flowInCampaign().playCutscene(std::string(what), ScreenKey::MAP);
     else if (kind == "module")
         openModule(what);
+    else if (kind == "game1_state")
+        openGame1State(what);
+    else if (kind == "game1_loading")
+        openGame1LoadingScreen();
     else
         openState(kind);
     waitFrames();

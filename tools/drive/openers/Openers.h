@@ -17,4 +17,8 @@ shell::Main& runningShell();
 
 void openClip(std::string_view arguments);
 
+/// Sends the first classic game, which must be showing, to one of its states.
+void openGame1State(std::string_view key);
+void openGame1LoadingScreen();
+
 } // namespace ks::drive

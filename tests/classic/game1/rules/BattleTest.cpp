@@ -1,0 +1,307 @@
+#include "../ModuleFixture.h"
+#include "classic/game1/battle/BattleHud.h"
+#include "classic/game1/battle/PlayArea.h"
+#include "classic/game1/castle/Dizero.h"
+#include "classic/game1/trebuchet/Trebuchet.h"
+#include "classic/physics/space/Space.h"
+#include "game/GameEvent.h"
+#include "range/Range.h"
+
+namespace ks::classic::game1 {
+namespace {
+
+using namespace drive;
+using game::GameEvent;
+using physics::RigidBody;
+using State = Trebuchet::State;
+
+/// A king whom no throw reaches.
+constexpr const char* FAR_KING = "c_k:2500,392|";
+
+class Siege : public testing::Test {
+protected:
+    ~Siege() override { range->destroy(); }
+
+    void open(const Edition& edition, const char* pieces = FAR_KING, int upgrade = 0) {
+        range = make<Range>(edition);
+        battle = range->battle.get();
+        battle->addEventListener(GameEvent::LEVEL_COMPLETE,
+                                 unowned([this](GameEvent& event) { result = event.params.toJson(); }));
+        range->open({.name = "Fort", .creator = "Ada", .medals = {1, 3, 5}, .pieces = DizeroCode::readPieces(pieces)},
+                    upgrade);
+    }
+
+    void awaitInput() const {
+        ASSERT_TRUE(waitUntil([this] { return battle->acceptsInput(); }));
+    }
+
+    /// Returns at the moment of the release.
+    void shoot(Millis swing = 1000) const {
+        awaitInput();
+        if (state() == State::RELEASED)
+            key("Space");
+        keyDown("Space");
+        wait(swing);
+        keyDown("Space");
+    }
+
+    void shootTimes(int count) const {
+        for (int i = 0; i < count; ++i)
+            shoot();
+    }
+
+    /// Tips the king over.
+    void crush() const {
+        RigidBody& king = *battle->dizero().blocks()[0];
+        king.p.y -= 12;
+        king.setAngle(0.2);
+        king.wake(king.space()->stamp());
+        ASSERT_TRUE(waitUntil([this] { return battle->dizero().isCrushed(); }));
+    }
+
+    State state() const { return battle->trebuchet().getState(); }
+    const std::vector<Projectiles::Stone>& stones() const { return battle->trebuchet().projectiles().stones(); }
+    std::tuple<double, double, double> view() const {
+        const PlayArea& area = battle->playArea();
+        return {area.x(), area.y(), area.scaleX()};
+    }
+
+    Runtime runtime;
+    std::shared_ptr<Range> range;
+    Battle* battle = nullptr;
+    std::string result;
+};
+
+TEST_F(Siege, OpensOnTheCastleAndGoesRoundTheCycle) {
+    open(BONANZO);
+    EXPECT_EQ(playing("BattleHornSnd"), std::vector{0.3});
+    EXPECT_EQ(view(), std::tuple(-690, 230, 0.6));
+    wait(4950);
+    click({400, 300});
+    key("Space");
+    EXPECT_EQ(state(), State::LOADED);
+    wait(30);
+    EXPECT_TRUE(battle->acceptsInput());
+    EXPECT_LT(battle->hud().alpha(), 1);
+    wait(200);
+    EXPECT_EQ(battle->hud().alpha(), 1);
+
+    key("Space");
+    key("Space");
+    EXPECT_EQ(state(), State::LAUNCHING) << "a double press counts once";
+    wait(1000);
+    click({400, 300});
+    EXPECT_EQ(textOf("shotsLeft_txt"), "1");
+    wait(2000);
+    EXPECT_EQ(view(), std::tuple(-690, 180, 0.6));
+    key("Space");
+    wait(500);
+    EXPECT_EQ(view(), std::tuple(0, 0, 1));
+    EXPECT_EQ(std::pair(frameOf("gold_mc"), frameOf("silver_mc")), std::pair(2, 1));
+
+    keyDown("Space");
+    wait(1995);
+    EXPECT_EQ(state(), State::LAUNCHING);
+    wait(10);
+    EXPECT_EQ(state(), State::RELEASED);
+}
+
+TEST_F(Siege, PressesOnTheFurnitureNeverShoot) {
+    open(BONANZO, FAR_KING, 3);
+    awaitInput();
+    for (const char* part : {"score_txt", "name_txt", "a2", "menuOpen_mc"})
+        click(part);
+    wait(600);
+    click({400, 300});
+    EXPECT_EQ(state(), State::LOADED);
+    EXPECT_EQ(stones().size(), 1u);
+    EXPECT_EQ(stones()[0].type, STONE_MEDIUM);
+    EXPECT_FALSE(find("a4"));
+
+    key("Right");
+    wait(2100);
+    EXPECT_EQ(view(), std::tuple(-690, 180, 0.6));
+    key("Left");
+    wait(600);
+    EXPECT_EQ(view(), std::tuple(0, 0, 1));
+}
+
+TEST_F(Siege, ACrushOnTheSecondShotEarnsSilver) {
+    open(BONANZO);
+    shootTimes(2);
+    awaitInput();
+    crush();
+    wait(1980);
+    EXPECT_FALSE(find("plural_txt"));
+    wait(40);
+    EXPECT_EQ(textOf("shots_txt") + textOf("plural_txt"), "2SHOTS");
+    EXPECT_EQ(frameOf("medals_mc"), 3);
+    click("ok_btn");
+    wait(250);
+    EXPECT_EQ(result, R"({"success":true,"shots":2})");
+}
+
+TEST_F(Siege, ACrushDuringTheCamerasReturnKeepsInputBlocked) {
+    open(BONANZO);
+    shoot();
+    awaitInput();
+    key("Space");
+    crush();
+    wait(700);
+    key("Space");
+    EXPECT_EQ(state(), State::LOADED);
+}
+
+TEST_F(Siege, EightEndingsWithoutAMedalShowEightQuips) {
+    open(BONANZO);
+    std::set<std::string> quips;
+    for (int ending = 0; ending < 8; ++ending) {
+        for (int shot = 0; shot < 6; ++shot)
+            shoot(310);
+        crush();
+        ASSERT_TRUE(waitUntil([] { return shows("NO MEDAL"); }));
+        quips.insert(textOf("text_txt"));
+        click(ending < 7 ? "btn1_btn" : "btn2_btn");
+        wait(250);
+    }
+    EXPECT_EQ(quips.size(), 8u);
+    EXPECT_EQ(result, R"({"success":false,"shots":6})");
+}
+
+TEST_F(Siege, FiveMissesCountDownToAFailureThatALateCrushDoesNotUndo) {
+    open(BASE);
+    shootTimes(5);
+    wait(4950);
+    EXPECT_FALSE(find("timeLeft_txt"));
+    wait(100);
+    for (const char* count : {"3", "2"}) {
+        EXPECT_EQ(textOf("timeLeft_txt"), count);
+        key("R");
+        wait(960);
+    }
+    EXPECT_EQ(textOf("timeLeft_txt"), "1");
+    const Millis verdict = now() + 1450;
+    crush();
+    wait(verdict - now() - 50);
+    EXPECT_FALSE(shows("MISSION"));
+    wait(100);
+    ASSERT_TRUE(shows("MISSION FAILED"));
+
+    click("btn2_btn");
+    wait(3100);
+    EXPECT_FALSE(battle->acceptsInput());
+    wait(200);
+    EXPECT_TRUE(battle->acceptsInput());
+    EXPECT_EQ(textOf("shotsLeft_txt"), "5");
+    crush();
+    wait(2050);
+    ASSERT_TRUE(shows("MISSION SUCCESS"));
+    click("btn2_btn");
+    wait(250);
+    EXPECT_EQ(result, R"({"success":true})");
+}
+
+TEST_F(Siege, ABetterArsenalIsAnnouncedAndANewHudKnowsThatSoundIsOff) {
+    open(BASE, FAR_KING, 1);
+    awaitInput();
+    EXPECT_FALSE(find("upgrade_mc"));
+    key("M");
+    range->open({.pieces = DizeroCode::readPieces(FAR_KING)}, 2);
+    wait(4300);
+    EXPECT_EQ(frameOf("upgrade_mc"), 2);
+    EXPECT_EQ(frameOf("sound_mc"), 2);
+    key("Space");
+    EXPECT_EQ(state(), State::LOADED);
+    click("ok_btn");
+    wait(250);
+    key("Space");
+    EXPECT_EQ(state(), State::LAUNCHING);
+}
+
+class Bombs : public Siege, public testing::WithParamInterface<const Edition*> {};
+
+TEST_P(Bombs, AClusterFansOutAndBurstsOnTheGroundWhenItsFuseEnds) {
+    const Edition& edition = *GetParam();
+    open(edition, FAR_KING, STONE_BOMB_CLUSTER);
+    shoot(1150);
+    ASSERT_EQ(stones().size(), 3u);
+    EXPECT_EQ(stones()[0].type, STONE_BOMB);
+    EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[1].body->v)), -5, 1e-9);
+    EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[2].body->v)), 5, 1e-9);
+    waitFrames(edition.fuseFrames - 1);
+    EXPECT_EQ(stones().size(), 3u);
+    EXPECT_EQ(playing("BombFuseSnd"), std::vector{3.0});
+    waitFrames(1);
+    EXPECT_TRUE(stones().empty());
+    EXPECT_TRUE(playing("BombFuseSnd").empty());
+}
+
+TEST_P(Bombs, BurstOnTheCastleAndPushByTheirEditionsLaw) {
+    open(*GetParam(), "w_i:1600,364|w_i:1700,364|w_i:1900,364|c_k:2500,392|", STONE_BOMB);
+    shoot();
+    const auto& blocks = battle->dizero().blocks();
+    const auto bomb = shared(stones()[0].body);
+    bomb->p = blocks[0]->p - physics::Vector2D{18, 0};
+    bomb->v = {100, 0};
+    ASSERT_TRUE(waitUntil([this] { return stones().empty(); }, 100));
+
+    const double distance = bomb->p.distance(blocks[1]->p);
+    const double taper = GetParam()->isExpansion ? 1 : 1 - distance * distance / 60000;
+    EXPECT_NEAR(blocks[1]->f.magnitude(), 6e6 * taper * 100 / distance, 1);
+    EXPECT_GT(blocks[1]->f.x, 0);
+    EXPECT_TRUE(blocks[2]->isSleeping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Bombs, testing::Values(&BASE, &BONANZO));
+
+TEST_F(Siege, TwoBombsHissAsOneAndAHighShotIsMarked) {
+    open(BONANZO, FAR_KING, STONE_BOMB);
+    shootTimes(2);
+    EXPECT_EQ(playing("BombFuseSnd").size(), 1u);
+
+    range->open({.pieces = DizeroCode::readPieces(FAR_KING)}, 0);
+    const auto marker = [this]() -> std::shared_ptr<DisplayObject> {
+        const auto& foreground = static_cast<Sprite&>(*battle->trebuchet().children().back());
+        return foreground.numChildren() ? foreground.getChildAt(0) : nullptr;
+    };
+    shoot(900);
+    ASSERT_TRUE(waitUntil([&] { return marker() != nullptr; }, 2000));
+    EXPECT_NEAR(marker()->localToGlobal({}).y, 5, 1e-6);
+    EXPECT_EQ(marker()->x(), stones()[0].body->p.x);
+    EXPECT_TRUE(waitUntil([&] { return !marker(); }, 4000));
+}
+
+TEST_F(Siege, InATestARoyalDiesOnceFromTheSideAndTheBattleGoesOn) {
+    open(BONANZO);
+    battle->clear();
+    battle->customInit("Fort~4~c_k:600,392|", 0);
+    wait(5500);
+    EXPECT_EQ(textOf("level_txt") + textOf("name_txt"), "Fort");
+    EXPECT_FALSE(find("level_txt")->parent()->filters().empty());
+    EXPECT_EQ(playing("AmbienceNightSnd"), std::vector{1.0});
+    EXPECT_EQ(textOf("score_txt"), " 0 /  1");
+    EXPECT_FALSE(find("menu_mc") || find("medals_mc"));
+
+    shoot();
+    stones()[0].body->p = battle->dizero().blocks()[0]->p - physics::Vector2D{40, 10};
+    stones()[0].body->v = {300, 0};
+    wait(8000);
+    EXPECT_EQ(textOf("score_txt"), " 1 /  1");
+    EXPECT_TRUE(battle->acceptsInput());
+}
+
+TEST_F(Siege, ARoyalSurvivesAFallOntoAFloorButNotARideToTheRight) {
+    open(BONANZO, "fl_i:600,420|c_s:600,370|c_s:300,393|");
+    wait(1500);
+    const auto ride = [this](double distance) {
+        for (RigidBody* body : {battle->dizero().blocks()[0], battle->dizero().blocks()[1]})
+            body->p.x += distance;
+        wait(1000);
+        return battle->dizero().deadRoyalty();
+    };
+    EXPECT_EQ(ride(23), 0);
+    EXPECT_EQ(ride(3), 1);
+}
+
+} // namespace
+} // namespace ks::classic::game1
