@@ -1,0 +1,56 @@
+#include "games/display3d/SceneryRenderers.h"
+
+#include "engine/events/EngineEvents.h"
+#include "engine/managers/EntityManager.h"
+#include "engine/managers/ViewManager.h"
+#include "engine/views/Camera.h"
+#include "engine/views/View.h"
+#include "games/GameKernel.h"
+#include "games/dynamics/Environment.h"
+#include "math/MathEx.h"
+#include "platform/display/DisplayObject.h"
+
+namespace ks::games {
+
+void BlockTerrainRenderer::activate() {
+    pickPicture();
+    if (kernel.as<GameKernel>()->isEditing)
+        kernel->entityManager->addListener(engine::EntityManagerEvent::ADD,
+                                           {this, &BlockTerrainRenderer::handleEntityAdded});
+    else
+        std::erase_if(_displayObjects, [this](const auto& object) { return object != _graphic; });
+    DisplayObjectRenderer3D::activate();
+}
+
+void BlockTerrainRenderer::pickPicture() {
+    const auto environment = kernel->entityManager->find<Environment>();
+    _graphic = environment ? getDisplayObjectByName(environment->targetname()) : nullptr;
+    for (const auto& object : _displayObjects)
+        object->setVisible(object == _graphic);
+}
+
+void BlockTerrainRenderer::handleEntityAdded(const engine::EventData& event) {
+    if (event.activatorAs<Environment>())
+        pickPicture();
+}
+
+void BackgroundRenderer::deserialize(const engine::Bundle& bundle) {
+    DisplayObjectRenderer3D::deserialize(bundle);
+    bundle.read("minParallaxLayer", _minParallaxLayer);
+    bundle.read("maxParallaxLayer", _maxParallaxLayer);
+}
+
+void BackgroundRenderer::activate() {
+    parallaxSpeed = 1 - math::MathEx::percent(layer, _minParallaxLayer, _maxParallaxLayer);
+    DisplayObjectRenderer3D::activate();
+}
+
+void BackgroundRenderer::updateGraphics() {
+    // Not from `x`: a frame that follows a step leaves that as the step's start left it.
+    const engine::View* view = kernel ? kernel->viewManager->mainView() : nullptr;
+    if (view && entity)
+        x = calcTransform().x + view->camera->x * parallaxSpeed;
+    DisplayObjectRenderer3D::updateGraphics();
+}
+
+} // namespace ks::games
