@@ -1,6 +1,7 @@
 # How everything is compiled.
 
 option(KEEPSMASH_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(KEEPSMASH_FUZZ "Build with libFuzzer's coverage" OFF)
 option(KEEPSMASH_WERROR "Treat warnings as errors" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -28,6 +29,10 @@ if(KEEPSMASH_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 else()
     set(KEEPSMASH_OPTIMISATION -O2)
+endif()
+
+if(KEEPSMASH_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

@@ -21,8 +21,6 @@ public:
 
     /// The campaign level being played; none in the menu, the editor, its test play and a shared castle.
     virtual std::shared_ptr<Level> curLevel() const { return nullptr; }
-    /// Whether the current level is one of the few that are tuned apart.
-    bool checkLevelSaveOnce() const;
 
     /// Whether the level-testing robot is playing, and how a level tells it of a failure.
     virtual bool autoPlay() const { return false; }

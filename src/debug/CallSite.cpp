@@ -12,7 +12,11 @@ namespace ks::debug {
 namespace {
 
 /// The qualified name in a compiler's signature of a function, without result, template arguments and parameters.
-std::string qualifiedName(std::string_view signature) {
+std::string qualifiedName(std::string signature) {
+    constexpr std::string_view UNNAMED = "(anonymous namespace)::";
+    for (size_t at; (at = signature.find(UNNAMED)) != std::string::npos;)
+        signature.erase(at, UNNAMED.size());
+
     std::string name;
     int templateDepth = 0;
     for (const char c : signature.substr(0, signature.find('('))) {

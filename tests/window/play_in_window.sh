@@ -10,6 +10,8 @@ fi
 
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+# The GL driver is unloaded with its caches still allocated, so its leaks have no name to be suppressed by.
+export ASAN_OPTIONS=detect_leaks=0
 (cd / && exec "$1") &
 game=$!
 trap 'kill $game 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT

@@ -140,6 +140,7 @@ TEST_P(LevelOfEdition, RestartingInTheMiddleOfEverythingLeavesNothingRunning) {
         EXPECT_TRUE(old.expired());
         battle.run(20);
     }
+    battle.context->onCallsDropped = {};
 }
 
 TEST_P(LevelOfEdition, TheSameThrowsDoTheSameWithOrWithoutPictures) {

@@ -1,6 +1,7 @@
 #include "harness/Script.h"
 
 #include "harness/Driver.h"
+#include "harness/RandomPlayer.h"
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/StageInput.h"
@@ -84,6 +85,8 @@ Script::Script() {
     define("keyup", keyUp);
     define("type", type);
     define("paste", paste);
+
+    define("monkey", [](std::string_view text) { playAtRandom(toInt32(takeNumber(text))); });
 
     define("resize", [](std::string_view text) {
         const Point size = takePoint(text);
