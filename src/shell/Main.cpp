@@ -6,6 +6,7 @@
 #include "debug/Debug.h"
 #include "engine/environment/LocalStorageDevice.h"
 #include "game/GameSettings.h"
+#include "games/LevelPresentation.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Host.h"
 #include "platform/library/Library.h"
@@ -64,6 +65,7 @@ void Main::handleAddedToStage() {
     runtime.provide<common::Shell>(shared(this));
     startLogger(*stage());
     Global::init(*stage());
+    games::LevelPresentation::install();
 
     openStore();
     moduleHost = make<ModuleHost>(*this);

@@ -9,6 +9,7 @@
 #include "harness/Script.h"
 #include "platform/core/Error.h"
 #include "shell/Main.h"
+#include "shell/ModuleHost.h"
 #include "shell/states/StoryStates.h"
 
 #include <fmt/format.h>
@@ -29,10 +30,12 @@ T required(T found, std::string_view kind, std::string_view name) {
 /// Every screen is reached by way of the title menu, which brings the control bar.
 shell::ScreenFlow& flowPastIntro() {
     shell::ScreenFlow& flow = runningShell().flow;
-    if (flow.isIn(ScreenKey::PUBLISHER_INTRO)) {
+    if (runningShell().modules().isShowingModule())
+        runningShell().modules().leave();
+    else if (flow.isIn(ScreenKey::PUBLISHER_INTRO))
         flow.changeTo(ScreenKey::MENU);
+    if (!flow.fsm.nextState().empty())
         waitFrames();
-    }
     return flow;
 }
 

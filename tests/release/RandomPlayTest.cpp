@@ -1,0 +1,41 @@
+#include "harness/RandomPlayer.h"
+#include "support/Journey.h"
+
+#include <cstdlib>
+
+namespace ks::test {
+namespace {
+
+/// Set KEEPSMASH_RANDOM_FRAMES and KEEPSMASH_RANDOM_SEED for a long run.
+int setting(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : usual;
+}
+
+class RandomPlay : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RandomPlay, BreaksNothing) {
+    // Going back to the screen now and then keeps the player from spending the whole run somewhere else.
+    constexpr int VISIT = 2500;
+    runtime->random.reseed(setting("KEEPSMASH_RANDOM_SEED", 1));
+    const auto failed = [] { return !debug::Debug::loggedErrors().empty(); };
+    for (int frames = setting("KEEPSMASH_RANDOM_FRAMES", VISIT); frames > 0 && !failed(); frames -= VISIT) {
+        drive::open(GetParam());
+        drive::playAtRandom(VISIT, failed);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<const char*>& screen) {
+    std::string name = screen.param;
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
+                         testing::Values("menu", "level grassland_0", "level city_11", "map grassland", "editor",
+                                         "map_editor", "shares", "module Keepsmash1", "module Keepsmash1BZ",
+                                         "module Keepsmash2", "module Keepsmash2BZ"),
+                         nameOf);
+
+} // namespace
+} // namespace ks::test
