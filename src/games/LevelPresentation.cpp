@@ -1,12 +1,14 @@
 #include "games/LevelPresentation.h"
 
-#include "games/LevelHud.h"
+#include "games/Game.h"
+#include "games/GameKernel.h"
 #include "games/display3d/BlockEffectRenderer.h"
 #include "games/display3d/CharacterRenderers.h"
 #include "games/display3d/JointRenderer.h"
 #include "games/display3d/SceneryRenderers.h"
 #include "games/display3d/SpecialBlockRenderers.h"
 #include "games/display3d/weapons/WeaponRenderers.h"
+#include "games/hud/GameHud.h"
 #include "games/views3d/GameView3D.h"
 #include "platform/core/Runtime.h"
 
@@ -44,8 +46,8 @@ void LevelPresentation::createSkyLayer(engine::GpuView& view, const std::string&
     dynamic_cast<GameView3D&>(view).createSkyLayer(assetKey);
 }
 
-std::shared_ptr<LevelHud> LevelPresentation::createHud(Game&) {
-    return std::make_shared<LevelHud>();
+std::shared_ptr<LevelHud> LevelPresentation::createHud(Game& game) {
+    return make<GameHud>(game.kernel(), "hud", game.view()->rootHUD.get(), game);
 }
 
 } // namespace ks::games

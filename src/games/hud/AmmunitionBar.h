@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/hud/HudPart.h"
+
+namespace ks::games {
+
+class HUDProjectile;
+
+/// The row of ammunition at the top left, chosen from by click or by digit key.
+class AmmunitionBar : public HudPart {
+public:
+    using HudPart::HudPart;
+
+    void refresh();
+    bool covers(Point point) const;
+    void handleKey(int keyCode);
+    /// After a restart of a campaign level, chooses what was chosen in it last.
+    void restoreSelection();
+
+private:
+    /// Outlives the level.
+    struct LastChoice {
+        int selectedProjectileIndex = -1;
+        std::string selectedProjectileLevel;
+    };
+
+    void addButton();
+    void select(int index);
+
+    std::vector<std::shared_ptr<HUDProjectile>> _projectiles;
+};
+
+} // namespace ks::games

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/hud/HudPart.h"
+
+namespace ks::games {
+
+class HUDObjectives;
+
+/// The start of a level: the king's lines if it is new to the player, then its medals for a few seconds.
+class Briefing : public HudPart {
+public:
+    using HudPart::HudPart;
+
+    void start();
+    bool showsObjectives() const { return _objectives != nullptr; }
+    void unshowObjectives();
+
+    /// The king says nothing more in a campaign level that has been won.
+    bool kingMaySpeak() const;
+    /// Takes the lines out of the list one by one, a click apart. The list belongs to the player.
+    void speak(std::vector<Dialog>& lines, const Callback<>& onDone);
+
+private:
+    void onStartLevelDialogComplete();
+    void showObjectives();
+
+    std::shared_ptr<HUDObjectives> _objectives;
+    bool _closing = false;
+};
+
+} // namespace ks::games
