@@ -11,8 +11,8 @@ void DialogBack::open(const Callback<>& onOpen, Seconds duration, Seconds delay)
                        {.delay = delay, .ease = Ease::linear, .onComplete = onOpen});
 }
 
-void DialogBack::close(const Callback<>& onClosed) {
-    Tweener::main().to(this, CLOSING, {.frame = 1}, {.ease = Ease::linear, .onComplete = onClosed});
+void DialogBack::close(const Callback<>& onClosed, Seconds duration) {
+    Tweener::main().to(this, duration, {.frame = 1}, {.ease = Ease::linear, .onComplete = onClosed});
 }
 
 void DialogBack::openAudibly(const Callback<>& onOpen) {

@@ -17,7 +17,7 @@ public:
     MovieClip& holder() const { return *clip("container_mc"); }
 
     void open(const Callback<>& onOpen = {}, Seconds duration = OPENING, Seconds delay = 0);
-    void close(const Callback<>& onClosed = {});
+    void close(const Callback<>& onClosed = {}, Seconds duration = CLOSING);
 
     /// The same, with the sounds of the shell's dialogs.
     void openAudibly(const Callback<>& onOpen = {});
