@@ -161,8 +161,8 @@ def northern_night():
     night = Light("#151c24", "#2b4a54", True)
     far, near = _ridge(340, 30, 91), _ridge(400, 14, 93)
     curtain = _ridge(215, 44, 95, (1, 2, 4))
-    aurora = [rect(x, curtain.y(x) - rise, 4, rise, linear((0, "#9a6fd0", 0), (0.7, "#63e0a8", 0.26), (0.93, "#9af5c4", 0.42), (1, "#63e0a8", 0)))
-              for x in range(0, PERIOD - 2, 4) for rise in [50 + x * 37 % 23]]
+    aurora = [rect(x, curtain.y(x) - rise, 2, rise, linear((0, "#9a6fd0", 0), (0.7, "#63e0a8", 0.26), (0.93, "#9af5c4", 0.42), (1, "#63e0a8", 0)))
+              for x in range(0, PERIOD, 2) for rise in [50 + x // 4 * 37 % 23]]
     return night, [aurora, wrapped(PERIOD, night.peak(300, 370, 340, 130, "#56688a", 0.45, SNOW), night.peak(620, 370, 280, 100, "#56688a", 0.5, SNOW)), night.hills(far, SNOW, 0.4, 23),
                    far.scatter(26, lambda x, y, d: night.fir(x, y, d.uniform(28, 50), FIR, 0.3, SNOW), 6, 24), night.hills(near, SNOW, 0.12, 24),
                    night.house(560, near.y(560) + 12, 1.2, 0.08, SNOW, TIMBER), [night.fir(x, 416, size, FIR, 0.08, SNOW) for x, size in ((64, 160), (630, 110), (120, 90))]], night.ground(WHITE, "#66646a", False)
