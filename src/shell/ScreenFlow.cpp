@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "shell/states/GameState.h"
 #include "shell/states/IntroStates.h"
+#include "shell/states/MapState.h"
 #include "shell/states/MenuState.h"
 #include "shell/states/SharesState.h"
 #include "shell/states/StoryStates.h"
@@ -28,6 +29,7 @@ void ScreenFlow::addStates() {
     add<EndState>(ScreenKey::END);
     add<CutsceneState>(ScreenKey::CUTSCENE);
     add<KingdomState>(ScreenKey::KINGDOM);
+    add<MapState>(ScreenKey::MAP);
 }
 
 void ScreenFlow::addUnreleasedStates() {
