@@ -111,9 +111,12 @@ void SharesScreen::showDetails(GameEvent& event) {
 }
 
 void SharesScreen::play(GameEvent& event) {
-    engine::BundlePtr castle;
+    const GameShare& share = *event.payloadAs<GameShare>();
+    const engine::BundlePtr castle = engine::makeBundle();
+    castle->putString("name", share.name.value_or(""));
+    castle->putString("player", share.username);
     try {
-        castle = engine::BundleObjectSerializer::fromJson(event.payloadAs<GameShare>()->data);
+        castle->putBundle("data", engine::BundleObjectSerializer::fromJson(share.data));
     } catch (const ParseError&) {
         return Global::showOk("This dizero could not be read.", &Global::unshowOk);
     }

@@ -56,7 +56,7 @@ TEST_F(Opening, ANewPlayerGoesFromTheIntroToTheMapAndComesBackToIt) {
 
 TEST_F(Opening, BackLeadsOutStepByStepAndKeepsAWin) {
     open("level grassland_0");
-    click("BTN_Q");
+    clickWhenReachable("BTN_Q");
     EXPECT_EQ(Stage::current().frameRate(), 45);
     open("level grassland_0");
     winFirstLevel();

@@ -56,7 +56,7 @@ void getReady(Game& game, const games::Throw& shot) {
     const Player& player = *game.player();
     if (dismissSpeech() || game.won() || game.kernel()->loop() + STEPS_TO_AIM < shot.startStep)
         return;
-    if (game.isPaused())
+    if (drive::find("continue_btn"))
         tapIfReachable("continue_btn");
     else if (player.curState() != Player::FIRING && player.selectedProjectileIndex() != shot.ammunition)
         tapIfReachable(fmt::format("ammunition{}_btn", shot.ammunition));
