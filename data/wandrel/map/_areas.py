@@ -64,7 +64,7 @@ AREAS = {area.name: area for area in (
     Area("swamp", "Sogwater Fen", (1545, 950), "MapSwampBackground", "campaign", kinds=(2, 1, 2), castles=[
         (85, 165), (215, 200), (110, 300), (165, 430), (305, 470), (330, 305, 1), (455, 400, 4, 5), (470, 185, 5), (600, 470, 6),
         (610, 290, 6, 7), (765, 410, 8, 9), (745, 190)], parts=[
-        ("BogHut1", 345, 165), ("BogHut2", 55, 400), ("BogHut3", 690, 355, 0.9), ("BogBubbles1", 235, 350), ("BogBubbles2", 600, 170),
+        ("BogHut1", 345, 165), ("BogHut2", 55, 400), ("BogHut3", 790, 510, 0.9), ("BogBubbles1", 235, 350), ("BogBubbles2", 600, 170),
         ("BogBubbles3", 520, 315), ("Boat1", 215, 322, 0.8), ("JumpingFish2", 625, 195), ("BogRiver", 450, 498, 0.8)]),
     Area("snow", "Frostbite Fells", (1864, 1145), "MapSnowBackground", "campaign", kinds=(3, 2), castles=[
         (770, 465), (640, 440), (745, 335), (630, 260), (765, 185), (505, 175, 3), (500, 455, 1), (350, 470), (355, 190, 5),
@@ -120,7 +120,7 @@ AREAS = {area.name: area for area in (
         (140, 470), (295, 480), (85, 335, 0), (455, 485, 1), (120, 195, 2), (620, 475, 3), (275, 160, 4), (775, 400, 5),
         (460, 150, 6), (770, 245, 7), (635, 165, 8, 9), (450, 325)], parts=[
         ("VolcanoBubbles", 300, 320), ("VolcanoBubbles", 590, 350, -1), ("VolcanoBubbles", 440, 392, 0.8),
-        ("VolcanoGeyser1", 175, 275), ("VolcanoGeyser2", 790, 490), ("Fire", 700, 330), ("Vulture", 200, 75)]),
+        ("VolcanoGeyser1", 175, 275), ("VolcanoGeyser2", 790, 490), ("Fire", 690, 250), ("Vulture", 200, 75)]),
     # These have no castles yet, and only the map editor shows them.
     Area("lagoon", "Plank Lagoon", (1650, 1014), "MapLagoonBackground", "pirate"),
     Area("jungle", "Parrot Jungle", (1650, 1014), "MapJungleBackground", "pirate"),

@@ -136,6 +136,16 @@ class Land:
                         line(points, light(colour, 0.3), width * 0.4, stroke_opacity=0.6),
                         [ripple(x + self.dice.uniform(-0.2, 0.2) * width, y, width * 0.4, glint) for x, y in points[::4]]]
 
+    def chasm(self, course, width):
+        """Ledges that step down into the dark. The road bridges it like a river."""
+        points = curve(course, steps=5)
+        self.rivers.append((curve(course, steps=16), width / 2))
+        for depth in range(5):
+            half = width / 2 * (1.15 - depth * 0.23)
+            sides = [[(x + side * half + self.dice.uniform(-3.5, 3.5), y + depth * 3) for x, y in points] for side in (-1, 1)]
+            self.waters.append(path(sides[0] + sides[1][::-1], dark(mix(self.ground, RED, 0.15), 0.1 + depth * 0.19),
+                                    stroke=None if depth else light(self.ground, 0.4), stroke_width=1.6))
+
     def put(self, draw, x, y, size, **options):
         """A landmark, which nothing is scattered in front of."""
         self._stand(draw(x, y, size, **options), x, y, size)
@@ -168,7 +178,8 @@ class Land:
 
     def _is_free(self, x, y, size, room):
         body = [(x, y), (x, y - size * 0.55)]
-        return not (any(math.hypot(tx - x, ty - y) < (reach + room if reach < 24 else reach + room / 2) for tx, ty, reach in self.taken)
+        hides_water = size > 26 and self._is_wet(x, y - size * 0.5)
+        return not (hides_water or any(math.hypot(tx - x, ty - y) < (reach + room if reach < 24 else reach + room / 2) for tx, ty, reach in self.taken)
                     or any(near(self.sites, bx, by + 12, 38 + size * 0.3) or near(self.road_points, bx, by, 8 + size * 0.3) for bx, by in body))
 
     def _stand(self, markup, x, y, size):
@@ -211,5 +222,11 @@ class Land:
 
 
 def peak(colour="#8fa0b8", snow="#f4f7fa"):
-    """A mountain to scatter."""
-    return lambda x, y, size: mountain(x, y, size * 1.7, size, colour, snow=snow, seed=x)
+    """A mountain to scatter. Its foot is ragged, so that it sits in the ground and not on it."""
+
+    def draw(x, y, size):
+        dice = random.Random(x)
+        spurs = [(x + size * step / 10, y - size * (0.02 if step % 2 else dice.uniform(0.07, 0.15)) - size * (step / 26) ** 2) for step in range(-9, 10)]
+        return clipped([(x - size, y - size * 2), *spurs, (x + size, y - size * 2)], mountain(x, y, size * 1.7, size, colour, snow=snow, seed=x))
+
+    return draw

@@ -138,7 +138,7 @@ for island in ISLANDS.values():
     borders = {name: territory(site, [rival for rival in sites.values() if rival != site]) for name, site in sites.items()}
     with clip(island.symbol) as c:
         c.add(sea(coast, random.Random(island.name)), box=island.size, resolution=1.85)
-        with c.clip(None, 690, 545, length=150, mouse=False) as mooring:
+        with c.clip(None, 760, 552, length=150, mouse=False) as mooring:
             mooring.add([ship(0, 0, 46, jolly=island.name == "pirate"), ripple(0, 1, 56, opacity=0.8)]).each(
                 1, 150, lambda t: dict(y=1.5 * math.sin(t * math.tau), rotation=2.5 * math.cos(t * math.tau)))
         for name in sites:

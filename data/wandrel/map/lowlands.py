@@ -24,7 +24,7 @@ with Land("grassland", "#86bf4e") as land:
     land.river([(505, 120), (478, 175), (495, 245), (455, 320), (475, 400), (455, 460), (500, 545)], 24)
     land.pond(464, 444, 42, 24)
     for x, y, width, colour in ((60, 255, 70, "#e6c456"), (292, 254, 52, "#c9d160"), (560, 480, 62, "#e6c456"), (775, 465, 84, "#d9a850"),
-                                (700, 272, 64, "#e6c456"), (620, 150, 70, "#b9cc58")):
+                                (545, 296, 46, "#e6c456"), (620, 150, 70, "#b9cc58")):
         land.field(x, y, width, colour, x % 17 - 8)
     land.put(barn, 830, 500, 32)
     land.put(scarecrow, 776, 468, 24)
@@ -60,9 +60,9 @@ with Land("seaside", "#9cc862", "#f6e6b4") as land:
     land.far(peak("#8fb0a8", None), 10, (22, 44))
     land.mottle("#cfdc78", "#6cae54")
     land.hills(18)
+    land.river([(655, 80), (672, 150), (645, 230), (655, 300), (630, 380)], 13, "#55b9d8")
     land.lake([(-60, 520), (60, 486), (190, 474), (245, 400), (340, 368), (450, 345), (560, 366), (690, 376), (795, 345), (850, 270), (940, 260),
                (940, 600), (400, 620), (-60, 600)], "#3fb0d4", "#f3dfa2")
-    land.river([(655, 80), (672, 150), (645, 230), (655, 300), (630, 380)], 13, "#55b9d8")
     land.isle(612, 462, 66, 32, "#f3dfa2")
     land.put(lighthouse, 812, 312, 78)
     land.put(spire, 520, 508, 30, colour="#8f8c90")
@@ -76,15 +76,15 @@ with Land("seaside", "#9cc862", "#f6e6b4") as land:
     land.scatter(FLOWER, 50, (6, 8))
     land.scatter(tinted(tuft, "colour", "#6fa848", "#c8dc7c"), 90, (4, 7))
 
-with Land("city", "#a9b87a", "#e9dfc8", ("#e99a7c", "#fbe6b4"), "#fff0d8") as land:
+with Land("city", "#8fae68", "#f0e8d4", ("#e99a7c", "#fbe6b4"), "#fff0d8") as land:
     WALL = "#cfc6b6"
     land.far(townhouse, 36, (26, 44), 0.5)
     land.far(cathedral, 4, (56, 70), 0.4)
-    land.mottle("#c9bb98", "#bcae94", count=70, opacity=0.8)
+    land.mottle("#9c9488", "#8c8884", count=70, opacity=0.8)
     cobbles = pattern(14, 8, [rect(x, y, 6, 3, "#8f8470", 1.4, fill_opacity=0.22) for x, y in ((0, 0), (7, 0), (3.5, 4), (10.5, 4), (-3.5, 4))])
     land.flats += [rect(0, 84, 864, 450, cobbles), ellipse(432, 280, 100, 46, "#e2d6bc", stroke="#a99c84", stroke_width=3),
                    ellipse(432, 280, 78, 35, stroke="#c0664e", stroke_width=2, stroke_dasharray="5 4")]
-    land.taken += [(432, 280, 62), (380, 284, 40), (486, 284, 40)]
+    land.taken += [(432, 280, 62), (380, 284, 40), (486, 284, 40), (380, 340, 44), (486, 340, 44)]
     land.river([(-20, 335), (110, 345), (270, 378), (432, 386), (600, 378), (760, 350), (884, 338)], 30, bank="#8d8678")
     land.things.append((104, [masonry(0, 88, 864, 16, WALL, course=5, length=11), [rect(x, 84, 6, 5, WALL) for x in range(0, 864, 11)],
                               [tower(x, 106, 18, 32, WALL, BLUE) for x in range(30, 864, 115)]]))

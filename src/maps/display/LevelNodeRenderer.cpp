@@ -16,7 +16,7 @@ namespace {
 
 constexpr int MARKER_START = 2;
 
-/// Reinforcements brought down more than nine tenths. A level keeps the fraction in single precision.
+/// Reinforcements brought down more than nine tenths of the castle.
 bool wasDemolished(const common::Level& level) {
     return level.usedBackup() && level.backupPercent() > 0.9;
 }
@@ -41,7 +41,10 @@ void LevelNodeRenderer::activate() {
     if (isEditing())
         kernel->entityManager->addListener(engine::EntityManagerEvent::ADD, {this, &LevelNodeRenderer::updateGraphics});
 
-    if (const auto& level = entity.as<LevelNode>()->level) {
+    const LevelNode& node = *entity.as<LevelNode>();
+    for (MovieClip* clip : clips())
+        clip->setName(node.levelName);
+    if (const auto& level = node.level) {
         if (wasDemolished(*level))
             lookWhenWon = level->completedAllObjectives() ? DEMOLISHED_ALL_MEDALS : DEMOLISHED;
         else

@@ -7,7 +7,8 @@ namespace ks::maps {
 class LevelNode;
 
 /// Shows how far the player has got with a castle, by the frame of its clip and by the clip's child "marker_mc", which
-/// rests on its first frame, is animated from its second and stops on its last.
+/// rests on its first frame, is animated from its second and stops on its last. The clip is named
+/// after the level.
 class LevelNodeRenderer : public NodeRenderer {
 public:
     enum Look { WON = 1, ALL_MEDALS, STANDING, DEMOLISHED, DEMOLISHED_ALL_MEDALS };

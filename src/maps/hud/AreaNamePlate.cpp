@@ -8,7 +8,9 @@
 namespace ks::maps {
 namespace {
 
+/// The paper. The plate's frame lies around it, with its top off the stage.
 constexpr double PLATE_HEIGHT = 40;
+constexpr double FRAME_WIDTH = 7;
 constexpr double FONT_SIZE = 30;
 constexpr Seconds OPENING_DELAY = 0.2;
 constexpr Seconds OPENING_TIME = 0.4;
@@ -19,7 +21,8 @@ constexpr Seconds FADE_TIME = 0.1;
 void AreaNamePlate::setUp() {
     Sprite::setUp();
     _mapNameBase = addChild(make<ui::DialogBack>("DialogBack300x200"));
-    _mapNameBase->setHeight(PLATE_HEIGHT);
+    _mapNameBase->setHeight(PLATE_HEIGHT + 2 * FRAME_WIDTH);
+    _mapNameBase->setY(-FRAME_WIDTH);
     _mapName = addLabel(*this, FONT_SIZE);
 }
 
