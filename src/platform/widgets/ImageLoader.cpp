@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
+#include "platform/host/Host.h"
 
 namespace ks::inline platform {
 
@@ -13,7 +14,7 @@ void ImageLoader::load(const std::string& address) {
                                                   finish(data);
                                           }});
     };
-    if (auto* source = Runtime::current().findService<PictureSource>())
+    if (auto* source = Runtime::current().findService<PictureSource>(); source && isWebAddress(address))
         source->fetch(address, {this, answer});
     else
         answer(nullptr);

@@ -328,6 +328,8 @@ TEST_F(Widgets, AnImageLoaderShowsOnlyTheLatestPictureAskedFor) {
 
     const auto source = std::make_shared<Source>();
     runtime.provide<PictureSource>(source);
+    loader->load("file:///etc/passwd");
+    ASSERT_TRUE(source->answers.empty());
     loader->load("https://example.org/old.png");
     loader->load("https://example.org/new.png");
     source->answers[1](std::make_shared<BitmapData>(35, 35));
