@@ -6,6 +6,7 @@
 #include "classic/physics/space/SortAndSweepSpace.h"
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Graphics.h"
 
 #include <random>
 
@@ -197,6 +198,22 @@ TEST(Space, Queries) {
     EXPECT_TRUE(scene.space->castRay(ray));
     EXPECT_EQ(ray.closestIntersectDistance, 140);
     EXPECT_EQ(scene.space->castRayBodies(ray), (std::vector{right.get(), left.get()}));
+}
+
+TEST(Space, CountsItsWorkAndDrawsItself) {
+    const Scene scene;
+    scene.box(0, -9.9);
+    scene.box(100, -300);
+    scene.steps(2);
+    EXPECT_EQ(scene.space->broadphaseCounter.toString(), " Brute Force:  min=3  max=3  mean=2  totalcycles=2\n");
+    EXPECT_EQ(scene.space->arbiterCounter.totalcounter, 2);
+
+    Graphics plain, detailed;
+    scene.space->paint(plain);
+    scene.space->paint(detailed, true);
+    EXPECT_TRUE(plain.covers({100, -300}) && plain.covers({-500, 50}));
+    EXPECT_FALSE(plain.covers({50, -150}));
+    EXPECT_GT(detailed.figures().size(), plain.figures().size());
 }
 
 TEST(Physics, ABoundingBoxHasItsInnerFacesOnTheInsetArea) {
