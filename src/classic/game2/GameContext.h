@@ -8,6 +8,10 @@
 #include <optional>
 #include <string_view>
 
+namespace ks::inline platform {
+class OnlineService;
+}
+
 namespace ks::classic::game2 {
 
 class UndeadHud;
@@ -43,6 +47,8 @@ public:
     Callback<int> giveAchievement;
     /// Lets the root finish at once what it had scheduled, such as closing a notice.
     Callback<> onCallsDropped;
+    /// The publisher's online service. No shipped build has one.
+    std::shared_ptr<OnlineService> vzi;
     /// Without pictures a level plays exactly the same, but makes no scenery, particles or pixels. For solvers.
     bool makesPictures = true;
 

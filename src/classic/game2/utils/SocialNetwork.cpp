@@ -6,9 +6,8 @@
 #include <string>
 
 namespace ks::classic::game2 {
-namespace {
 
-std::string encoded(std::string_view value) {
+std::string SocialNetwork::encoded(std::string_view value) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";
     std::string text;
     for (const char byte : value) {
@@ -19,8 +18,6 @@ std::string encoded(std::string_view value) {
     }
     return text;
 }
-
-} // namespace
 
 void SocialNetwork::twitter(const Library& library, std::string_view text, std::string_view url) {
     game::Links::open(library, "twitter", fmt::format("/home/?status={}%20{}", encoded(text), encoded(url)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ks::inline platform {
@@ -13,6 +14,9 @@ namespace ks::classic::game2 {
 struct SocialNetwork {
     static void twitter(const Library& library, std::string_view text, std::string_view url);
     static void facebook(const Library& library, std::string_view title, std::string_view url);
+
+    /// A text as it may stand in an address's query.
+    static std::string encoded(std::string_view value);
 };
 
 } // namespace ks::classic::game2

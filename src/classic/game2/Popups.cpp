@@ -1,0 +1,134 @@
+#include "classic/game2/Popups.h"
+
+#include "classic/game2/GameContext.h"
+#include "classic/game2/ShellEdition.h"
+#include "classic/game2/enums/ProjectileMaterial.h"
+#include "platform/library/Library.h"
+#include "platform/online/OnlineService.h"
+
+#include <utility>
+
+namespace ks::classic::game2 {
+namespace {
+
+constexpr Rgb BLACK = 0x000000;
+constexpr double UNLOCK_DIMMING = 0.1;
+constexpr Point NOTICE_POSITION{400, 60};
+
+} // namespace
+
+Popups::Popups(std::shared_ptr<GameContext> context, std::shared_ptr<DisplayObjectContainer> container)
+    : context(std::move(context)), container(container) {}
+
+std::shared_ptr<PopUp> Popups::createPopup(std::shared_ptr<MovieClip> clip, bool darken, double alpha) {
+    unshowPopup();
+    popup = make<PopUp>(std::move(clip), container.lock());
+    if (darken)
+        popup->setBackgroundFillColor(BLACK, alpha);
+    return popup;
+}
+
+std::shared_ptr<PopUp> Popups::createPopup(std::string_view symbol, bool darken, double alpha) {
+    return createPopup(context->library().createClip(symbol), darken, alpha);
+}
+
+bool Popups::hasPopup() const {
+    return (popup && popup->parent() && popup->visible()) || (context->vzi && context->vzi->isVZUIVisible());
+}
+
+void Popups::unshowPopup() {
+    if (const auto closing = std::exchange(popup, nullptr))
+        closing->unshow();
+}
+
+void Popups::open(std::initializer_list<Wiring> buttons) {
+    for (const auto& [button, action] : buttons)
+        popup->setButtonCallback(button, action);
+    popup->show();
+}
+
+void Popups::showOKPopup(std::string_view text, const Callback<>& onOK) {
+    createPopup("OKPopup")->setTextField("label_txt", text);
+    open({{"ok_btn", onOK}});
+}
+
+void Popups::showYesNoPopup(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {
+    createPopup("YesNoPopup")->setTextField("label_txt", text);
+    open({{"yes_btn", onYes}, {"no_btn", onNo}});
+}
+
+void Popups::showLoadingPopup(std::string_view text, const Callback<>& onClose) {
+    createPopup("LoadingPopup")->setTextField("label_txt", text);
+    open({{"close_btn", onClose}});
+}
+
+void Popups::showDonatePopup(const Callback<>& onDonate) {
+    createPopup("DonatePopup");
+    open({{"close_btn", {}}, {"donate_btn", onDonate}});
+}
+
+void Popups::showNewCharacterPopup(int frame) {
+    createPopup("CharacterIntroPopup")->graphic->gotoAndStop(frame);
+    open({{"continue_btn", {}}});
+}
+
+void Popups::showProjectileUnlockPopup(int projectileIndex, const Callback<>& onOK) {
+    const ProjectileMaterial& catalogue = context->rules.projectileMaterial();
+    context->sound().play("ProjectileUnlockSnd");
+    createPopup("ProjectileUnlockPopup", true, UNLOCK_DIMMING);
+    popup->setTextField("name_txt", catalogue.names.at(projectileIndex));
+    popup->setTextField("desc_txt", catalogue.descs.at(projectileIndex));
+    popup->graphic->clip("projectiles_mc")->gotoAndStop(projectileIndex + 1);
+    const auto maker = ProjectileMaterial::groupOf(catalogue.projectiles.at(projectileIndex));
+    if (maker && maker != ProjectileGroup::Bonus)
+        popup->graphic->clip("people_mc")->gotoAndStop(static_cast<int>(*maker) + 1);
+    open({{"ok_btn", onOK}});
+}
+
+void Popups::createVictoryPopup(std::string_view symbol) {
+    context->sound().play("BeatDizeroSnd");
+    createPopup(symbol, false);
+}
+
+void Popups::showVizorPopup(const Callback<>& onReplay, const Callback<>& onOK) {
+    createVictoryPopup("VizorPopup");
+    open({{"replay_btn", onReplay}, {"ok_btn", onOK}});
+}
+
+void Popups::showVizorGoldPopup(const Callback<>& onOK) {
+    createVictoryPopup("VizorGoldPopup");
+    open({{"ok_btn", onOK}});
+}
+
+void Popups::showSharedEnd(std::string_view symbol, const SharedEndActions& actions) {
+    createVictoryPopup(symbol);
+    popup->setButtonCallback("iLikeThis_btn", actions.onLike, false);
+    open({{"playRandom_btn", actions.onRandom}, {"replay_btn", actions.onReplay}, {"ok_btn", actions.onOK}});
+}
+
+void Popups::showGameOverPopup(const Callback<>& onReplay, const Callback<>& onOK) {
+    createPopup("GameOverPopup");
+    open({{"replay_btn", onReplay}, {"ok_btn", onOK}});
+}
+
+void Popups::showAchievement(std::string_view name, std::string_view description, unsigned frames) {
+    context->sound().play("AchievementSnd");
+    unshowAchievementPopup();
+    const auto notice = context->library().createClip(ShellEdition::of(*context).symbols.achievementNotice);
+    achievementPopup = make<PopUp>(notice, container.lock());
+    achievementPopup->setTextField("name_txt", name);
+    achievementPopup->setTextField("desc_txt", description);
+    notice->setPosition(NOTICE_POSITION);
+    notice->setMouseEnabled(false);
+    notice->setMouseChildren(false);
+    achievementPopup->show();
+    context->caller().addFrameCall(frames, {this, &Popups::unshowAchievementPopup});
+}
+
+void Popups::unshowAchievementPopup() {
+    context->caller().removeCall({this, &Popups::unshowAchievementPopup});
+    if (const auto closing = std::exchange(achievementPopup, nullptr))
+        closing->unshow();
+}
+
+} // namespace ks::classic::game2

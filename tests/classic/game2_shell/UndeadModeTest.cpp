@@ -1,0 +1,101 @@
+#include "Session.h"
+
+#include "classic/game2/core/undead/UndeadGame.h"
+
+namespace ks::test {
+namespace {
+
+using namespace classic;
+using namespace classic::game2;
+using drive::shows;
+
+class Game2Undead : public Session {
+protected:
+    void resumeAt(int dayNumber) {
+        launchWith(KPS2BZ, Value::record({{"hasUndeadSave", true},
+                                          {"undeadDay", dayNumber},
+                                          {"undeadGold", 12000},
+                                          {"undeadProjectiles", Value::list({"rw"})}}));
+        main->services().context->makesPictures = false;
+        choose("undead_btn");
+    }
+
+    UndeadGame& day() const { return dynamic_cast<UndeadGame&>(*navigator().screen()); }
+
+    /// Kills every zombie that comes, and keeps the purse at that amount.
+    void surviveWith(unsigned gold) {
+        ASSERT_TRUE(drive::waitUntil(
+            [&] {
+                if (state() != AppState::UNDEAD || !popup().empty())
+                    return true;
+                for (const auto& block : std::vector(day().blocks))
+                    if (const auto zombie = std::dynamic_pointer_cast<Zombie>(block))
+                        zombie->kill();
+                day().gold = gold;
+                return false;
+            },
+            300'000));
+        drive::wait(320);
+    }
+};
+
+TEST_F(Game2Undead, AWonDayOpensTheMarketAndIsResumedThere) {
+    launch(KPS2BZ);
+    choose("undead_btn");
+    choose("continue_btn");
+    EXPECT_TRUE(shows("DAY 1"));
+    surviveWith(700);
+    EXPECT_FALSE(drive::find("buy1")) << "too dear";
+    choose("buy0");
+    EXPECT_TRUE(drive::find("=350") && drive::find("pur0") && !drive::find("buy0"));
+
+    launch(KPS2BZ);
+    EXPECT_EQ(record().undeadGold, 350u);
+    EXPECT_EQ(record().undeadProjectiles, (std::vector<std::string>{"rw", "rs"}));
+    choose("undead_btn");
+    choose("nextDay_btn");
+    EXPECT_TRUE(shows("DAY 2"));
+    EXPECT_TRUE(drive::waitUntil([&] { return !day().blocks.empty(); }));
+}
+
+TEST_F(Game2Undead, TheTenthDayEndsTheMode) {
+    resumeAt(10);
+    choose("nextDay_btn");
+    surviveWith(5);
+    EXPECT_EQ(state(), AppState::UNDEAD_END);
+    EXPECT_EQ(stored()["undeadDay"], Value(11));
+    EXPECT_EQ(heard("KPS2BZ_braaaiins,1"), 1);
+    choose("continue_btn");
+    choose("undead_btn");
+    choose("yes_btn");
+    EXPECT_EQ(state(), AppState::UNDEAD_INTRO);
+    EXPECT_EQ(stored()["undeadDay"], Value(1));
+    EXPECT_EQ(stored()["hasBeatUndead"], Value(false));
+}
+
+TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {
+    const auto askAndStay = [&] {
+        drive::key("Back");
+        EXPECT_EQ(popup(), "YesNoPopup");
+        choose("no_btn");
+    };
+    resumeAt(4);
+    askAndStay();
+    EXPECT_EQ(popup(), "UndeadMarketPopup");
+    choose("nextDay_btn");
+    ASSERT_TRUE(drive::waitUntil([&] { return popup() == "GameOverPopup"; }, 200'000));
+    askAndStay();
+    EXPECT_EQ(popup(), "GameOverPopup");
+
+    choose("replay_btn");
+    EXPECT_TRUE(shows("12,000"));
+    choose("nextDay_btn");
+    EXPECT_TRUE(shows("DAY 4"));
+    askAndStay();
+    EXPECT_FALSE(day().isPaused());
+    drive::key("Back");
+    EXPECT_EQ(state(), AppState::MENU);
+}
+
+} // namespace
+} // namespace ks::test
