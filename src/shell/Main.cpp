@@ -170,6 +170,11 @@ void Main::refreshGlobalControl() {
         globalControl->refresh(flow.isIn(ScreenKey::MENU) && !moduleHost->isShowingModule());
 }
 
+void Main::moveGlobalControl(Point offset) {
+    if (globalControl)
+        globalControl->setPosition(offset);
+}
+
 void Main::sendGameQuality() {
     stage()->dispatchEvent(TextEvent(classic::ModuleEvents::GAME_QUALITY, std::string(quality().level().name)));
     for (const Millis delay : QUALITY_REFRESH_DELAYS)

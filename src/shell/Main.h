@@ -44,6 +44,8 @@ public:
     /// Makes the control bar if there is none yet; until then `refreshGlobalControl` does nothing.
     void showGlobalControl();
     void refreshGlobalControl();
+    /// By this much from its usual place, for a screen that needs that corner.
+    void moveGlobalControl(Point offset);
 
     /// A log on the screen, for a device without a console. `log` does nothing until `initLog` is called.
     void initLog();

@@ -1,6 +1,7 @@
 #include "shell/ScreenFlow.h"
 
 #include "common/Global.h"
+#include "shell/states/EditorStates.h"
 #include "shell/states/GameState.h"
 #include "shell/states/IntroStates.h"
 #include "shell/states/MapState.h"
@@ -30,10 +31,12 @@ void ScreenFlow::addStates() {
     add<CutsceneState>(ScreenKey::CUTSCENE);
     add<KingdomState>(ScreenKey::KINGDOM);
     add<MapState>(ScreenKey::MAP);
+    add<LevelEditorState>(ScreenKey::EDITOR);
 }
 
 void ScreenFlow::addUnreleasedStates() {
     add<SharesState>(ScreenKey::SHARES);
+    add<MapEditorState>(ScreenKey::MAP_EDITOR);
 }
 
 void ScreenFlow::playLevel(std::shared_ptr<common::Level> level) {

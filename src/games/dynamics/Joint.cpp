@@ -110,8 +110,10 @@ void Joint::update(Millis) {
 }
 
 void Joint::save(Bundle& bundle) const {
-    bundle.putFloat("x", x);
-    bundle.putFloat("y", y);
+    // The editor can save a castle while it settles.
+    const Point place = block1 ? block1->body.localToWorld({x, y}) : Point{x, y};
+    bundle.putFloat("x", place.x);
+    bundle.putFloat("y", place.y);
     if (type == MOTOR) {
         bundle.putFloat("s", speed);
         bundle.putBool("r", reversed);

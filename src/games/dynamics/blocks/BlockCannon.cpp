@@ -1,5 +1,6 @@
 #include "games/dynamics/blocks/BlockCannon.h"
 
+#include "debug/Debug.h"
 #include "engine/dynamics/MetaData.h"
 #include "games/GameKernel.h"
 
@@ -73,6 +74,11 @@ void BlockCannon::fire() {
     if (!loaded || launchClassname.empty() || launchTargetname.empty())
         return;
     loaded = false;
+    // The name is typed by hand in the editor.
+    if (!engine::MetaData::getClassFromClassname(launchClassname)) {
+        debug::Debug::warn("A cannon cannot fire the unknown class", launchClassname);
+        return;
+    }
     const double angle = rotation + barrelAngle + std::numbers::pi;
     const Point direction = Point{1, 0}.rotated(angle);
     const Point muzzle = pivot() + direction * barrelLength;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editors/dialogs/EditorDialogBox.h"
+
+namespace ks::inline platform {
+class PushButton;
+class TextArea;
+} // namespace ks::inline platform
+
+namespace ks::editors {
+
+/// A scene's text above one button.
+class TextDialogBox : public EditorDialogBox {
+public:
+    TextDialogBox(SceneEditor& editor, std::string title, std::string text, Callback<> onClose);
+
+    const std::string& text() const;
+    void setText(std::string_view text);
+    void draw() override;
+
+protected:
+    std::shared_ptr<TextArea> area;
+    std::shared_ptr<PushButton> button;
+};
+
+class ExportDialogBox : public TextDialogBox {
+public:
+    ExportDialogBox(SceneEditor& editor, std::string text, Callback<> onClose)
+        : TextDialogBox(editor, "EXPORT", std::move(text), std::move(onClose)) {}
+
+protected:
+    void addChildren() override;
+};
+
+/// `onLoad` reads the text itself.
+class ImportDialogBox : public TextDialogBox {
+public:
+    ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose);
+};
+
+} // namespace ks::editors

@@ -1,0 +1,69 @@
+#include "shell/states/EditorStates.h"
+
+#include "editors/Layout.h"
+#include "editors/castle/LevelEditor.h"
+#include "editors/map/MapEditor.h"
+#include "platform/widgets/Style.h"
+#include "shell/Main.h"
+
+namespace ks::shell {
+
+namespace {
+
+constexpr const char* EDITOR_FONT = "Verdana";
+constexpr double EDITOR_FONT_SIZE = 10;
+constexpr double CONTROL_BAR_WIDTH = 32;
+
+void setFont(std::string name, double size) {
+    Style::current().fontName = std::move(name);
+    Style::current().fontSize = size;
+}
+
+} // namespace
+
+void EditorState::start() {
+    setFont(EDITOR_FONT, EDITOR_FONT_SIZE);
+    // From over the tools to the view's top left corner, which no dialog box reaches.
+    shell.moveGlobalControl({CONTROL_BAR_WIDTH - Stage::WIDTH, editors::BAR_HEIGHT});
+}
+
+void EditorState::update() {
+    editor->update();
+}
+
+void EditorState::complete() {
+    editor = nullptr;
+    ScreenState::complete();
+    shell.moveGlobalControl({});
+    const Style usual;
+    setFont(usual.fontName, usual.fontSize);
+}
+
+void LevelEditorState::start() {
+    EditorState::start();
+    const auto castle = show(make<editors::LevelEditor>());
+    editor = castle;
+    castle->initFromBundle(flow.editorBundle);
+    flow.forgetCastles();
+
+    on(GameEvent::PLAY, {this, &LevelEditorState::testPlay});
+    changeOn(GameEvent::EXIT, ScreenKey::MAP);
+    restartOn(GameEvent::NEW);
+}
+
+void LevelEditorState::testPlay(GameEvent& event) {
+    if (const auto* castle = event.payloadAs<engine::BundlePtr>()) {
+        flow.editorBundle = *castle;
+        flow.changeTo(ScreenKey::GAME);
+    }
+}
+
+void MapEditorState::start() {
+    EditorState::start();
+    editor = show(make<editors::MapEditor>());
+    editor->init();
+    changeOn(GameEvent::EXIT, ScreenKey::MENU);
+    restartOn(GameEvent::NEW);
+}
+
+} // namespace ks::shell
