@@ -156,6 +156,7 @@ TEST_F(CastleSettings, AHugeTotalOfShotsIsClampedAndSurvives) {
 
 TEST_F(CastleSettings, EachGadgetHasItsModuleWhoseEditsAreSavedButNotRecorded) {
     placeAndSelect<games::BlockCannon>("SPECIAL", "naval_cannon", {100, -300});
+    EXPECT_TRUE(editor().getEntityAt({135, -322})) << "the barrel";
     fillIn("launchAngle_stepper", "200");
     fillIn("classname_txt", "Teapot");
 

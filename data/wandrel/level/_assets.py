@@ -51,6 +51,10 @@ class Assets:
         """Lists a picture that stands alone."""
         self._add("texture", name, {})
 
+    def icon(self, name, markup):
+        """What the editor's catalogue shows for an entity that is made of several pictures."""
+        self._add("bitmap", picture(f"icon_{name}", markup), {})
+
     def backdrop(self, key, texture):
         self.texture(texture)
         self._sprite(key, (0, 0), type="image", assetKey=texture)

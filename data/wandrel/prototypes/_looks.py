@@ -32,6 +32,11 @@ def look(classname, targetname=None):
     }
 
 
+def icon(classname, targetname):
+    """None where the editor's catalogue can show the first of the entity's pictures."""
+    return f"icon_{targetname}" if targetname and classname in ("BlockCharacter", "BlockCannon") else None
+
+
 def named(assets):
     return [{"asset": asset, "name": name} for name, asset in assets.items()]
 

@@ -1,7 +1,7 @@
 """The records by which prototypes name effects and sounds, and the start of every prototype."""
 
 from ._bundles import Entity
-from ._looks import look
+from ._looks import icon, look
 
 # How many numbered variants each sound has. One that is not listed has none.
 VARIANTS = {
@@ -26,7 +26,7 @@ def particles(name):
 
 
 def prototype(classname, targetname=None, /, **keys):
-    return Entity(classname, targetname, renderer=look(classname, targetname), **keys)
+    return Entity(classname, targetname, renderer=look(classname, targetname), icon=icon(classname, targetname), **keys)
 
 
 def kind_prototype(kind, /, **keys):

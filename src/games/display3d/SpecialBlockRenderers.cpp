@@ -17,6 +17,8 @@ constexpr int OPEN_CHEST_FRAME = 14;
 void BlockChestRenderer::activate() {
     BlockRenderer::activate();
     block->addListener(engine::StateEntityEvent::START_STATE, {this, &BlockChestRenderer::showState});
+    // In the editor no state ever starts, and the lid must stay shut.
+    showState();
 }
 
 void BlockChestRenderer::showState() {
@@ -30,14 +32,13 @@ void BlockChestRenderer::showState() {
         clip->setCurrentFrame(OPEN_CHEST_FRAME);
 }
 
-void BlockCannonRenderer::update(Millis dt, Millis step) {
-    BlockRenderer::update(dt, step);
+void BlockCannonRenderer::transformDisplayObject(DisplayObject& object) {
+    BlockRenderer::transformDisplayObject(object);
     const auto* cannon = block.as<BlockCannon>();
-    const auto barrel = getDisplayObjectByName("barrel");
-    if (!cannon || !barrel)
+    if (!cannon || &object != getDisplayObjectByName("barrel").get())
         return;
-    barrel->setPosition(Point{x, y} + cannon->barrelOffset.rotated(rotation));
-    barrel->setRotation(toDegrees(rotation + cannon->launchAngle()));
+    object.setPosition(Point{x, y} + cannon->barrelOffset.rotated(rotation));
+    object.setRotation(toDegrees(rotation + cannon->launchAngle()));
 }
 
 void ProjectileExpandingRenderer::deserialize(const engine::Bundle& bundle) {

@@ -17,8 +17,8 @@ private:
 
 /// Turns the picture "barrel" to the wall cannon's aim.
 class BlockCannonRenderer : public BlockRenderer {
-public:
-    void update(Millis dt, Millis step) override;
+protected:
+    void transformDisplayObject(DisplayObject& object) override;
 };
 
 /// Swaps the picture "projectile" for a growing "expander" once the projectile swells.

@@ -213,5 +213,6 @@ for name, animal in ANIMALS.items():
         "leg": animal.leg,
     }.items():
         ASSETS.image(f"{name}_{key}", markup)
+    ASSETS.icon(name, standing(name))
     for key, (seconds, loop, motion) in MOTIONS.items():
         ASSETS.animation(f"{name}_{key}", round(seconds * FPS), lambda t: posed(animal, **motion(t)), FPS, loop)
