@@ -17,7 +17,7 @@ BACKDROP = clipped(
     box_points(LEFT, TOP, WIDTH, HEIGHT),
     rect(LEFT, TOP, WIDTH, HEIGHT, linear(SKY, (0.8, "#dcefe6"))),
     cloud(-60, -66, 90, seed=1),
-    cloud(180, -96, 70, seed=4),
+    cloud(-170, -100, 70, seed=4),
     hazed("#dcefe6", 0.55, ellipse(-130, 110, 220, 66, GRASS), ellipse(190, 116, 200, 60, GRASS), tree(-60, 56, 44),
           tree(-26, 62, 32, seed=2), bush(214, 62, 30)),
     rect(LEFT, GROUND, WIDTH, 50, linear(SOIL, dark(SOIL, 0.45))),
@@ -54,19 +54,22 @@ class Prop:
 class Lesson:
     def __init__(self, name, title, length=210):
         self.length = length
-        self.clip = clip(name, length)
-        self.clip.add("LessonBackdrop")
-        # Not a clip of its own, so that everything follows the frame that the card sets.
-        self.scene = self.clip
         self.title = title
+        # It holds no animated clips, so that everything follows the frame that the card sets.
+        self.scene = clip(name, length)
+        self.scene.add("LessonBackdrop")
+        self._deaths = []
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
-        self.clip.fill(LEFT, TOP, WIDTH, HEIGHT, "#dcefe6").key(8, alpha=0).tween(self.length - 8, self.length, alpha=1)
-        self.clip.add(ribbon(LEFT + 104, TOP + 26, 160, 28, words=self.title))
-        self.clip.add(rect(LEFT, TOP, WIDTH, HEIGHT, None, 2, stroke=INK, stroke_width=2))
+        for frame, (x, y) in self._deaths:
+            self.scene.add("level_headstone", x=x, y=y - KINDS["headstone"].body.height / 2, frames=(frame, self.length))
+            self.effect("smoke_puff", frame - 2, x, y - 22, 0.7)
+        self.scene.fill(LEFT, TOP, WIDTH, HEIGHT, "#dcefe6").key(8, alpha=0).tween(self.length - 8, self.length, alpha=1)
+        self.scene.add(ribbon(LEFT + WIDTH - 106, TOP + 22, 144, 26, words=self.title))
+        self.scene.add(rect(LEFT, TOP, WIDTH, HEIGHT, None, 2, stroke=INK, stroke_width=2))
 
     def caption(self, words, frames=None):
         self.scene.add(lettering(words, 0, GROUND + 31, 19, CREAM, rim=INK, fit=WIDTH - 24), frames=frames)
@@ -96,9 +99,7 @@ class Lesson:
         else:
             toss(flailing, panics, dies, feet, (lands, GROUND), 24, (0, math.copysign(50, lands - x)))
             feet = lands, GROUND
-        self.scene.add("level_headstone", x=feet[0], y=feet[1] - KINDS["headstone"].body.height / 2,
-                       frames=(dies, self.length))
-        self.effect("smoke_puff", dies - 2, feet[0], feet[1] - 22, 0.7)
+        self._deaths.append((dies, feet))
 
     def effect(self, name, frame, x, y, scale=1):
         self.scene.flipbook(effect_pictures(name), frame, 2, x=x, y=y, scale=scale)

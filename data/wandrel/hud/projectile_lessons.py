@@ -3,11 +3,10 @@
 from kit import *
 
 from ..level.blocks._shots import BEE
-from ._lesson import GROUND, Lesson
+from ._lesson import GROUND, STOREY, Lesson
 from ._motion import toss
 
 THROW, HIT = 20, 66
-UPSTAIRS = GROUND - 70
 
 
 def flicker(lesson, pictures, first, last, x, y):
@@ -18,7 +17,7 @@ with Lesson("TutorialBomb", "Bomb") as lesson:
     lesson.person("knight", 90, panics=HIT - 12, dies=HIT + 4)
     lesson.person("king", 100, 1, panics=HIT, dies=HIT + 34, lands=170)
     lesson.room("stone", 90, breaks=(HIT, HIT + 2, HIT + 1))
-    for prop, x, rise, turn in zip(lesson.room("stone", 90, 1), (-40, 200, 110), (50, 50, 95), (-270, 270, 450)):
+    for prop, x, rise, turn in zip(lesson.room("stone", 90, 1), (-40, 196, 110), (50, 50, 70), (-270, 270, 450)):
         prop.fling(HIT, x, rise, turn, 42)
     lesson.shot("bomb", THROW, HIT, (22, 50))
     lesson.effect("bomb_explosion", HIT, 34, 40, 1.35)
@@ -89,7 +88,7 @@ with Lesson("TutorialBeehive", "Bee Potion", 230) as lesson:
     lesson.shot("bee_potion", THROW, HIT, (8, 36))
     lesson.effect("bee_explosion", HIT, 12, 30, 0.9)
     for _, x, storey, frame in victims:
-        head = GROUND - 70 * storey - 32
+        head = GROUND - STOREY * storey - 32
         for phase in range(0, 360, 72):
             bee = lesson.scene.add(BEE, x=12, y=30, frames=(HIT + 4, frame + 66))
             bee.each(frame, frame + 66, lambda t: dict(
@@ -101,11 +100,12 @@ with Lesson("TutorialInflater", "Expando Potion", 240) as lesson:
     for side, who in ((-1, "soldier"), (1, "king")):
         x = 70 + side * 62
         lesson.person(who, x, 1, panics=SWELL + 26, dies=SWELL + 62, lands=70 + side * 140)
-        outer, inner, beam = (lambda a, b, c: (a, b, c) if side < 0 else (b, a, c))(*lesson.room("stone", x, width=60))
+        left, right, beam = lesson.room("stone", x, width=60)
+        outer, inner = (left, right) if side < 0 else (right, left)
         inner.fling(SWELL + 20, 70 + side * 108, 8, side * 90, 40, GROUND - 15)
         outer.fling(SWELL + 34, 70 + side * 128, 4, side * 90, 26)
         beam.fling(SWELL + 26, 70 + side * 122, 30, 90 + side * 180, 40, GROUND - 25)
-    lesson.shot("expando_potion", THROW, HIT, (70, GROUND - 12), rise=105, until=SWELL)
+    lesson.shot("expando_potion", THROW, HIT, (70, GROUND - 12), (-90, -100), 62, until=SWELL)
     lesson.scene.add("level_projectile_expander", x=70, y=GROUND - 12, scale=0.1, frames=(SWELL, POP)).key(
         POP, scale=0.68, y=GROUND - 70
     )
@@ -117,7 +117,7 @@ with Lesson("TutorialPortal", "Portal Bomb") as lesson:
         lesson.person(who, x, 1, panics=HIT + 2, dies=HIT + 30, lands=80 + (x - 80) * 0.25)
         for index, prop in enumerate(lesson.room("stone", x, width=60)):
             prop.fling(HIT + 2, 80 + (x - 80) * 0.14 * index, 46, 90 + math.copysign(180, 80 - x), 34, GROUND - 6 - 9 * index)
-    lesson.shot("inv_bomb", THROW, HIT, (80, GROUND - 14), rise=105)
+    lesson.shot("inv_bomb", THROW, HIT, (80, GROUND - 14), (-90, -100), 62)
     lesson.effect("portal_explosion", HIT, 80, 36, 1.3)
     lesson.caption("It pulls everything near it into one heap.")
 

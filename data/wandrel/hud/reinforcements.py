@@ -69,7 +69,7 @@ with clip("BackupSelectableGraphic") as c:
                 2, HOVER_FRAMES, lambda t: dict(y=-8 * math.sin(t * math.pi))
             )
             hover.add(ally.missile, scale=1.2).each(
-                1, HOVER_FRAMES, lambda t: dict(y=-124 - 14 * math.sin(t * math.pi), rotation=14 * math.sin(t * math.tau))
+                1, HOVER_FRAMES, lambda t: dict(y=-116 - 16 * math.sin(t * math.pi), rotation=14 * math.sin(t * math.tau))
             )
     with c.clip("click_mc") as area:
         area.hit(0, 0, *CARD)
@@ -85,8 +85,8 @@ with clip("BackupAnimGraphic") as c:
                 figure.add(lifting(ally, "happy", 120), frames=(RELEASE_FRAME, CALL_FRAMES)).each(
                     RELEASE_FRAME, CALL_FRAMES, lambda t: dict(y=-9 * abs(math.sin(t * 4 * math.pi)))
                 )
-                missile = figure.add(ally.missile, y=-122, scale=1.2, frames=(1, RELEASE_FRAME + 26))
-                missile.tween(45, RELEASE_FRAME - 6, y=-102, rotation=-16)
+                missile = figure.add(ally.missile, y=-114, scale=1.2, frames=(1, RELEASE_FRAME + 26))
+                missile.tween(45, RELEASE_FRAME - 6, y=-96, rotation=-16)
                 missile.key(RELEASE_FRAME + 26, "linear", y=-480, rotation=200)
                 figure.layer.key(22, "backOut", y=0).tween(CALL_FRAMES - 22, CALL_FRAMES, "backIn", y=200)
             call.stop(CALL_FRAMES)

@@ -36,7 +36,7 @@ def target(lesson, hit):
     lesson.person("king", 176, panics=hit - 10, dies=hit + 8)
     left, right, beam = lesson.room("wood", 176, width=60, breaks=(None, None, hit))
     left.fling(hit, 128, 6, -90, 20)
-    right.fling(hit, 206, 6, 90, 20)
+    right.fling(hit, 203, 6, 90, 20)
     lesson.effect("dust_explosion", hit, 172, 34, 0.7)
 
 
@@ -75,9 +75,9 @@ with Lesson("TutorialTrebuchet", "Trebuchet", 330) as lesson:
 
     start = at(*load(RELEASE))
     choices = [
-        dotted(start, (150, -76), 50),
+        dotted(start, (50, -96), 42),
         dotted(start, (40, GROUND), 22),
-        lettering("early: high", 150, -56, 16, CREAM, rim=INK),
+        lettering("early: high", 62, -76, 16, CREAM, rim=INK),
         lettering("late: low", 66, 78, 16, CREAM, rim=INK),
     ]
     lesson.scene.add(choices, alpha=0, frames=(HOLD, RELEASE + 10)).key(HOLD + 10, alpha=1).tween(

@@ -100,6 +100,7 @@ KIND_LOOKS = {
         "displayObjects": named({key: f"{place.ground}_{name}" for key, place in PLACES.items()})
     },
     "BlockChest": lambda name: {"assetKey": BLOCK_ATLAS, "displayObjects": named({"chest": name})},
+    "BlockPiston": lambda name: {"assetKey": BLOCK_ATLAS, "displayObjects": named({"base": name, "head": "piston_head"})},
     "BlockCannon": lambda name: {
         "assetKey": BLOCK_ATLAS,
         "displayObjects": named({"base": name, "barrel": "cannon_barrel"}),

@@ -6,7 +6,7 @@
 #include "engine/assets/TextureAtlasAsset.h"
 #include "engine/managers/AssetManager.h"
 #include "games/GameKernel.h"
-#include "games/dynamics/blocks/Block.h"
+#include "games/dynamics/blocks/BlockPiston.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -51,6 +51,8 @@ void BlockRenderer::deserialize(const engine::Bundle& bundle) {
 void BlockRenderer::activate() {
     DisplayObjectRenderer3D::activate();
     block = entity.as<Block>();
+    if (block.as<BlockPiston>())
+        _pistonHead = getDisplayObjectByName("head");
     if (!block->material().isBreakable)
         return;
     if (const auto* image = dynamic_cast<Image*>(displayObject().get()))
@@ -66,11 +68,16 @@ void BlockRenderer::tearDown() {
     bitmapData = nullptr;
     texture = {};
     block = nullptr;
+    _pistonHead = nullptr;
     DisplayObjectRenderer3D::tearDown();
 }
 
 void BlockRenderer::update(Millis dt, Millis step) {
     DisplayObjectRenderer3D::update(dt, step);
+    if (_pistonHead) {
+        const auto& piston = static_cast<BlockPiston&>(*block);
+        _pistonHead->setPosition(Point{x, y} + Point{0, -piston.headYOffset - piston.extension()}.rotated(rotation));
+    }
     const double fuseShare = block ? block->explodeTimePercent() : 0;
     if (fuseShare > 0 && block->canExplode())
         for (const auto& object : _displayObjects)

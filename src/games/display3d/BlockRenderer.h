@@ -42,6 +42,9 @@ protected:
 private:
     /// What pieces are cut from; the corner of its region is that of the block's picture.
     Texture sourceOfPieces() const;
+
+    /// The picture "head" of a piston, which slides out of the block.
+    engine::DisplayObjectPtr _pistonHead;
 };
 
 } // namespace ks::games

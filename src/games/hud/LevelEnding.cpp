@@ -1,5 +1,6 @@
 #include "games/hud/LevelEnding.h"
 
+#include "common/Global.h"
 #include "common/campaign/Level.h"
 #include "engine/events/HUDEvent.h"
 #include "games/dynamics/objectives/Objective.h"
@@ -51,7 +52,8 @@ void LevelEnding::showWin() {
 }
 
 void LevelEnding::congratulate() {
-    if (hud.briefing->kingMaySpeak())
+    // While he is still at his opening lines, he would drop the closing ones and the panel after them.
+    if (hud.briefing->kingMaySpeak() && !common::Global::showingDialog())
         hud.briefing->speak(player().endLevelDialog, {this, &LevelEnding::showWinDialogBox});
     else
         showWinDialogBox();

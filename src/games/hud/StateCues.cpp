@@ -47,6 +47,8 @@ void StateCues::showAimingState() {
     destroyAndReset(_cancelShot);
     _cancelShot = addClip(layer(), "CancelShotGraphic", {0, CANCEL_SHOT_TOP * Global::HEIGHT()});
     MovieClip* tab = _cancelShot.get();
+    // The castle is at that edge too, and what its people say should stay readable.
+    layer().setChildIndex(tab, 0);
     tab->setName("cancel_shot_btn");
     tab->setButtonMode(true);
     tab->gotoAndStop(1);

@@ -84,6 +84,7 @@ PICTURES = {
 for name, markup in PICTURES.items():
     add_block(ASSETS, name, markup)
 
+ASSETS.image("piston_head", [board(-4, 4, 8, 32, STEEL), board(-20, -5, 40, 10, BRONZE)])
 ASSETS.image("cannon_barrel", cannon_barrel())
 ASSETS.icon("naval_cannon", [PICTURES["naval_cannon"], group(cannon_barrel(), x=25, rotate=165)])
 ASSETS.image("joint_weld", [filled(star_points(0, 0, 10.5, 10.5, 3), STEEL), line("M-4 -4L4 4M4 -4L-4 4", INK, 2.2)])

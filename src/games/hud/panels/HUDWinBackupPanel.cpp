@@ -14,7 +14,7 @@ constexpr double CROWN_HEIGHT = 80;
 /// From the middle to the crown on one side and the figure on the other.
 constexpr double PARTING = 10;
 constexpr Point DESTROYED_STAMP{95, 140};
-constexpr Point DEMOLISHED_STAMP{155, 145};
+constexpr Point DEMOLISHED_STAMP{97, 145};
 constexpr Seconds COUNTING = 0.8;
 constexpr Seconds CATCHING_UP = 0.2;
 
