@@ -44,9 +44,9 @@ void AmmunitionBar::addButton() {
                                                  }});
 }
 
-bool AmmunitionBar::covers(Point point) const {
+Point AmmunitionBar::corner() const {
     const HUDProjectile& last = *_projectiles.back();
-    return point.x < last.x() + last.width() && point.y < last.y() + last.height();
+    return {last.x() + last.width(), last.y() + last.height()};
 }
 
 void AmmunitionBar::handleKey(int keyCode) {
@@ -58,7 +58,7 @@ void AmmunitionBar::handleKey(int keyCode) {
 void AmmunitionBar::restoreSelection() {
     const auto& [index, level] = service<LastChoice>();
     if (game().wasRestarted && index >= 0 && game().curLevel && game().curLevel->name == level)
-        select(index);
+        player().setSelectedProjectileIndex(index);
 }
 
 void AmmunitionBar::select(int index) {

@@ -12,7 +12,9 @@ public:
     using HudPart::HudPart;
 
     void refresh();
-    bool covers(Point point) const;
+    /// The bottom right one.
+    Point corner() const;
+    bool covers(Point point) const { return point.x < corner().x && point.y < corner().y; }
     void handleKey(int keyCode);
     /// After a restart of a campaign level, chooses what was chosen in it last.
     void restoreSelection();

@@ -79,8 +79,9 @@ ArcClip ballistaClip(Muzzle muzzle, Rectangle box) {
         if (to.x <= box.right() && to.y <= box.bottom())
             return touches(box, from) || touches(box, to) ? ArcStep::DRAW : ArcStep::SKIP;
         const Point alongEdge = to.x > box.right() ? Point{0, 1} : Point{1, 0};
-        const auto crossing = MathEx::lineIntersectionPoint(from, to, box.bottomRight(), box.bottomRight() + alongEdge);
-        to = crossing.value_or(to);
+        // A step that lies wholly beyond the edge, as one parallel to it does, has no crossing to be cut at.
+        if (from.x <= box.right() && from.y <= box.bottom())
+            to = MathEx::lineIntersectionPoint(from, to, box.bottomRight(), box.bottomRight() + alongEdge).value_or(to);
         return ArcStep::DRAW_AND_STOP;
     };
 }

@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "engine/events/HUDEvent.h"
 #include "game/Links.h"
+#include "games/hud/AmmunitionBar.h"
 #include "games/hud/HudMenus.h"
 #include "games/hud/Reinforcements.h"
 #include "games/hud/panels/HudButtons.h"
@@ -23,7 +24,8 @@ using utils::NumberUtil;
 namespace {
 
 constexpr double TEXT_SIZE = 30;
-/// The shell's control bar lies there.
+/// The shell's control bar. A click on it must not throw a stone.
+constexpr Rectangle CONTROL_BAR{832, 0, 32, 125};
 constexpr double FREE_AT_THE_RIGHT = 48;
 constexpr double RETRY_SCALE = 0.7;
 constexpr Seconds DROP_IN_DELAY = 0.3;
@@ -75,7 +77,8 @@ void HudControls::layOut() {
 
     const int shots = player().projectilesLaunched;
     _shots->setText(ui::InterfaceHider::UIHIDE() ? "" : fmt::format("{} shot{}", shots, shots == 1 ? "" : "s"));
-    _shots->setX(roundHalfUp((Global::WIDTH() - _shots->width()) / 2));
+    // A long row of ammunition pushes it out of the middle.
+    _shots->setX(std::max(roundHalfUp((Global::WIDTH() - _shots->width()) / 2), hud.ammunition->corner().x + MARGIN));
 }
 
 void HudControls::update() {
@@ -99,7 +102,7 @@ void HudControls::updateCountdown() {
 
 bool HudControls::covers(Point point) const {
     const MovieClip& leftmost = *_buttons.back();
-    return (point.x > leftmost.x() && point.y > leftmost.y()) ||
+    return CONTROL_BAR.contains(point) || (point.x > leftmost.x() && point.y > leftmost.y()) ||
            (point.x > _backupBtn->x() && point.y < _backupBtn->y() + _backupBtn->height());
 }
 

@@ -1,0 +1,243 @@
+#include "ShownLevel.h"
+#include "engine/display3d/EffectRenderer.h"
+#include "engine/dynamics/EntityBundle.h"
+#include "engine/managers/PrototypeManager.h"
+#include "engine/managers/RenderManager.h"
+#include "games/display3d/BlockRenderer.h"
+#include "games/display3d/CharacterRenderers.h"
+#include "games/display3d/GridRenderer.h"
+#include "games/display3d/SceneryRenderers.h"
+#include "games/display3d/weapons/WeaponRenderers.h"
+#include "games/dynamics/Background.h"
+#include "games/dynamics/Environment.h"
+#include "games/dynamics/blocks/BlockPerson.h"
+#include "games/support/Castles.h"
+#include "games/views3d/GameView3D.h"
+#include "platform/display/BitmapData.h"
+#include "platform/sprites/SpriteLayer.h"
+#include "shapes/Polygon.h"
+
+namespace ks::games {
+
+using drive::wait;
+
+namespace {
+
+class Renderers : public ShownLevel {
+protected:
+    GameView3D& view() const { return dynamic_cast<GameView3D&>(*game->view()); }
+
+    template <class Renderer>
+    int countPictures() const {
+        int pictures = 0;
+        for (const auto& renderer : game->kernel()->renderManager->renderers())
+            if (const auto* wanted = dynamic_cast<Renderer*>(renderer.get()))
+                pictures += static_cast<int>(wanted->displayObjects().size());
+        return pictures;
+    }
+};
+
+/// The colour that an image shows at a point of the world.
+std::uint32_t colourAt(const DisplayObject& object, Point world) {
+    const auto& image = dynamic_cast<const Image&>(object);
+    const Point pixel = image.matrix().inverted().transform(world) + image.pivot() + image.texture().region.topLeft();
+    return image.bitmapData()->getPixel32(toInt32(pixel.x), toInt32(pixel.y));
+}
+
+} // namespace
+
+TEST_F(Renderers, AThrowThatIsWatchedEndsExactlyAsOneThatIsNot) {
+    constexpr Throw THROW{.ammunition = 1, .startStep = 100, .swingSteps = FLAT_THROW};
+    constexpr unsigned LAST_STEP = 400;
+    Rehearsal unseen(*test::castleCode("tower"));
+    ASSERT_TRUE(unseen.play(THROW));
+    unseen.run(LAST_STEP - unseen.step());
+
+    for (int play = 0; play < 2; ++play) {
+        start("tower");
+        skipLessons();
+        ASSERT_TRUE(test::clickThrough(*game, THROW));
+        timeUntil([this] { return game->kernel()->loop() == LAST_STEP; });
+        EXPECT_EQ(test::fingerprint(*game->kernel()), test::fingerprint(unseen.kernel()));
+    }
+    EXPECT_TRUE(game->won());
+    int pieces = 0;
+    for (const auto& block : game->kernel()->entityManager->findAll<Block>())
+        pieces += block->generation > 0 && block->rendererAs<BlockRenderer>()->bitmapData;
+    EXPECT_GT(pieces, 0);
+}
+
+TEST_F(Renderers, APieceCarriesItsOwnPatchOfATurnedBlock) {
+    start("bunker");
+    constexpr double TURN = 0.7;
+    const Point centre{300, -700};
+    const auto toWorld = [&](Point local) { return centre + local.rotated(TURN); };
+    const auto whole = game->kernel()->entityManager->createAt<Block>("stone_40x120", centre.x, centre.y);
+    whole->setRotation(TURN);
+    whole->renderer()->update(0, 0);
+
+    const auto cut = [&](std::vector<Point> corners) {
+        for (Point& corner : corners)
+            corner = toWorld(corner);
+        const shapes::Polygon outline(corners);
+        auto piece = game->kernel()->prepare<Block>("Block");
+        piece->setTo(outline.getCenter().x, outline.getCenter().y);
+        piece->setRotation(TURN);
+        auto* renderer = piece->rendererAs<BlockRenderer>();
+        if (!renderer->cropRendererFromPolygon(*whole->renderer(), centre, outline, centre - Point{20, 60}))
+            return std::shared_ptr<Block>();
+        renderer->update(0, 0);
+        return piece;
+    };
+    EXPECT_FALSE(cut({{0, 0}, {0.5, 0}, {0, 30}}));
+
+    const auto piece = cut({{-20, -10}, {20.5, -10}, {-20, 10.2}});
+    const auto* renderer = piece->rendererAs<BlockRenderer>();
+    EXPECT_EQ(renderer->bitmapData->rect(), Rectangle(0, 0, 48, 28));
+    const DisplayObject& patch = *renderer->displayObject();
+    for (const Point inside : {Point{-15.5, -6.5}, {-4.5, -3.5}, {-16.5, 4.5}, {8.5, -7.5}})
+        EXPECT_EQ(colourAt(patch, toWorld(inside)),
+                  colourAt(*whole->rendererAs<BlockRenderer>()->displayObject(), toWorld(inside)));
+    EXPECT_EQ(colourAt(patch, toWorld({10.5, 6.5})), 0u);
+}
+
+TEST(BlockRenderer, AFuseFlashesThreeTimesAndNeverBeforeItIsLit) {
+    const std::pair<double, bool> cases[] = {{0, false},  {NOT_A_NUMBER, false}, {0.1, true}, {0.3, false},
+                                             {0.5, true}, {0.7, false},          {0.9, true}, {1, false}};
+    for (const auto& [share, lit] : cases)
+        EXPECT_EQ(BlockRenderer::flashesAt(share), lit) << share;
+}
+
+TEST(BallistaRenderer, TheFrameShowsHowFarTheBowIsDrawn) {
+    const std::pair<double, int> cases[] = {{1100, 0}, {400, 7}, {750, 3}, {2000, 0}, {NOT_A_NUMBER, 0}};
+    for (const auto& [velocity, frame] : cases)
+        EXPECT_EQ(BallistaRenderer::frameForDraw(velocity, 400, 1100, 8), frame) << velocity;
+}
+
+TEST_F(Renderers, TheSlingShowsOneLoadAndHandsItOverAtTheThrow) {
+    start("tower");
+    skipLessons();
+    drive::click(SKY);
+    wait(200);
+    const auto& sling = *game->siegeWeapon()->rendererAs<TrebuchetRenderer>();
+    const auto stone = sling.projectile();
+    ASSERT_TRUE(stone);
+    drive::key("1");
+    timeUntil([this] { return state() == Player::AIMING; });
+    wait(1100);
+
+    const auto bomb = sling.projectile();
+    const Sprite& world = *view().gpuLayer;
+    EXPECT_FALSE(stone->parent());
+    EXPECT_EQ(world.getChildIndex(bomb) + 1, world.getChildIndex(sling.getDisplayObjectByName("chain")));
+    EXPECT_LT((bomb->position() - game->siegeWeapon()->launchPoint).length(), 10);
+
+    swing(FLAT_THROW);
+    wait(500);
+    const Block& shot = *game->player()->launchedProjectile;
+    EXPECT_FALSE(sling.projectile());
+    EXPECT_EQ(bomb->parent(), &world);
+    EXPECT_EQ(bomb->position(), Point(shot.renderer()->x, shot.renderer()->y));
+}
+
+TEST_F(Renderers, AShieldShowsWhileItsOrbLasts) {
+    start("gadgets");
+    find("piston")->electrify();
+    wait(450);
+    keepShot("gadgets");
+    const auto shield = find<BlockPerson>()->rendererAs<BlockPersonRenderer>()->shield;
+    EXPECT_TRUE(shield->visible());
+    EXPECT_NEAR(shield->y(), find<BlockPerson>()->y, 2);
+    EXPECT_NEAR(find("piston")->rendererAs<BlockRenderer>()->getDisplayObjectByName("head")->y(),
+                find("piston")->y - 25 - 30, 3);
+    find("shield_orb")->kill();
+    wait(100);
+    EXPECT_FALSE(shield->visible());
+}
+
+TEST_F(Renderers, FlamesCoverABlockInAGrid) {
+    start("bunker");
+    const auto flamesOn = [this](const char* kind) {
+        const int before = countPictures<engine::EffectRenderer>();
+        game->kernel()->entityManager->createAt<Block>(kind, 200, -800)->setOnFire();
+        return countPictures<engine::EffectRenderer>() - before;
+    };
+    EXPECT_EQ(flamesOn("crate_20x20"), 1);
+    EXPECT_EQ(flamesOn("wood_10x120"), 6);
+    EXPECT_EQ(flamesOn("wood_40x60"), 6);
+}
+
+TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
+    start("bunker");
+    drive::click(SKY);
+    for (int frame = 0; frame < 10; ++frame) {
+        drive::waitFrames();
+        for (const auto& tile : game->kernel()->entityManager->findAll<Background>()) {
+            const auto& renderer = *tile->rendererAs<BackgroundRenderer>();
+            const double speed = 1 - (renderer.layer + 500) / 490.0;
+            ASSERT_NEAR(renderer.displayObject()->x(), tile->x + view().camera->x * speed, 1e-6);
+        }
+    }
+    EXPECT_EQ(countPictures<BlockTerrainRenderer>(), 3) << "each hill keeps only this environment's picture";
+
+    view().createSkyLayer(game->environment()->getSkyAssetKey());
+    const Image& last = *view().skyLayer().back();
+    EXPECT_GE(last.x() + last.width(), 864);
+    EXPECT_NEAR(last.height(), 576, 1e-6);
+    EXPECT_EQ(view().gpu()->root().numChildren(), int(view().skyLayer().size()) + 1);
+    view().createSkyLayer("");
+    EXPECT_EQ(view().gpu()->root().numChildren(), 1);
+}
+
+TEST_F(Renderers, AShakenCameraComesBack) {
+    start("bunker");
+    wait(100);
+    const double rest = view().camera->x;
+    view().shakeCamera(10, 10, 20, 20);
+    const double knocked = view().camera->x;
+    EXPECT_GE(std::abs(knocked - rest), 10);
+    view().shakeCamera(10, 10, 20, 20);
+    EXPECT_EQ(view().camera->x, knocked);
+    wait(600);
+    EXPECT_EQ(view().camera->x, rest);
+}
+
+TEST_F(Renderers, TheGridHasLinesAtItsSpacingAndNoneWithout) {
+    start("bunker");
+    const auto drawn = [this](double spacing) {
+        const auto grid = make<GridRenderer>();
+        grid->gridSize = spacing;
+        game->kernel()->renderManager->initialize(grid);
+        drive::waitFrames(2);
+        EXPECT_EQ(grid->graphic->parent(), view().gpuLayer.get());
+        return grid->graphic->bitmapData();
+    };
+    const auto grid = drawn(7);
+    for (const auto& [x, y] : {std::pair{0, 0}, {7, 7}, {1393, 3}, {3, 987}})
+        EXPECT_EQ(grid->getPixel32(x, y), 0x22FFFFFFu) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{1, 1}, {1399, 3}, {3, 994}})
+        EXPECT_EQ(grid->getPixel32(x, y), 0u) << x << ", " << y;
+    EXPECT_EQ(drawn(0)->getPixel32(0, 0), 0u);
+}
+
+TEST_F(Renderers, EveryBlockPersonAndEngineHasAPicture) {
+    start("bunker");
+    GameKernel& kernel = *game->kernel();
+    int kinds = 0;
+    for (const auto& [key, prototype] : kernel.prototypeManager->prototypes()) {
+        const std::string& name = prototype->classname;
+        const bool isEngine = name == "Trebuchet" || name == "Ballista" || name == "Cannon" || name == "Catapult";
+        if (!isEngine && (prototype->targetname.empty() || !prototype->contains("bodyType")))
+            continue;
+        const auto entity = kernel.entityManager->createAt(name, prototype->targetname, 700, -2000);
+        entity->renderer()->update(0, 0);
+        entity->renderer()->update(0, 0);
+        EXPECT_GT(entity->renderer()->bounds.width, 0) << key;
+        EXPECT_TRUE(entity->renderer()->bounds.intersects({690, -2010, 20, 20})) << key;
+        kernel.entityManager->remove(entity);
+        ++kinds;
+    }
+    EXPECT_GT(kinds, 240);
+}
+
+} // namespace ks::games
