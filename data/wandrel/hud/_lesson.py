@@ -65,9 +65,11 @@ class Lesson:
 
     def __exit__(self, *_):
         for frame, (x, y) in self._deaths:
-            self.scene.add("level_headstone", x=x, y=y - KINDS["headstone"].body.height / 2, frames=(frame, self.length))
+            middle = y - KINDS["headstone"].body.height / 2
+            self.scene.add("level_headstone", x=x, y=middle, frames=(frame, self.length))
             self.effect("smoke_puff", frame - 2, x, y - 22, 0.7)
-        self.scene.fill(LEFT, TOP, WIDTH, HEIGHT, "#dcefe6").key(8, alpha=0).tween(self.length - 8, self.length, alpha=1)
+        veil = self.scene.fill(LEFT, TOP, WIDTH, HEIGHT, "#dcefe6")
+        veil.key(8, alpha=0).tween(self.length - 8, self.length, alpha=1)
         self.scene.add(ribbon(LEFT + WIDTH - 106, TOP + 22, 144, 26, words=self.title))
         self.scene.add(rect(LEFT, TOP, WIDTH, HEIGHT, None, 2, stroke=INK, stroke_width=2))
 

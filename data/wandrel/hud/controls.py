@@ -33,7 +33,8 @@ ICONS = SHOTS | {
 clip("HudProjectiles").states(ICONS)
 
 with clip("KingHeadGraphic") as c:
-    c.add([medal(24, 33, 22, BLUE, emblem=""), group(CAST["king"].head("smug"), x=24, y=48, scale=1.42)], box=(0, 0, 48, 58))
+    head = group(CAST["king"].head("smug"), x=24, y=48, scale=1.42)
+    c.add([medal(24, 33, 22, BLUE, emblem=""), head], box=(0, 0, 48, 58))
 
 # A tab that sticks out from the right edge of the stage, where its origin is.
 with clip("CancelShotGraphic", 2) as c:

@@ -92,7 +92,8 @@ with Lesson("TutorialBeehive", "Bee Potion", 230) as lesson:
         for phase in range(0, 360, 72):
             bee = lesson.scene.add(BEE, x=12, y=30, frames=(HIT + 4, frame + 66))
             bee.each(frame, frame + 66, lambda t: dict(
-                x=x + 19 * math.cos(math.radians(phase) + t * 17), y=head + 15 * math.sin(math.radians(2 * phase) + t * 23)))
+                x=x + 19 * math.cos(math.radians(phase) + t * 17),
+                y=head + 15 * math.sin(math.radians(2 * phase) + t * 23)))
     lesson.caption("No wall keeps the bees from anyone nearby.")
 
 with Lesson("TutorialInflater", "Expando Potion", 240) as lesson:
@@ -116,7 +117,8 @@ with Lesson("TutorialPortal", "Portal Bomb") as lesson:
     for x, who in ((-10, "soldier"), (170, "king")):
         lesson.person(who, x, 1, panics=HIT + 2, dies=HIT + 30, lands=80 + (x - 80) * 0.25)
         for index, prop in enumerate(lesson.room("stone", x, width=60)):
-            prop.fling(HIT + 2, 80 + (x - 80) * 0.14 * index, 46, 90 + math.copysign(180, 80 - x), 34, GROUND - 6 - 9 * index)
+            turn = 90 + math.copysign(180, 80 - x)
+            prop.fling(HIT + 2, 80 + (x - 80) * 0.14 * index, 46, turn, 34, GROUND - 6 - 9 * index)
     lesson.shot("inv_bomb", THROW, HIT, (80, GROUND - 14), (-90, -100), 62)
     lesson.effect("portal_explosion", HIT, 80, 36, 1.3)
     lesson.caption("It pulls everything near it into one heap.")

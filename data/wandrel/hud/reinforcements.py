@@ -69,7 +69,9 @@ with clip("BackupSelectableGraphic") as c:
                 2, HOVER_FRAMES, lambda t: dict(y=-8 * math.sin(t * math.pi))
             )
             hover.add(ally.missile, scale=1.2).each(
-                1, HOVER_FRAMES, lambda t: dict(y=-116 - 16 * math.sin(t * math.pi), rotation=14 * math.sin(t * math.tau))
+                1,
+                HOVER_FRAMES,
+                lambda t: dict(y=-116 - 16 * math.sin(t * math.pi), rotation=14 * math.sin(t * math.tau))
             )
     with c.clip("click_mc") as area:
         area.hit(0, 0, *CARD)

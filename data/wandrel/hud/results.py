@@ -7,7 +7,7 @@ STAMP_FRAMES = 8
 picture(
     "ObjectiveCoinBack",
     [
-        circle(0, 0, 12, linear(dark(PARCHMENT, 0.4), dark(PARCHMENT, 0.12), angle=45), stroke=DARK_WOOD, stroke_width=1),
+        circle(0, 0, 12, linear(dark(PARCHMENT, 0.4), dark(PARCHMENT, 0.12), angle=45), ink=0.8),
         group(crown(0, 0, 13, dark(PARCHMENT, 0.25)), opacity=0.35),
     ],
 )

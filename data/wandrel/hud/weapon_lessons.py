@@ -75,9 +75,9 @@ with Lesson("TutorialTrebuchet", "Trebuchet", 330) as lesson:
 
     start = at(*load(RELEASE))
     choices = [
-        dotted(start, (50, -96), 42),
+        dotted(start, (14, -102), 30),
         dotted(start, (40, GROUND), 22),
-        lettering("early: high", 62, -76, 16, CREAM, rim=INK),
+        lettering("early: high", 30, -82, 16, CREAM, rim=INK),
         lettering("late: low", 66, 78, 16, CREAM, rim=INK),
     ]
     lesson.scene.add(choices, alpha=0, frames=(HOLD, RELEASE + 10)).key(HOLD + 10, alpha=1).tween(
