@@ -39,6 +39,11 @@ void handleUncaughError(const std::exception& error) {
     Debug::error(error.what());
 }
 
+/// The pictures of the two screens before stay, so that going to and fro between map and level decodes nothing.
+void handleNewScreen() {
+    Library::main().releaseIdlePictures(2);
+}
+
 void startLogger(Stage& stage) {
     Debug::init(stage, false);
     Debug::formatOutput(true, true, false, true);
@@ -72,6 +77,7 @@ void Main::handleAddedToStage() {
     registerClassicModules(*moduleHost);
     listenToStage();
     flow.addStates();
+    flow.fsm.onStartState = &handleNewScreen;
     utils::FSM::setRefreshHook({this, &Main::refreshGlobalControl});
     runtime.uncaughtError.add(&handleUncaughError);
 

@@ -1,9 +1,11 @@
 #include "shell/ModuleHost.h"
 
 #include "classic/module/Module.h"
+#include "classic/module/ModuleContext.h"
 #include "common/Global.h"
 #include "debug/Debug.h"
 #include "platform/core/Error.h"
+#include "platform/library/Library.h"
 #include "shell/GameBorder.h"
 #include "shell/Main.h"
 
@@ -74,6 +76,7 @@ void ModuleHost::removeCurrentGameLoader() {
     MovieClip::stopAll(*leaving);
     Stage::current().dispatchEvent(Event(leaving->edition().sleepEvent));
     leaving->removeFromParent();
+    leaving->moduleContext().library().releaseIdlePictures();
 }
 
 void ModuleHost::setBorder(std::string_view frame) {

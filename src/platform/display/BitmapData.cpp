@@ -207,6 +207,7 @@ Pixels& BitmapData::editPixels() {
     const Pixels& current = loaded();
     if (store.use_count() > 1)
         store = std::make_shared<Store>(Store{current, nullptr});
+    store->load = nullptr;
     ++store->pixels.version;
     return store->pixels;
 }
@@ -216,12 +217,18 @@ PixelBox BitmapData::pixelBox(const Rectangle& area) const {
         {area.x * pixelsPerUnit, area.y * pixelsPerUnit, area.width * pixelsPerUnit, area.height * pixelsPerUnit});
 }
 
+void BitmapData::releaseIfIdle(int callsKept) {
+    if (store->load && !store->pixels.words.empty() && ++store->idleCalls > callsKept)
+        store = std::make_shared<Store>(Store{{}, store->load});
+}
+
 const Pixels& BitmapData::loaded() const {
-    if (store->load) {
+    store->idleCalls = 0;
+    if (store->load && store->pixels.words.empty()) {
         Pixels pixels = store->load();
         if (pixels.width != pixelWidth || pixels.height != pixelHeight)
             throw Error("A picture does not have the size that was announced for it.");
-        *store = {std::move(pixels), nullptr};
+        store->pixels = std::move(pixels);
     }
     return store->pixels;
 }

@@ -55,6 +55,9 @@ public:
     std::shared_ptr<BitmapData> clone() const;
     /// Frees the pixels and leaves a picture of no size.
     void dispose();
+    /// Frees pixels that can be loaded again and are unchanged, unless they were used within the last `callsKept`
+    /// calls.
+    void releaseIfIdle(int callsKept);
 
     int width() const;
     int height() const;
@@ -95,7 +98,9 @@ public:
 private:
     struct Store {
         Pixels pixels;
+        /// Empty once the pixels have been changed.
         std::function<Pixels()> load;
+        int idleCalls = 0;
     };
 
     const Pixels& loaded() const;

@@ -8,8 +8,6 @@
 #include "platform/library/Pack.h"
 #include "platform/library/Timeline.h"
 
-#include <cstring>
-
 namespace ks::inline platform {
 namespace {
 
@@ -24,11 +22,7 @@ std::uint32_t addChannels(std::uint32_t a, std::uint32_t b) {
 /// Each stored row holds its difference from the row above.
 Pixels decodePage(const Pack& pack, std::string_view name, int width, int height) {
     Pixels pixels(width, height);
-    const size_t size = pixels.words.size() * sizeof(std::uint32_t);
-    const std::string bytes = pack.read(Kind::Page, name, size);
-    if (bytes.size() != size)
-        pack.throwDamaged();
-    std::memcpy(pixels.words.data(), bytes.data(), size);
+    pack.readInto(Kind::Page, name, std::as_writable_bytes(std::span(pixels.words)));
     for (int y = 1; y < height; ++y) {
         const std::uint32_t* above = pixels.row(y - 1);
         std::uint32_t* row = pixels.row(y);
@@ -109,6 +103,11 @@ std::shared_ptr<BitmapData> Library::page(const std::string& name, int width, in
             return decodePage(*pack, name, width, height);
         });
     return bitmap;
+}
+
+void Library::releaseIdlePictures(int callsKept) {
+    for (const auto& [name, bitmap] : pages)
+        bitmap->releaseIfIdle(callsKept);
 }
 
 std::string Library::text(std::string_view name) const {

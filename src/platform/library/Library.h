@@ -59,6 +59,10 @@ public:
     std::string text(std::string_view name) const;
     std::shared_ptr<Sound> sound(std::string_view name);
 
+    /// Frees the pixels of the pictures that were last used more than `callsKept` calls ago. They stay valid, and are
+    /// decoded again when they are needed.
+    void releaseIdlePictures(int callsKept = 0);
+
     /// From now on the factory makes the symbol's instances, also those inside other clips.
     void bind(std::string_view symbol, ClipFactory factory);
     template <class Clip>

@@ -51,7 +51,7 @@ void Pack::readHeader() {
     std::string_view tail = std::string_view(header).substr(MAGIC.size() + STAMP_BYTES);
     const std::uint32_t indexBytes = take(tail, 4);
     dataStart = HEADER_BYTES + indexBytes;
-    readIndex(inflated(bytesAt(HEADER_BYTES, indexBytes), 0));
+    readIndex(inflated(bytesAt(HEADER_BYTES, indexBytes)));
 }
 
 void Pack::readIndex(std::string_view index) {
@@ -76,12 +76,25 @@ std::vector<std::string> Pack::names(Kind kind) const {
     return found;
 }
 
-std::string Pack::read(Kind kind, std::string_view name, size_t expectedSize) const {
+std::string Pack::read(Kind kind, std::string_view name) const {
+    return inflated(stored(kind, name));
+}
+
+void Pack::readInto(Kind kind, std::string_view name, std::span<std::byte> target) const {
+    const std::string stream = stored(kind, name);
+    uLongf size = target.size();
+    const int result = uncompress(reinterpret_cast<Bytef*>(target.data()), &size,
+                                  reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+    if (result != Z_OK || size != target.size())
+        throwDamaged();
+}
+
+std::string Pack::stored(Kind kind, std::string_view name) const {
     const auto entry = entriesOf(kind).find(name);
     if (entry == entriesOf(kind).end())
         throw ArgumentError(fmt::format("There is no {} \"{}\" in {}.", KIND_NAMES[static_cast<size_t>(kind)], name,
                                         location.filename().string()));
-    return inflated(bytesAt(dataStart + entry->second.offset, entry->second.length), expectedSize);
+    return bytesAt(dataStart + entry->second.offset, entry->second.length);
 }
 
 void Pack::throwDamaged() const {
@@ -98,13 +111,13 @@ std::string Pack::bytesAt(std::uintmax_t offset, std::uintmax_t length) const {
     return bytes;
 }
 
-std::string Pack::inflated(std::string_view stream, size_t expectedSize) const {
+std::string Pack::inflated(std::string_view stream) const {
     z_stream state{};
     state.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
     state.avail_in = static_cast<uInt>(stream.size());
     int result = inflateInit(&state);
 
-    std::string bytes(std::max(expectedSize, stream.size()) + 1, '\0');
+    std::string bytes(stream.size() + 1, '\0');
     while (result == Z_OK) {
         if (state.total_out == bytes.size())
             bytes.resize(bytes.size() * 4);

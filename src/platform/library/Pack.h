@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,9 @@ public:
     std::vector<std::string> names(Kind kind) const;
 
     /// Throws `ArgumentError` for a name that is not there, and `ParseError` for an entry that is damaged.
-    std::string read(Kind kind, std::string_view name, size_t expectedSize = 0) const;
+    std::string read(Kind kind, std::string_view name) const;
+    /// The same, for an entry that must fill `target` exactly.
+    void readInto(Kind kind, std::string_view name, std::span<std::byte> target) const;
 
     [[noreturn]] void throwDamaged() const;
 
@@ -43,7 +46,8 @@ private:
     void readHeader();
     void readIndex(std::string_view index);
     std::string bytesAt(std::uintmax_t offset, std::uintmax_t length) const;
-    std::string inflated(std::string_view stream, size_t expectedSize) const;
+    std::string stored(Kind kind, std::string_view name) const;
+    std::string inflated(std::string_view stream) const;
 
     std::filesystem::path location;
     std::string memory;

@@ -39,6 +39,22 @@ TEST_F(LibraryTest, EachBitmapIsTheCallersOwn) {
     EXPECT_EQ(library->bitmapData("Stripes")->getPixel32(1, 7), 0xFF00FF00);
 }
 
+TEST_F(LibraryTest, IdlePicturesAreFreedAndComeBackButChangedOnesStay) {
+    const auto page = library->texture("Stripes").bitmap;
+    const uint32_t colour = page->getPixel32(1, 1);
+    const std::weak_ptr<const Pixels> decoded = page->pixels();
+
+    library->releaseIdlePictures(1);
+    EXPECT_FALSE(decoded.expired());
+    library->releaseIdlePictures(1);
+    EXPECT_TRUE(decoded.expired());
+    EXPECT_EQ(page->getPixel32(1, 1), colour);
+
+    page->setPixel32(1, 1, 0xFF123456);
+    library->releaseIdlePictures();
+    EXPECT_EQ(page->getPixel32(1, 1), 0xFF123456);
+}
+
 TEST_F(LibraryTest, ANamedAtlasIsAPictureWithADescriptor) {
     const Texture left = library->texture("left");
     EXPECT_EQ(left.bitmap, library->texture("Sheet").bitmap);

@@ -201,7 +201,7 @@ TEST_F(Game1Module, TheLogosPlayInTurnAtTheirOwnRates) {
     click({380, 275});
     EXPECT_TRUE(waitUntil([this] { return main().state() == Main::MENU; }));
     EXPECT_EQ(Runtime::current().frameRate(), 48);
-    EXPECT_EQ(Host::current().openedUrls(), (Told{"https://tarvex.example/", "https://wumblo.example/"}));
+    EXPECT_EQ(Host::current().openedUrls(), Told{}) << "the logos' addresses are shipped empty";
 }
 
 TEST(LoadingScreen, OffersToPlayOnceLoaded) {
