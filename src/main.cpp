@@ -22,8 +22,9 @@ void run() {
     Library::main();
     openWindow(NAME);
     Mixer::current().openDevice();
-    shell::Main::launch();
+    shell::Main& shell = shell::Main::launch();
     runFrameLoop();
+    shell.shutDown();
 }
 
 } // namespace

@@ -87,6 +87,11 @@ void Main::handleAddedToStage() {
     levelRobot = make<LevelRobot>(flow);
 }
 
+void Main::shutDown() {
+    if (flow.isIn(ScreenKey::GAME))
+        flow.fsm.endState();
+}
+
 void Main::tearDown() {
     // The screen goes without its state completing, which would save and start music.
     flow.fsm.destroy();

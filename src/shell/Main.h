@@ -32,6 +32,9 @@ public:
     /// Null until the shell has started up.
     static Main* instance();
 
+    /// Before the program ends: a level that has been won is recorded, as on any other way out of it.
+    void shutDown();
+
     /// Reads the settings and the campaign's tables.
     static void loadGameData();
 

@@ -43,6 +43,8 @@ private:
     void quit() {
         if (!runtime)
             return;
+        if (shell::Main* shell = shell::Main::instance())
+            shell->shutDown();
         EXPECT_EQ(debug::Debug::loggedErrors(), std::vector<std::string>{});
         EXPECT_EQ(sound::SoundEngine::instance().missingSounds(), std::set<std::string>{});
         runtime.reset();

@@ -1,3 +1,4 @@
+#include "shell/Main.h"
 #include "debug/Debug.h"
 #include "harness/Script.h"
 #include "openers/Openers.h"
@@ -75,6 +76,8 @@ void run(const Options& options) {
     runScript(options.script);
     if (options.window)
         runFrameLoop();
+    if (shell::Main* shell = shell::Main::instance())
+        shell->shutDown();
     failOnLoggedError();
 }
 

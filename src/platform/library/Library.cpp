@@ -8,6 +8,8 @@
 #include "platform/library/Pack.h"
 #include "platform/library/Timeline.h"
 
+#include <sys/mman.h>
+
 namespace ks::inline platform {
 namespace {
 
@@ -19,9 +21,26 @@ std::uint32_t addChannels(std::uint32_t a, std::uint32_t b) {
     return ((a & ~TOP_BITS) + (b & ~TOP_BITS)) ^ ((a ^ b) & TOP_BITS);
 }
 
+/// Mapping megabytes of fresh memory one small page at a time takes longer than decoding a picture into it.
+Pixels blankPage(int width, int height) {
+    constexpr size_t SMALL_PAGE = 4096;
+    const size_t count = static_cast<size_t>(width) * height;
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.words.reserve(count);
+    void* start = pixels.words.data();
+    if (size_t size = count * sizeof(std::uint32_t); std::align(SMALL_PAGE, SMALL_PAGE, start, size)) {
+        madvise(start, size / SMALL_PAGE * SMALL_PAGE, MADV_HUGEPAGE);
+        madvise(start, size / SMALL_PAGE * SMALL_PAGE, MADV_POPULATE_WRITE);
+    }
+    pixels.words.resize(count);
+    return pixels;
+}
+
 /// Each stored row holds its difference from the row above.
 Pixels decodePage(const Pack& pack, std::string_view name, int width, int height) {
-    Pixels pixels(width, height);
+    Pixels pixels = blankPage(width, height);
     pack.readInto(Kind::Page, name, std::as_writable_bytes(std::span(pixels.words)));
     for (int y = 1; y < height; ++y) {
         const std::uint32_t* above = pixels.row(y - 1);

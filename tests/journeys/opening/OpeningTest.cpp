@@ -74,6 +74,15 @@ TEST_F(Opening, BackLeadsOutStepByStepAndKeepsAWin) {
     EXPECT_TRUE(Global::levels().getLevel("grassland_0")->completed());
 }
 
+TEST_F(Opening, ClosingTheWindowOnTheWinPanelKeepsTheWin) {
+    open("level grassland_0");
+    winFirstLevel();
+
+    restart();
+    open("map");
+    EXPECT_TRUE(Global::levels().getLevel("grassland_0")->completed());
+}
+
 TEST_F(Opening, ReplayingAWinCountsItAndTellsTheScoreboard) {
     open("level grassland_0");
     const auto service = std::make_shared<FakeOnlineService>();
