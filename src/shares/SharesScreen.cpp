@@ -1,7 +1,7 @@
 #include "shares/SharesScreen.h"
 
 #include "common/Global.h"
-#include "engine/common/BundleObjectSerializer.h"
+#include "engine/common/PackedBundle.h"
 #include "game/GameEvent.h"
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
@@ -24,6 +24,18 @@ constexpr double SIDE_SHORTFALL = 125;
 /// Keeps the side panel from under the shell's control bar.
 constexpr double CONTROL_BAR_WIDTH = 28;
 constexpr Rgb LIGHT_TEXT = 0xFFFFFF;
+
+/// Null for a code that holds no castle. The names are the service's, since anyone can write any into a code.
+engine::BundlePtr castleOf(const GameShare& share) {
+    try {
+        const engine::BundlePtr scene = engine::unpackBundle(share.data)->getBundle("data");
+        return scene ? engine::makeBundle(
+                           {{"name", share.name.value_or("")}, {"player", share.username}, {"data", scene}})
+                     : nullptr;
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -111,15 +123,9 @@ void SharesScreen::showDetails(GameEvent& event) {
 }
 
 void SharesScreen::play(GameEvent& event) {
-    const GameShare& share = *event.payloadAs<GameShare>();
-    const engine::BundlePtr castle = engine::makeBundle();
-    castle->putString("name", share.name.value_or(""));
-    castle->putString("player", share.username);
-    try {
-        castle->putBundle("data", engine::BundleObjectSerializer::fromJson(share.data));
-    } catch (const ParseError&) {
+    const engine::BundlePtr castle = castleOf(*event.payloadAs<GameShare>());
+    if (!castle)
         return Global::showOk("This dizero could not be read.", &Global::unshowOk);
-    }
     dispatchEvent(GameEvent(GameEvent::PLAY, {}, castle));
 }
 

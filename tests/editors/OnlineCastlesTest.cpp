@@ -2,13 +2,11 @@
 
 #include "common/Global.h"
 #include "editors/EditorJourney.h"
-#include "engine/common/BundleByteArraySerializer.h"
+#include "engine/common/PackedBundle.h"
 #include "engine/environment/CloudStorageDevice2.h"
 #include "platform/display/BitmapData.h"
 #include "platform/host/Host.h"
 #include "support/FakeOnlineService.h"
-#include "utils/Base64.h"
-#include "utils/Compression.h"
 
 namespace ks::test {
 namespace {
@@ -122,11 +120,17 @@ TEST_F(SavedCastles, AShareIsSubmittedAndItsOutcomeShown) {
 
     share();
     EXPECT_TRUE(shows("SUCCESS!"));
-    const auto bytes = utils::rawInflate(utils::Base64::decode(service->shares.at(0).data));
-    const engine::BundlePtr payload = engine::BundleByteArraySerializer::deserialize(bytes.value());
+    const engine::BundlePtr payload = engine::unpackBundle(service->shares.at(0).data);
     EXPECT_EQ(payload->getString("player"), "Ada");
     EXPECT_EQ(entitiesIn(*payload), 3u);
     EXPECT_NE(service->lastThumbnail->getPixel(60, 10), 0u) << "the sky";
+
+    open("shares");
+    ASSERT_TRUE(comesToShow("Folly"));
+    move("=Folly");
+    click("play_btn");
+    ASSERT_TRUE(reaches("game"));
+    EXPECT_EQ(entitiesIn(*runningShell().flow.shareBundle), 3u);
 }
 
 TEST_F(SavedCastles, AfterALogoutNothingIsSaved) {

@@ -7,13 +7,12 @@
 #include "editors/dialogs/SaveDialogBox.h"
 #include "editors/dialogs/ShareDialogBox.h"
 #include "editors/hud/EditorHud.h"
-#include "engine/common/BundleByteArraySerializer.h"
 #include "engine/common/BundleObjectSerializer.h"
+#include "engine/common/PackedBundle.h"
 #include "engine/environment/CloudStorageDevice2.h"
 #include "platform/host/Host.h"
 #include "platform/online/OnlineService.h"
 #include "utils/Base64.h"
-#include "utils/Compression.h"
 
 namespace ks::editors {
 
@@ -27,17 +26,6 @@ namespace {
 
 constexpr std::string_view CONTAINER = "global";
 constexpr std::string_view SAVES_KEY = "editorSaves";
-
-std::vector<std::uint8_t> packed(const Bundle& record) {
-    return utils::rawDeflate(engine::BundleByteArraySerializer::serialize(record));
-}
-
-BundlePtr unpacked(std::string_view text) {
-    const auto bytes = utils::rawInflate(utils::Base64::decode(text));
-    if (!bytes)
-        throw ParseError("The castle's code is damaged.");
-    return engine::BundleByteArraySerializer::deserialize(*bytes);
-}
 
 std::string_view reasonFor(int code) {
     switch (code) {
@@ -167,7 +155,7 @@ void OnlineCastles::handleShareClick(const std::string& name, std::shared_ptr<Bi
     if (!requireLogin(hasUser()))
         return;
     const Bundle payload{{"name", name}, {"player", Global::vzi()->getUserName()}, {"data", editor->snapshot()}};
-    const std::string code = utils::Base64::encode(packed(payload));
+    const std::string code = engine::packBundle(payload);
     // The answer, good or bad, replaces the dialog box.
     editor->dialogBox->setEnabled(false);
     Global::vzi()->submitGameShare(name, code, {this, &OnlineCastles::handleGameShareSubmitted}, std::move(thumbnail));
@@ -198,16 +186,16 @@ void OnlineCastles::copyCode(CodeFormat format) {
         Host::current().setClipboard(text);
         Debug::out("JSON copied.", text.size(), " bytes.");
     } else {
-        const std::vector<std::uint8_t> bytes = packed(*curEditorSave);
-        Host::current().setClipboard(utils::Base64::encode(bytes));
-        Debug::out("Bytes copied.", bytes.size(), " bytes.");
+        const std::string text = engine::packBundle(*curEditorSave);
+        Host::current().setClipboard(text);
+        Debug::out("Bytes copied.", utils::Base64::decode(text).size(), " bytes.");
     }
 }
 
 bool OnlineCastles::loadCode(std::string_view text, CodeFormat format) {
     try {
-        if (!restoreRecord(
-                *(format == CodeFormat::Json ? engine::BundleObjectSerializer::fromJson(text) : unpacked(text))))
+        if (!restoreRecord(*(format == CodeFormat::Json ? engine::BundleObjectSerializer::fromJson(text)
+                                                        : engine::unpackBundle(text))))
             return false;
     } catch (const Error& error) {
         Debug::warn(error.what());

@@ -1,5 +1,6 @@
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
+#include "engine/common/PackedBundle.h"
 #include "journeys/support/Besieger.h"
 #include "platform/host/Host.h"
 #include "platform/store/Store.h"
@@ -98,7 +99,7 @@ TEST_F(Opening, ReplayingAWinCountsItAndTellsTheScoreboard) {
 TEST_F(Opening, ASharedCastleIsPlayedFromTheHubAndLeadsBackToIt) {
     open("menu");
     const auto service = std::make_shared<FakeOnlineService>();
-    service->addShares(1, Global::levels().getLevel("grassland_0")->code);
+    service->addShares(1, engine::packBundle({{"data", Global::levels().getLevel("grassland_0")->getCodeAsBundle()}}));
     Global::vzi() = service;
     open("shares");
     ASSERT_TRUE(comesToShow("Castle 1"));
