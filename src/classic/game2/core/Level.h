@@ -51,6 +51,7 @@ public:
     void gotoBack();
 
     State state() const { return current; }
+    unsigned framesRun() const { return frame; }
     bool isTrebuchetVisible() const;
     LevelCamera& camera() const { return *levelCamera; }
     /// Keeps only the pictures of the bodies that are in view on the world layer.
