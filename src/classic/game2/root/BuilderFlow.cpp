@@ -1,6 +1,7 @@
 #include "classic/game2/root/BuilderFlow.h"
 
-#include "classic/game2/Screen.h"
+#include "classic/game2/builder/DizeroViewer.h"
+#include "classic/game2/builder/Editor.h"
 
 namespace ks::classic::game2 {
 
@@ -13,9 +14,17 @@ void BuilderFlow::setUp() {
     navigator->addState(AppState::VIEWER, {this, &BuilderFlow::startViewer});
 }
 
-void BuilderFlow::startEditor() {}
+void BuilderFlow::startEditor() {
+    const auto editor = navigator->show(make<Editor>(context, memory));
+    editor->init(*popups, navigator->castle.dizeroName, navigator->castle.dizeroCode, record().savedDizeros);
+    listenToEditor(*editor, {editor, &Editor::showSubmitResponse});
+}
 
-void BuilderFlow::startViewer() {}
+void BuilderFlow::startViewer() {
+    const auto viewer = navigator->show(make<DizeroViewer>(context));
+    viewer->init(*popups, navigator->castle.dizeroName, navigator->castle.dizeroCode);
+    listenToViewer(*viewer);
+}
 
 void BuilderFlow::listenToEditor(Screen& editor, const SharingFlow::Answer& answerShare) {
     const auto settle = [this](const KPS2Event& event) { carryTo(AppState::VIEWER, event); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/game2/builder/BuilderMemory.h"
 #include "classic/game2/root/SharingFlow.h"
 
 namespace ks::classic::game2 {
@@ -28,6 +29,7 @@ private:
     void storeDizeros(const KPS2Event& event);
 
     std::shared_ptr<SharingFlow> sharing;
+    BuilderMemory memory;
 };
 
 } // namespace ks::classic::game2
