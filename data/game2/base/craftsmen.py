@@ -7,12 +7,21 @@ from game2.hud._furniture import fitted, socket
 from game2.screens._dialogs import CRAFTSMEN, FADED, WINE, add_button, add_prose, frame, portrait, rays
 
 INTRODUCTIONS = [
-    ("Dougal the Mason", "Thirty years I spent puttin' walls up, and never a word o' thanks. I know just where they "
-                         "come down. Take a province, and I'll find ye somethin' heavier to throw."),
-    ("Fizzwick the Tinker", "Rocks? How quaint! I have been barred from eleven guilds, sire, and nine of them still "
-                            "have no roof. Keep conquering, and I shall keep you in things that go bang."),
-    ("Orrin the Wizard", "I was told there would be lunch. No matter. Fire, frost, lightning: it all goes in a bottle "
-                         "if you are firm with it. Do try not to drop any on our side."),
+    (
+        "Dougal the Mason",
+        "Thirty years I spent puttin' walls up, and never a word o' thanks. I know just where they "
+        "come down. Take a province, and I'll find ye somethin' heavier to throw.",
+    ),
+    (
+        "Fizzwick the Tinker",
+        "Rocks? How quaint! I have been barred from eleven guilds, sire, and nine of them still "
+        "have no roof. Keep conquering, and I shall keep you in things that go bang.",
+    ),
+    (
+        "Orrin the Wizard",
+        "I was told there would be lunch. No matter. Fire, frost, lightning: it all goes in a bottle "
+        "if you are firm with it. Do try not to drop any on our side.",
+    ),
 ]
 
 with clip("CharacterIntroPopup") as popup:
@@ -25,8 +34,13 @@ with clip("CharacterIntroPopup") as popup:
     popup.stop(1)
 
 with clip("ProjectileUnlockPopup") as popup:
-    popup.add([frame(540, 280, "New Projectile"), group(rays(58, GOLD, 1), socket(33)[0], x=-48, y=-56),
-               line("M-82 -12H238", FADED, 1, opacity=0.5)])
+    popup.add(
+        [
+            frame(540, 280, "New Projectile"),
+            group(rays(58, GOLD, 1), socket(33)[0], x=-48, y=-56),
+            line("M-82 -12H238", FADED, 1, opacity=0.5),
+        ]
+    )
     popup.clip("people_mc", -172, 10).states([portrait(*craftsman, right_arm=70) for craftsman in CRAFTSMEN])
     shown = popup.clip("projectiles_mc", -48, -56)
     for page, code in enumerate(MASON[2] + TECH[2] + WIZARD[2], 1):

@@ -3,25 +3,35 @@
 from kit import *
 from kit.scenery import castle
 
-from game2.screens._dialogs import (CREAM, DUSK, EBONY, FADED, MOSS, WINE, add_button, add_close, frame, heart)
+from game2.screens._dialogs import CREAM, DUSK, EBONY, FADED, MOSS, WINE, add_button, add_close, frame, heart
 from game2.screens._tableau import HEIGHT, WIDTH, rubble, timbered_wall
 from game2.screens._victory import victory
 
-TIME_FRAMES = {"my_castles": ("myDizeros_btn", "My Dizeros"), "latest": ("latest_btn", "Latest"), "daily": ("today_btn", "Today"),
-               "weekly": ("thisWeek_btn", "This Week"), "alltime": ("allTime_btn", "All Time")}
+TIME_FRAMES = {
+    "my_castles": ("myDizeros_btn", "My Dizeros"),
+    "latest": ("latest_btn", "Latest"),
+    "daily": ("today_btn", "Today"),
+    "weekly": ("thisWeek_btn", "This Week"),
+    "alltime": ("allTime_btn", "All Time"),
+}
 METRICS = {"mostrated": ("mostLikes", "Most Likes"), "mostviewed": ("mostPlays", "Most Plays")}
 PERIODS = {"daily": "Today", "weekly": "Week", "monthly": "Month", "alltime": "All Time"}
 
 
 def chosen(x, y, width, height):
-    return rect(x - width / 2 - 2, y - height / 2 - 2, width + 4, height + 7, None, 10, stroke=light(GOLD), stroke_width=3)
+    return rect(
+        x - width / 2 - 2, y - height / 2 - 2, width + 4, height + 7, None, 10, stroke=light(GOLD), stroke_width=3
+    )
 
 
 def blank_picture(width):
     """Lies under a thumbnail, and shows while that has not come."""
     height = width * 2 / 3
-    return [rect(0, 0, width, height, linear("#6c5c94", "#e4a888")), group(castle(width / 2, height, width * 0.6, DUSK, DUSK), opacity=0.5),
-            rect(-1, -1, width + 2, height + 2, ink=2)]
+    return [
+        rect(0, 0, width, height, linear("#6c5c94", "#e4a888")),
+        group(castle(width / 2, height, width * 0.6, DUSK, DUSK), opacity=0.5),
+        rect(-1, -1, width + 2, height + 2, ink=2),
+    ]
 
 
 def add_like(popup, x, y, width):
@@ -29,8 +39,15 @@ def add_like(popup, x, y, width):
 
 
 with clip("ShareUI") as browser:
-    browser.add([timbered_wall(), rect(16, 78, 758, 404, SHADE, 4, fill_opacity=0.55, stroke=GOLD, stroke_width=1.4),
-                 logo("Dadivu'r Avodoz", 125, 52, 32, fit=210)], box=(WIDTH, HEIGHT), resolution=1.5)
+    browser.add(
+        [
+            timbered_wall(),
+            rect(16, 78, 758, 404, SHADE, 4, fill_opacity=0.55, stroke=GOLD, stroke_width=1.4),
+            logo("Dadivu'r Avodoz", 125, 52, 32, fit=210),
+        ],
+        box=(WIDTH, HEIGHT),
+        resolution=1.5,
+    )
     tabs = {label: 298 + index * 106 for index, label in enumerate(TIME_FRAMES)}
     for label, (name, words) in TIME_FRAMES.items():
         add_button(browser, name, words, tabs[label], 42, 98, WINE, height=34)
@@ -38,7 +55,18 @@ with clip("ShareUI") as browser:
     orders = {label: 226 + index * 122 for index, label in enumerate(METRICS)}
     for label, (name, words) in METRICS.items():
         add_button(browser, f"{name}_btn", None, orders[label], 514, 112, DUSK, height=32)
-        browser.text(f"{name}_txt", words, orders[label] - 56, 501, 112, size=16, bold=True, align="center", color=CREAM, mouse=False)
+        browser.text(
+            f"{name}_txt",
+            words,
+            orders[label] - 56,
+            501,
+            112,
+            size=16,
+            bold=True,
+            align="center",
+            color=CREAM,
+            mouse=False,
+        )
     browser.clip("metrics_mc", mouse=False).states({label: chosen(x, 514, 112, 32) for label, x in orders.items()})
     browser.clip("view_mc", mask=(20, 80, 730, 400)).clip("list_mc", 20, 80)
     browser.clip("scrollBar_mc", 757, 80, multiply="#f0d8a8")
@@ -49,11 +77,18 @@ with clip("ShareUI") as browser:
 for name, paper in (("ShareItemL", PARCHMENT), ("ShareItemR", "#f0dcb8")):
     with clip(name) as tile:
         tile.hit(0, 0, 365, 82)
-        tile.add([panel(2, 2, 361, 78, frame=3, wood=EBONY, colour=paper, cast_shadow=False),
-                  group(symbol("play", 12, MOSS), x=126, y=56), group(heart(12, RED), x=226, y=56)])
+        tile.add(
+            [
+                panel(2, 2, 361, 78, frame=3, wood=EBONY, colour=paper, cast_shadow=False),
+                group(symbol("play", 12, MOSS), x=126, y=56),
+                group(heart(12, RED), x=226, y=56),
+            ]
+        )
         tile.button("thumb_btn", group(blank_picture(97)), 10, 8.5)
         tile.clip("thumb_mc", 10, 8.5, mouse=False)
-        tile.button("name_btn", tuple(rect(0, 0, 204, 28, tone, 5) for tone in ("#e4d2a8", "#ffe89c", "#d0b880")), 116, 11)
+        tile.button(
+            "name_btn", tuple(rect(0, 0, 204, 28, tone, 5) for tone in ("#e4d2a8", "#ffe89c", "#d0b880")), 116, 11
+        )
         tile.text("name_txt", "", 120, 11, 198, size=17, bold=True, color=WINE, fit=True, mouse=False)
         tile.text("plays_txt", "", 134, 44, 84, size=14, fit=True, mouse=False)
         tile.text("likes_txt", "", 235, 44, 84, size=14, fit=True, mouse=False)
@@ -65,12 +100,21 @@ with clip("ShareLoading") as loading:
     loading.add(lettering("Loading...", -20, 33, 20, CREAM, align="left"))
 
 picture("ShareNoDizeros", [rubble(0, 30, 130, 2), lettering("No castles here yet.", 0, 72, 22, CREAM)])
-button("ShareListLoadMore", tuple(group(look, y=24) for look in button_looks(200, 34, "Load More", WINE, symbol("down", 15))))
+button(
+    "ShareListLoadMore",
+    tuple(group(look, y=24) for look in button_looks(200, 34, "Load More", WINE, symbol("down", 15))),
+)
 
 with clip("ShareInfoPopup") as popup:
-    popup.add([frame(560, 380), group(blank_picture(135), x=-248, y=-158), rect(-248, 54, 388, 30, "#fffaf0", 4, ink=1),
-               rect(-248, -50, 496, 90, "#e4d2a8", 6, stroke=FADED, stroke_width=1),
-               [lettering(words, -234, y, 16, align="left") for words, y in (("Plays", 0), ("Likes", 27))]])
+    popup.add(
+        [
+            frame(560, 380),
+            group(blank_picture(135), x=-248, y=-158),
+            rect(-248, 54, 388, 30, "#fffaf0", 4, ink=1),
+            rect(-248, -50, 496, 90, "#e4d2a8", 6, stroke=FADED, stroke_width=1),
+            [lettering(words, -234, y, 16, align="left") for words, y in (("Plays", 0), ("Likes", 27))],
+        ]
+    )
     popup.clip("thumb_mc", -248, -158)
     popup.text("name_txt", "", -100, -162, 345, size=25, bold=True, color=WINE, fit=True)
     popup.text("creator_txt", "", -100, -124, 345, size=17, fit=True)
@@ -88,8 +132,10 @@ with clip("ShareInfoPopup") as popup:
     add_button(popup, "play_btn", "Play", 186, 134, 124, icon="play")
     add_close(popup, 560, 380)
 
-for name, gold, words in (("VizorSharePopup", False, "Somebody worked hard on that. Tell them if you enjoyed ruining it."),
-                          ("VizorGoldSharePopup", True, "Within the builder's own count! Tell them if you enjoyed it.")):
+for name, gold, words in (
+    ("VizorSharePopup", False, "Somebody worked hard on that. Tell them if you enjoyed ruining it."),
+    ("VizorGoldSharePopup", True, "Within the builder's own count! Tell them if you enjoyed it."),
+):
     with victory(name, gold, words, 48) as popup:
         add_like(popup, -84, 88, 158)
         add_button(popup, "playRandom_btn", "Play Random", 84, 88, 158, DUSK)

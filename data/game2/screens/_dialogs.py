@@ -9,8 +9,9 @@ MOSS = "#3f7d4a"
 DUSK = "#44408c"
 FADED = "#7a5c40"
 
-MASON = Person("smock", "#9a7550", "#d8d0c0", "bandana", "#c9b48c", "hammer", hair="short", hair_colour="#b5612c",
-               beard="full")
+MASON = Person(
+    "smock", "#9a7550", "#d8d0c0", "bandana", "#c9b48c", "hammer", hair="short", hair_colour="#b5612c", beard="full"
+)
 TINKER = Person("coat", WINE, GOLD, "beret", "#3c3444", "torch", hair="curls", hair_colour="#3a2c28", beard="moustache")
 WIZARD = CAST["wizard"]
 CRAFTSMEN = ((MASON, "#7c5c3c"), (TINKER, "#b0603c"), (WIZARD, DUSK))
@@ -39,8 +40,10 @@ def add_prose(popup, name, words, x, y, width, height, size=18, align="center", 
 
 def rays(radius, colour, opacity=0.5, count=14):
     paint = radial((0, colour, opacity), (1, colour, 0))
-    fan = [path([(0, 0), polar(radius * 1.1, turn), polar(radius * 1.1, turn + 180 / count)], INK)
-           for turn in (i * 360 / count for i in range(count))]
+    fan = [
+        path([(0, 0), polar(radius * 1.1, turn), polar(radius * 1.1, turn + 180 / count)], INK)
+        for turn in (i * 360 / count for i in range(count))
+    ]
     return clipped("".join(fan), circle(0, 0, radius, paint))
 
 
@@ -49,8 +52,12 @@ def portrait(person, colour, mood="talking", **angles):
     niche = "M-65 90V-30A65 60 0 0 1 65 -30V90Z"
     return [
         path(niche, linear(dark(colour, 0.45), colour, light(colour, 0.35))),
-        clipped(niche, group(rays(130, CREAM, 0.35), y=10), halo(0, 86, 70, SHADE, 0.5, 12),
-                group(person.figure(mood, **angles), y=84, scale=2.35, flip=True)),
+        clipped(
+            niche,
+            group(rays(130, CREAM, 0.35), y=10),
+            halo(0, 86, 70, SHADE, 0.5, 12),
+            group(person.figure(mood, **angles), y=84, scale=2.35, flip=True),
+        ),
         line(niche, INK, 6.5),
         line(niche, GOLD, 3.6),
     ]
@@ -63,5 +70,8 @@ def heart(size=16, colour="#ff9aa8"):
 def trophy(colour=GOLD):
     """About 30 high, centred on the origin."""
     return mirrored(inked_line("M-8 -10Q-16 -11 -14 -4Q-13 0 -6 1", colour, 1.8, 0.9)) + solid(
-        "M-10 -14H10Q10 2 2.5 4V9H7V14H-7V9H-2.5V4Q-10 2 -10 -14Z", colour,
-        path(star_points(0, -6, 4.6, 2), light(colour, 0.7)), ink=1.2)
+        "M-10 -14H10Q10 2 2.5 4V9H7V14H-7V9H-2.5V4Q-10 2 -10 -14Z",
+        colour,
+        path(star_points(0, -6, 4.6, 2), light(colour, 0.7)),
+        ink=1.2,
+    )

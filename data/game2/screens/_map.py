@@ -28,7 +28,12 @@ def add_region(screen, index, counts, first_province):
         for x, y in own:
             view.add(ellipse(0, 0, 13, 5, "#b89868", ink=1), None, x, y + 2)
             if len(counts) > 1:
-                view.add(lettering(NUMERALS[first_province + number], 0, 0, 11, CREAM, rim=INK, rim_width=2.6), None, x, y + 23)
+                view.add(
+                    lettering(NUMERALS[first_province + number], 0, 0, 11, CREAM, rim=INK, rim_width=2.6),
+                    None,
+                    x,
+                    y + 23,
+                )
         province = view.clip(f"province{number}_mc")
         for dizero, (x, y) in enumerate(own):
             province.add("CastleButton", f"castle{dizero}_btn", x, y - 8)
@@ -56,5 +61,7 @@ def campaign_map(name, castles_per_province, with_authors):
     screen.add(ribbon(WIDTH / 2, 33, 330, 40, WINE), mouse=False)
     screen.text("name_txt", "", 240, 15, 320, size=24, bold=True, align="center", color=CREAM, fit=True, mouse=False)
     add_button(screen, "back_btn", "Back", 84, 511, 116, WINE, "left")
-    screen.button("achievements_btn", button_looks(182, 38, "Achievements", WINE, group(trophy(), scale=0.8), 19), 683, 511)
+    screen.button(
+        "achievements_btn", button_looks(182, 38, "Achievements", WINE, group(trophy(), scale=0.8), 19), 683, 511
+    )
     add_info_panel(screen, with_authors)

@@ -18,11 +18,15 @@ def towers():
     return [
         rect(230, 0, 22, HEIGHT, fade(SHADE, 0.45, 0, 0)),
         slab(-4, -4, 236, HEIGHT + 8, masonry, colour=WALL, course=22, length=44),
-        merlons, slab(700, 150, 104, 404, masonry, colour=WALL, course=22, length=44),
+        merlons,
+        slab(700, 150, 104, 404, masonry, colour=WALL, course=22, length=44),
         slab(694, 142, 110, 16, masonry, colour=WALL),
-        rect(0, 0, 231, HEIGHT, fade(SHADE, 0.15, 0.55)), rect(700, 158, 100, 392, fade(SHADE, 0.15, 0.55)),
-        solid("M72 -2H158V62L115 88L72 62Z", WINE, line("M78 -2V59L115 81L152 59V-2", GOLD, 1.6)), crown(115, 36, 46),
-        sconce(34, 58), sconce(196, 58),
+        rect(0, 0, 231, HEIGHT, fade(SHADE, 0.15, 0.55)),
+        rect(700, 158, 100, 392, fade(SHADE, 0.15, 0.55)),
+        solid("M72 -2H158V62L115 88L72 62Z", WINE, line("M78 -2V59L115 81L152 59V-2", GOLD, 1.6)),
+        crown(115, 36, 46),
+        sconce(34, 58),
+        sconce(196, 58),
     ]
 
 
@@ -47,8 +51,11 @@ def add_main_column(menu, modes):
         y = 128 + index * step
         menu.button(name, button_looks(196, step - 10, words, colour, size=21), MAIN_X, y)
         if name == "continue_btn":
-            cover = [button_looks(196, step - 10, None, "#4c4654")[0], lettering(words, 8, 6.5, 21, "#8c8494"),
-                     group(symbol("lock", 16, "#8c8494"), x=-56)]
+            cover = [
+                button_looks(196, step - 10, None, "#4c4654")[0],
+                lettering(words, 8, 6.5, 21, "#8c8494"),
+                group(symbol("lock", 16, "#8c8494"), x=-56),
+            ]
             menu.add(cover, "continueOverlay_mc", MAIN_X, y, mouse=False)
     for index, (name, icon) in enumerate((("facebook_btn", FRIENDS), ("twitter_btn", BIRD), ("rss_btn", NEWS))):
         menu.button(name, round_looks(15, icon, DUSK), MAIN_X + (index - 1) * 44, 476)
@@ -71,7 +78,9 @@ def main_menu(name, light_of, sun_at, foreground, title, modes, side_links):
     gift = [group(heart(), y=-9), lettering("Donate", 0, 15, 14, CREAM, rim=dark(WINE, 0.7))]
     menu.button("donate_btn", button_looks(84, 48, None, WINE, gift), SIDE_X, 204 + len(side_links) * 62)
     menu.button("zento_btn", button_looks(84, 30, "Arcade", MOSS), SIDE_X, 516)
-    menu.clip("savePanel_mc", mouse=False).states([
-        [panel(422, 128, 262, 76, wood=EBONY), lettering("Log in to keep your saves online", 553, 190, 14, FADED)],
-        panel(422, 19, 262, 40, wood=EBONY),
-    ])
+    menu.clip("savePanel_mc", mouse=False).states(
+        [
+            [panel(422, 128, 262, 76, wood=EBONY), lettering("Log in to keep your saves online", 553, 190, 14, FADED)],
+            panel(422, 19, 262, 40, wood=EBONY),
+        ]
+    )

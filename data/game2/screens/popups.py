@@ -19,8 +19,14 @@ with clip("YesNoPopup") as popup:
 
 with clip("LoadingWheel") as wheel:
     spokes = [group(slab(-20, -2, 40, 4, nails=False), rotate=turn) for turn in (0, 45, 90, 135)]
-    wheel.add([spokes, circle(0, 0, 20, stroke=INK, stroke_width=7), circle(0, 0, 20, stroke=WOOD, stroke_width=4.4),
-               ball(0, 0, 5, IRON)]).each(1, 24, lambda t: {"rotation": t * 90 * 23 / 24})
+    wheel.add(
+        [
+            spokes,
+            circle(0, 0, 20, stroke=INK, stroke_width=7),
+            circle(0, 0, 20, stroke=WOOD, stroke_width=4.4),
+            ball(0, 0, 5, IRON),
+        ]
+    ).each(1, 24, lambda t: {"rotation": t * 90 * 23 / 24})
 
 with clip("LoadingPopup") as popup:
     popup.add(frame(470, 160))
@@ -30,12 +36,21 @@ with clip("LoadingPopup") as popup:
 
 with clip("DonatePopup") as popup:
     popup.add([frame(500, 270, "Spare a Coin?"), group(portrait(CAST["jester"], MOSS, "bashful"), x=-155, y=10)])
-    add_prose(popup, None, "Trebuchets do not oil themselves, and the jester has not been paid since spring.\n"
-              "If you are enjoying the rubble, a small gift keeps the stones flying.", -72, -84, 295, 140, align="left")
+    add_prose(
+        popup,
+        None,
+        "Trebuchets do not oil themselves, and the jester has not been paid since spring.\n"
+        "If you are enjoying the rubble, a small gift keeps the stones flying.",
+        -72,
+        -84,
+        295,
+        140,
+        align="left",
+    )
     add_button(popup, "donate_btn", "Donate", 75, 84, 150)
     add_close(popup, 500, 270)
 
-with victory("VizorPopup", False, "Not a stone left standing! Fewer shots would earn the gold.") as popup:
+with victory("VizorPopup", False, "Nobody is at home any more! Fewer shots would earn the gold.") as popup:
     add_button(popup, "replay_btn", "Replay", -75, 88, colour=WINE, icon="retry")
     add_button(popup, "ok_btn", "OK", 75, 88, icon="tick")
 

@@ -16,6 +16,8 @@ with clip("VZIntro", 130) as intro:
         stone = intro.add(slab(-30, -20, 60, 40, rock, seed=x + y), x=x, y=y, alpha=0).key(12, alpha=1)
         stone.tween(STRIKE, STRIKE + 34, "quadOut", x=x * 1.6 + 90, rotation=dice.uniform(-200, 200))
         stone.tween(STRIKE, STRIKE + 34, "quadIn", y=y + dice.uniform(120, 220), alpha=0)
-    intro.add(ball(0, 0, 20, IRON), x=-380, y=-200, frames=(20, STRIKE)).key(STRIKE, x=-160).key(STRIKE, "quadIn", y=-10)
+    intro.add(ball(0, 0, 20, IRON), x=-380, y=-200, frames=(20, STRIKE)).key(STRIKE, x=-160).key(
+        STRIKE, "quadIn", y=-10
+    )
     intro.add(lettering("presents", 0, 84, 24, CREAM, bold=False, italic=True), alpha=0).tween(80, 104, alpha=1)
     intro.sound(20, "LogoWhoosh").sound(STRIKE, "LogoThud").sound(80, "LogoChime")

@@ -13,19 +13,37 @@ OUTLINES = [region.outline for region in REGIONS]
 
 
 def border():
-    return [vignette(), rect(3, 3, WIDTH - 6, HEIGHT - 6, stroke=EBONY, stroke_width=10),
-            rect(8, 8, WIDTH - 16, HEIGHT - 16, stroke=GOLD, stroke_width=1.6), corner_brackets(0, 0, WIDTH, HEIGHT, 13)]
+    return [
+        vignette(),
+        rect(3, 3, WIDTH - 6, HEIGHT - 6, stroke=EBONY, stroke_width=10),
+        rect(8, 8, WIDTH - 16, HEIGHT - 16, stroke=GOLD, stroke_width=1.6),
+        corner_brackets(0, 0, WIDTH, HEIGHT, 13),
+    ]
 
 
 def named(region):
     x, y = region.label_at
     reach = lettering_width(region.name, 17) / 2 + 14
-    return [landmarks(region, region.outline, 1, lambda px, py: abs(px - x) > reach or not -16 < py - y < 32),
-            lettering(region.name, x, y, 17, CREAM, rim=INK, rim_width=3.6)]
+    return [
+        landmarks(region, region.outline, 1, lambda px, py: abs(px - x) > reach or not -16 < py - y < 32),
+        lettering(region.name, x, y, 17, CREAM, rim=INK, rim_width=3.6),
+    ]
 
 
-picture("WorldMap", [sea(0), lands(OUTLINES), [named(region) for region in REGIONS], compass(110, 135), cog(322, 392),
-                     cog(215, 205), serpent(740, 440), border()], (WIDTH, HEIGHT))
+picture(
+    "WorldMap",
+    [
+        sea(0),
+        lands(OUTLINES),
+        [named(region) for region in REGIONS],
+        compass(110, 135),
+        cog(322, 392),
+        cog(215, 205),
+        serpent(740, 440),
+        border(),
+    ],
+    (WIDTH, HEIGHT),
+)
 
 for index, region in enumerate(REGIONS):
     picture(f"RegionShape{index}", path(region.outline, WHITE), resolution=1)
@@ -33,37 +51,65 @@ for index, region in enumerate(REGIONS):
     outlines = [seen(outline, *region.view()) for outline in OUTLINES]
     road = region.road_in_view()
     verge = along(road, 70)
-    picture(f"RegionMap{index}", [
-        sea(index + 1), lands(outlines, 1.5),
-        [path(outline, "#2c3050", fill_opacity=0.62) for other, outline in enumerate(outlines) if other != index],
-        line(road, dark(region.colour, 0.45), 9, opacity=0.6), line(road, SAND, 6),
-        landmarks(region, outlines[index], 1.3, lambda x, y: all(math.dist((x, y - 4), at) > 34 for at in verge)),
-        border()], (WIDTH, HEIGHT))
+    picture(
+        f"RegionMap{index}",
+        [
+            sea(index + 1),
+            lands(outlines, 1.5),
+            [path(outline, "#2c3050", fill_opacity=0.62) for other, outline in enumerate(outlines) if other != index],
+            line(road, dark(region.colour, 0.45), 9, opacity=0.6),
+            line(road, SAND, 6),
+            landmarks(region, outlines[index], 1.3, lambda x, y: all(math.dist((x, y - 4), at) > 34 for at in verge)),
+            border(),
+        ],
+        (WIDTH, HEIGHT),
+    )
 
 # The chart that looms in the menu's sky, around its centre.
-picture("WorldChart", group([
-    [circle(400, 280, radius, stroke=LAMP, stroke_width=0.8, opacity=0.5) for radius in (150, 290, 300)],
-    [line([(400, 280), polar(300, turn, 400, 280)], LAMP, 0.6, opacity=0.4) for turn in range(0, 360, 30)],
-    [path(outline, LAMP, fill_opacity=0.22, stroke=CREAM, stroke_width=2) for outline in OUTLINES], compass(150, 150)],
-    x=-400 * 0.8, y=-280 * 0.8, scale=0.8), resolution=1.5)
+picture(
+    "WorldChart",
+    group(
+        [
+            [circle(400, 280, radius, stroke=LAMP, stroke_width=0.8, opacity=0.5) for radius in (150, 290, 300)],
+            [line([(400, 280), polar(300, turn, 400, 280)], LAMP, 0.6, opacity=0.4) for turn in range(0, 360, 30)],
+            [path(outline, LAMP, fill_opacity=0.22, stroke=CREAM, stroke_width=2) for outline in OUTLINES],
+            compass(150, 150),
+        ],
+        x=-400 * 0.8,
+        y=-280 * 0.8,
+        scale=0.8,
+    ),
+    resolution=1.5,
+)
 
 
 def pennant(x, y, colour, size=1):
-    return group(inked_line("M0 0V-24", DARK_WOOD, 1.6, 0.8), solid("M1 -24Q9 -27 19 -19Q10 -18 1 -12Z", colour, ink=1.1),
-                 x=x, y=y, scale=size)
+    return group(
+        inked_line("M0 0V-24", DARK_WOOD, 1.6, 0.8),
+        solid("M1 -24Q9 -27 19 -19Q10 -18 1 -12Z", colour, ink=1.1),
+        x=x,
+        y=y,
+        scale=size,
+    )
 
 
 def standing():
     walls = "M-19 10V-12h3v3h4v-3h3v9H-7V-16H7V-3H9V-12h3v3h4v-3h3V10Z"
-    return [solid(walls, "#d8ccc0", masonry(-20, -17, 40, 28, "#d8ccc0", course=5, length=8)),
-            solid("M-10 -16L0 -31L10 -16Z", "#c83c44"), path("M-4 10V3a4 4 0 0 1 8 0v7Z", EBONY, ink=1),
-            rect(-1.5, -12, 3, 5, LAMP, ink=0.7)]
+    return [
+        solid(walls, "#d8ccc0", masonry(-20, -17, 40, 28, "#d8ccc0", course=5, length=8)),
+        solid("M-10 -16L0 -31L10 -16Z", "#c83c44"),
+        path("M-4 10V3a4 4 0 0 1 8 0v7Z", EBONY, ink=1),
+        rect(-1.5, -12, 3, 5, LAMP, ink=0.7),
+    ]
 
 
 def fallen(flag):
     walls = "M-19 10V-8l4 -2l2 5l4 1v6l7 -2l5 3l6 -3l2 -5l4 3l4 -1V10Z"
-    return [pennant(-1, 0, flag, 1.2), solid(walls, "#948c90", masonry(-20, -11, 40, 22, "#948c90", course=5, length=8)),
-            [piece(blob_points(x, y, 4, seed=x, count=5), rock, ink=1) for x, y in ((-9, 10), (7, 11), (20, 10))]]
+    return [
+        pennant(-1, 0, flag, 1.2),
+        solid(walls, "#948c90", masonry(-20, -11, 40, 22, "#948c90", course=5, length=8)),
+        [piece(blob_points(x, y, 4, seed=x, count=5), rock, ink=1) for x, y in ((-9, 10), (7, 11), (20, 10))],
+    ]
 
 
 def mound(rim):
@@ -73,11 +119,19 @@ def mound(rim):
 with clip("CastleButton") as castle_button:
     castle_button.add(rays(46, "#fff4b0", 1), y=-6, frames=4, mouse=False)
     castle_button.hit(-23, -30, 46, 48)
-    looks = ([mound(WINE), standing()], [mound("#6c7488"), fallen(BLUE)],
-             [mound(GOLD), fallen(GOLD), medal(14, 6, 9.5)], [mound(WINE), standing(), sparkle(17, -22, 7), sparkle(-18, -17, 5)])
+    looks = (
+        [mound(WINE), standing()],
+        [mound("#6c7488"), fallen(BLUE)],
+        [mound(GOLD), fallen(GOLD), medal(14, 6, 9.5)],
+        [mound(WINE), standing(), sparkle(17, -22, 7), sparkle(-18, -17, 5)],
+    )
     for frame, look in enumerate(looks, 1):
         castle_button.button(None, joined(look), frames=frame)
     castle_button.stop(1)
 
-clip("RegionFlag").states([[halo(0, 0, 16, SHADE, 0.6, 5), pennant(0, 0, BLUE, 2)],
-                           [halo(8, -34, 34, LAMP, 0.8), pennant(0, 0, GOLD, 2), crown(0, -55, 18)]])
+clip("RegionFlag").states(
+    [
+        [halo(0, 0, 16, SHADE, 0.6, 5), pennant(0, 0, BLUE, 2)],
+        [halo(8, -34, 34, LAMP, 0.8), pennant(0, 0, GOLD, 2), crown(0, -55, 18)],
+    ]
+)

@@ -22,12 +22,9 @@ std::string countText(const std::map<std::string, int>& counts, const std::strin
 } // namespace
 
 void showThumbnail(MovieClip& clip, const GameShare& share, double width) {
-    const std::string address = share.thumb_url.value_or("");
-    if (!address.starts_with("https://") && !address.starts_with("http://"))
-        return;
     const auto loader = clip.clip("thumb_mc")->addChild(make<ImageLoader>());
     loader->setSize(width, width / THUMBNAIL_ASPECT);
-    loader->load(address);
+    loader->load(share.thumb_url.value_or(""));
 }
 
 void ShareItem::init(Library& library, const GameShare& share, const std::optional<std::string>& timeFrame,

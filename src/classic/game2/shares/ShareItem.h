@@ -13,7 +13,7 @@ class MovieClip;
 
 namespace ks::classic::game2 {
 
-/// Loads a shared castle's picture into a clip's `thumb_mc`, at that width. Only web addresses are followed.
+/// Loads a shared castle's picture into a clip's `thumb_mc`, at that width.
 void showThumbnail(MovieClip& clip, const GameShare& share, double width);
 
 /// One castle in a list of the browser, which owns it.

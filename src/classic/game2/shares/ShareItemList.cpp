@@ -43,7 +43,8 @@ void ShareItemList::showOnly(const std::shared_ptr<MovieClip>& footer) {
     const int rows = (tiles + 1) / 2;
     for (const auto& candidate : {loading, noDizeros, loadMore}) {
         candidate->setVisible(candidate == footer);
-        candidate->setPosition(ShareItem::WIDTH, rows == 0 ? EMPTY_FOOTER_Y : rows * ShareItem::HEIGHT);
+        const bool followsTiles = rows > 0 && candidate != noDizeros;
+        candidate->setPosition(ShareItem::WIDTH, followsTiles ? rows * ShareItem::HEIGHT : EMPTY_FOOTER_Y);
     }
 }
 
