@@ -1,8 +1,10 @@
 #include "Session.h"
 
 #include "classic/game2/core/Game.h"
-#include "classic/game2/enums/ProjectileMaterial.h"
 #include "classic/game2/progress/Arsenal.h"
+#include "platform/library/Library.h"
+
+#include <fmt/format.h>
 
 namespace ks::test {
 namespace {
@@ -166,6 +168,25 @@ TEST_F(Game2Campaign, TheBackKeyFromABuilderTestSpoilsNoLaterWin) {
     enterCastle(0, 0, 3);
     crush(2);
     EXPECT_EQ(stored()["dizeroThrows"][0][3], Value(2));
+}
+
+TEST(Game2Map, HasAButtonForEachCastleOfTheRealCampaigns) {
+    Runtime runtime;
+    for (const ModuleEdition* edition : {&KPS2, &KPS2BZ}) {
+        const auto context = make<GameContext>(*edition);
+        const auto levels = make<Levels>(context->rules.campaign);
+        levels->init(context->library());
+        runtime.advanceFrames(1);
+        const auto map = context->library().createClip(ShellEdition::of(*context).symbols.map);
+        unsigned province = 0;
+        for (unsigned region = 0; levels->provincesPerRegion(region) > 0; ++region) {
+            for (unsigned index = 0; index < levels->provincesPerRegion(region); ++index, ++province) {
+                const auto castles = map->clip(fmt::format("region{}_mc.province{}_mc", region, index));
+                EXPECT_EQ(castles->children().size(), levels->castlesPerProvince(province)) << province;
+            }
+        }
+        EXPECT_EQ(province, context->rules.campaign.provinces);
+    }
 }
 
 TEST(Game2Arsenal, GrowsWithTheCampaign) {
