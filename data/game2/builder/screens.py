@@ -12,6 +12,8 @@ with clip("Editor") as editor:
     nav = editor.clip("globalNav_mc")
     nav.add([planks(0, 0, COLUMN, BAR_TOP, EBONY, nails=False), parchment(2.5, 35, COLUMN - 5, BAR_TOP - 37),
              rect(2.5, 35, COLUMN - 5, BAR_TOP - 37, None, 3, ink=1.1), rect(COLUMN, 0, 7, BAR_TOP, fade(SHADE, 0.4, 0, 0))])
+    # The widest view is a little wider than the world, whose end this post hides.
+    nav.add(rect(796.6, -2, 6, BAR_TOP + 4, lit(EBONY, 0), ink=0.8), box=(796, 0, 4, BAR_TOP))
     nav.add(bottom_bar(), box=(0, BAR_TOP, 800, 40))
     for index, (name, icon) in enumerate((("dizero", icons.TOWER), ("terrain", icons.LAND), ("environment", icons.WEATHER))):
         left = 4 + 35 * index

@@ -1,5 +1,6 @@
 #include "Workshop.h"
 #include "classic/game2/builder/terrain/TerrainShaping.h"
+#include "platform/display/Stage.h"
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ TEST_F(BuilderTools, AClickPlacesOnlyOnEmptyGroundWithNothingSelected) {
     dragSlowly(at(200, 200), at(260, 260));
     dragSlowly(drive::Spot("scrollBar_mc").locate(), at(300, 300));
     EXPECT_EQ(entries().size(), 1u) << "selecting, deselecting, a box and scrolling place nothing";
+
+    const auto shellControl = Stage::current().addChild(make<Sprite>());
+    shellControl->graphics().beginFill(0);
+    shellControl->graphics().drawRect(780, 0, 20, 20);
+    drive::click(shellControl);
+    EXPECT_EQ(entries().size(), 1u) << "nor does a click on something that lies over the screen";
 
     drive::click("toggleGrid_btn");
     drive::wheel(1000);

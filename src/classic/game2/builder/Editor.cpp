@@ -206,9 +206,10 @@ void Editor::onKeyUp(const KeyboardEvent& event) {
         curEditor->handleKeyUp(event);
 }
 
-void Editor::onMouseDown() {
+void Editor::onMouseDown(const MouseEvent& event) {
     mouseDown = true;
-    if (popups->hasPopup())
+    // The shell's controls lie over the work area, and a press on them must not build anything.
+    if (popups->hasPopup() || !contains(event.targetAs<DisplayObject>()))
         return;
     blockCamOffset = Point{area->world->cameraX(), area->world->cameraY()} + mouse();
     curEditor->handleMouseDown();

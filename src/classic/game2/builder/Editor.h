@@ -69,7 +69,7 @@ private:
 
     void onKeyDown(const KeyboardEvent& event);
     void onKeyUp(const KeyboardEvent& event);
-    void onMouseDown();
+    void onMouseDown(const MouseEvent& event);
     void onMouseUp();
 
     Popups* popups = nullptr; ///< outlives every screen

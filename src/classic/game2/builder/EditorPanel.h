@@ -18,7 +18,7 @@ public:
 
     virtual void handleKeyDown(const KeyboardEvent&) {}
     virtual void handleKeyUp(const KeyboardEvent&) {}
-    /// For presses anywhere on the stage, after the object under the pointer has heard them.
+    /// For presses anywhere on the screen, after the object under the pointer has heard them.
     virtual void handleMouseDown() {}
     virtual void handleMouseUp() {}
     /// In every frame of a pan.

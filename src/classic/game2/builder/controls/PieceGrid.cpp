@@ -11,7 +11,7 @@ namespace ks::classic::game2 {
 namespace {
 
 /// The share of a button's side that its picture may take.
-constexpr double PICTURE_SHARE = 0.84;
+constexpr double PICTURE_SHARE = 0.78;
 
 } // namespace
 

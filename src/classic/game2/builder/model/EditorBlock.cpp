@@ -27,6 +27,8 @@ void EditorBlock::setMaterial(std::string_view newCode) {
                      ? CharacterMaterial::getTexture(context.library(), context.rules, code)
                      : context.rules.blockMaterial().getTexture(context.library(), code);
     tiling.edged = isBlock();
+    // A repeating picture would show a trace of its foot along its top.
+    tiling.repeat = isBlock() || tiling.scaleX > 1 || tiling.scaleY > 1;
     tiling.inset = isBlock() ? context.rules.look.textureInset : 0;
     render();
 }
