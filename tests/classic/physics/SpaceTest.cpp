@@ -185,6 +185,18 @@ TEST(Space, CullsWhatHasLeftItsBoundary) {
     EXPECT_TRUE(inside->isInSpace());
 }
 
+TEST(Space, Game1CullsOnlyWhenAskedAndThenAtItsDefaultBoundary) {
+    SortAndSweepSpace space(40, 200, std::nullopt, GAME1);
+    const auto near = Physics::createBodyCircle(&space, nullptr, 10, {2005, 0});
+    const auto far = Physics::createBodyCircle(&space, nullptr, 10, {2100, 0});
+    for (int frame = 0; frame < 30; ++frame)
+        space.stepEx(25);
+    EXPECT_TRUE(far->isInSpace());
+    space.cullOutOfBounds();
+    EXPECT_FALSE(far->isInSpace());
+    EXPECT_TRUE(near->isInSpace());
+}
+
 TEST(Space, Queries) {
     const Scene scene;
     const auto left = scene.box(0, -10), right = scene.box(100, -10);

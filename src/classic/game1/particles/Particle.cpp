@@ -80,6 +80,18 @@ void Particle::show() {
         setScale(size.x, size.y);
 }
 
+void Particle::setVelocity(double speed) {
+    v = turned({speed, 0}, angle());
+}
+
+double Particle::angle() const {
+    return MathEx::radToDeg(std::atan2(v.y, v.x));
+}
+
+void Particle::setAngle(double degrees) {
+    v = turned({velocity(), 0}, degrees);
+}
+
 void Particle::start() {
     born.reset();
     setVisible(true);
@@ -105,7 +117,7 @@ void Particle::update(uint32_t time, Seconds dt) {
         v = (v + force * dt) * drag;
     }
     setPosition(position() + v * dt);
-    setRotation(autoRotate ? MathEx::radToDeg(std::atan2(v.y, v.x)) : rotation() + angVel * dt);
+    setRotation(autoRotate ? angle() : rotation() + angVel * dt);
     for (utils::PropertyModifier& ramp : ramps)
         ramp.update(dt);
     show();

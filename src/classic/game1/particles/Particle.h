@@ -18,6 +18,12 @@ public:
     void end();
     bool dead() const { return !visible(); }
 
+    /// The speed and the direction of `v`. Setting either keeps the other.
+    double velocity() const { return v.length(); }
+    void setVelocity(double speed);
+    double angle() const;
+    void setAngle(double degrees);
+
     Point v;
     Point force;
     /// Degrees a second: of its spin, and of its steering.

@@ -24,27 +24,28 @@ double thickness(const GeometricShape& segment) {
     return 2 * static_cast<const Segment&>(segment).r;
 }
 
-uint32_t sleepFill(const GeometricShape& shape) {
+uint32_t sleepFill(const GeometricShape& shape, uint32_t awake) {
     if (shape.shapeType == CIRCLE_SHAPE)
-        return shape.body->readyToSleep ? ASLEEP_FILL : FILL_COLOUR;
+        return shape.body->readyToSleep ? ASLEEP_FILL : awake;
     if (shape.body->isSleeping)
         return ASLEEP_FILL;
-    return shape.body->readyToSleep ? DROWSY_FILL : FILL_COLOUR;
+    return shape.body->readyToSleep ? DROWSY_FILL : awake;
 }
 
 } // namespace
 
-void DebugPainter::draw(const GeometricShape& shape) const {
+void DebugPainter::draw(const GeometricShape& shape, std::optional<uint32_t> ownColour) const {
     if (style == DebugStyle::TRANSLUCENT)
-        prepareTranslucent(shape);
+        prepareTranslucent(shape, ownColour);
     else
-        prepareOpaque(shape);
+        prepareOpaque(shape, ownColour);
     shape.paint(surface);
     surface.endFill();
 }
 
-void DebugPainter::prepareTranslucent(const GeometricShape& shape) const {
-    const uint32_t awake = shape.body->isStatic ? colours.staticBodyColor : colours.dynamicBodyColor;
+void DebugPainter::prepareTranslucent(const GeometricShape& shape, std::optional<uint32_t> ownColour) const {
+    const uint32_t awake =
+        ownColour.value_or(shape.body->isStatic ? colours.staticBodyColor : colours.dynamicBodyColor);
     const uint32_t colour = shape.body->isSleeping ? colours.sleepingBodyColor : awake;
     drawBox(shape.aabb, awake);
     if (shape.shapeType == SEGMENT_SHAPE) {
@@ -55,15 +56,16 @@ void DebugPainter::prepareTranslucent(const GeometricShape& shape) const {
     surface.beginFill(colour, TRANSLUCENT_ALPHA);
 }
 
-void DebugPainter::prepareOpaque(const GeometricShape& shape) const {
+void DebugPainter::prepareOpaque(const GeometricShape& shape, std::optional<uint32_t> ownColour) const {
     if (shape.shapeType == SEGMENT_SHAPE) {
         drawBox(shape.aabb, LINE_COLOUR);
-        surface.lineStyle(thickness(shape), LINE_COLOUR);
+        surface.lineStyle(thickness(shape), ownColour.value_or(LINE_COLOUR));
         return;
     }
     drawBox(shape.aabb, BOX_COLOUR);
     surface.lineStyle(2, LINE_COLOUR);
-    surface.beginFill(detail ? sleepFill(shape) : FILL_COLOUR);
+    const uint32_t awake = ownColour.value_or(FILL_COLOUR);
+    surface.beginFill(detail ? sleepFill(shape, awake) : awake);
 }
 
 void DebugPainter::drawBox(const AABB& box, uint32_t colour) const {

@@ -20,13 +20,14 @@ public:
     DebugPainter(Graphics& surface, DebugStyle style, DebugColours colours, bool detail)
         : surface(surface), style(style), colours(colours), detail(detail) {}
 
-    void draw(const GeometricShape& shape) const;
+    /// `ownColour` takes the place of the style's colour for a shape that is awake.
+    void draw(const GeometricShape& shape, std::optional<uint32_t> ownColour = {}) const;
     void draw(const Joint& joint) const;
     void draw(const Arbiter& arbiter) const;
 
 private:
-    void prepareTranslucent(const GeometricShape& shape) const;
-    void prepareOpaque(const GeometricShape& shape) const;
+    void prepareTranslucent(const GeometricShape& shape, std::optional<uint32_t> ownColour) const;
+    void prepareOpaque(const GeometricShape& shape, std::optional<uint32_t> ownColour) const;
     void drawBox(const AABB& box, uint32_t colour) const;
     void drawLine(Vector2D from, Vector2D to) const;
 

@@ -15,6 +15,8 @@ namespace {
 constexpr double LONGEST_FRAME_MILLIS = 100;
 /// The steps that an arbiter outlives its last touch, so that a rattling pair stays one contact.
 constexpr uint32_t ARBITER_GRACE = 3;
+/// How far game 1's world reaches to each side of the origin unless it is told. Its step never culls by itself.
+constexpr double DEFAULT_REACH = 2000;
 
 } // namespace
 
@@ -23,6 +25,8 @@ Space::Space(int fps, int pps, std::optional<AABB> worldBoundary, const Edition&
       ground(make<RigidBody>(RigidBody::STATIC_BODY)), collider(edition.collisionSlop) {
     if (fps <= 0)
         throw RangeError(fmt::format("A space cannot run at {} frames a second", fps));
+    if (!worldBoundary && !edition.culls)
+        this->worldBoundary = AABB::createAt(0, 0, DEFAULT_REACH, DEFAULT_REACH);
     setRate(pps, 1);
     setDamping(edition.damping);
     addRigidBody(*ground);

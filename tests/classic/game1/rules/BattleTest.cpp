@@ -303,5 +303,22 @@ TEST_F(Siege, ARoyalSurvivesAFallOntoAFloorButNotARideToTheRight) {
     EXPECT_EQ(ride(3), 1);
 }
 
+TEST_F(Siege, TheTrialTowerStandsOnTheGroundWithItsRoyalInTheTopStorey) {
+    open(BASE);
+    Dizero& dizero = battle->dizero();
+    dizero.createTower(2000, 425);
+    const auto& blocks = dizero.blocks();
+    ASSERT_EQ(blocks.size(), 1u + 11);
+    const RigidBody &lastWall = *blocks[6], &roof = *blocks[10], &royal = *blocks[11];
+    EXPECT_EQ(lastWall.p, (physics::Vector2D{2069, 87.5}));
+    EXPECT_EQ(lastWall.m, 400);
+
+    // Three storeys of a wall and a floor are 396 high.
+    wait(4000);
+    EXPECT_NEAR(roof.p.y, 425 - 396 - 24, 2);
+    EXPECT_NEAR(royal.p.y, 425 - 264 - 33, 3);
+    EXPECT_EQ(std::pair(dizero.deadRoyalty(), dizero.totalRoyalty()), std::pair(0, 2));
+}
+
 } // namespace
 } // namespace ks::classic::game1

@@ -93,8 +93,12 @@ TEST_F(Particles, LeaveACircleOutwardsOrSteerForATarget) {
     const auto homing = make<ParticleEmitter>(ParticleEmitterData{.emitToPoint = Point{0, 1e6}, .angVel = 90});
     homing->emit();
     run(*homing, 100);
-    const Point v = homing->particles()[0]->v;
-    EXPECT_NEAR(toDegrees(std::atan2(v.y, v.x)), 9, 0.1);
+    Particle& particle = *homing->particles()[0];
+    EXPECT_NEAR(particle.angle(), 9, 0.1);
+    particle.setAngle(90);
+    EXPECT_NEAR(particle.v.y, 100, 0.01);
+    particle.setVelocity(30);
+    EXPECT_NEAR((particle.v - Point{0, 30}).length(), 0, 0.01);
 }
 
 } // namespace
