@@ -7,11 +7,12 @@ import json
 import math
 from xml.sax.saxutils import escape
 
-from ._pieces import MATERIALS, THEME_OF_TERRAIN, prop_of, split_theme
+from ._pieces import MATERIALS, PEOPLE, THEME_OF_TERRAIN, prop_of, split_theme
 from ._site import Site
 
 ROOF_END, ROOF_MIDDLE = 60, 100
 MERLON_GAP = 14
+SIDESTEPS = sorted(range(-16, 17), key=abs)
 
 
 def castle(name, layers, *, gold, pieces=None, people=None, by=None):
@@ -42,12 +43,23 @@ class Castle(Site):
         self.name, self.layers, self.gold, self.author = name, layers, gold, author
 
     def put(self, names, x, gap=6, under=math.inf):
-        """Props and people side by side: "barrel king barrel"."""
-        widths = [prop_of(name, self.theme)[1].width for name in names.split()]
+        """Props and people side by side: "barrel king barrel".
+
+        The row steps aside if someone would stand on the seam of two blocks: they would keep meeting one or the
+        other anew, and die of it.
+        """
+        names = names.split()
+        widths = [prop_of(name, self.theme)[1].width for name in names]
         left = x - (sum(widths) + gap * (len(widths) - 1)) / 2
-        for name, width in zip(names.split(), widths):
-            self.prop(name, left + width / 2, under)
-            left += width + gap
+        places = [left + sum(widths[:i]) + gap * i + width / 2 for i, width in enumerate(widths)]
+        feet = [(place, width) for name, place, width in zip(names, places, widths) if name in PEOPLE]
+        for step in SIDESTEPS:
+            if not any(self.is_on_seam(place + step, width, under) for place, width in feet):
+                break
+        else:
+            raise ValueError(f"someone at x {x:g} stands on a seam")
+        for name, place in zip(names, places):
+            self.prop(name, place + step, under)
 
     def row(self, name, x, count, gap=4, under=math.inf):
         self.put(f"{name} " * count, x, gap, under)

@@ -87,6 +87,12 @@ class Site:
         return max([max(self.heights[max(first, 0):last + 1]) + GROUND_RADIUS,
                     *(piece.top for piece in self.pieces if piece.spans(x, width) and piece.top <= under)])
 
+    def is_on_seam(self, x, width, under=math.inf):
+        """Whether a piece would rest on more than one loose piece."""
+        floor = self.floor(x, width, under)
+        return sum(piece.spans(x, width) and abs(piece.top - floor) < TOLERANCE and not piece.is_fixed
+                   for piece in self.pieces) > 1
+
     def prop(self, name, x, under=math.inf):
         code, prop = prop_of(name, self.theme)
         bottom = self.floor(x, prop.width, under)

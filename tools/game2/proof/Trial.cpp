@@ -10,10 +10,10 @@
 namespace ks::classic::game2::proof {
 namespace {
 
-constexpr int STANDING_FRAMES = 1000;
+constexpr int SETTLING_FRAMES = 300, STANDING_FRAMES = 900;
 constexpr double MOST_SETTLING = 8;
-/// Meeting the floor costs a person a point, and settling may part them from it once or twice.
-constexpr int MOST_BRUISES = 5;
+/// Meeting the floor costs a person one point of 25, and settling may part them from it a few times.
+constexpr int LEAST_HEALTH = 15;
 constexpr int PERSON_WEIGHT = 100;
 
 } // namespace
@@ -37,16 +37,20 @@ std::string Trial::faultsAtRest() {
     std::vector<std::pair<std::shared_ptr<GameBlock>, physics::Vector2D>> places;
     for (const auto& block : game->blocks)
         places.emplace_back(block, block->p);
+    Runtime::current().advanceFrames(SETTLING_FRAMES);
+    const int settledResistance = resistance();
     Runtime::current().advanceFrames(STANDING_FRAMES);
 
     std::string faults;
     if (places.size() != game->dizeroCode.dizeroData->size())
-        faults = "not every entry was built; ";
+        faults += "not every entry was built; ";
+    if (resistance() < settledResistance)
+        faults += "someone goes on being hurt; ";
     for (const auto& [block, place] : places) {
         const bool moved = (block->p - place).magnitude2() > MOST_SETTLING * MOST_SETTLING;
-        if (moved || block->isDead || (block->isPerson() && block->health < block->maxHealth - MOST_BRUISES))
+        if (moved || block->isDead || (block->isPerson() && block->health < LEAST_HEALTH))
             faults += fmt::format("{} at {:.0f},{:.0f} {}; ", block->material, place.x - Level::terrainOffset, place.y,
-                                  moved ? "moved" : "was hurt");
+                                  moved ? "moved" : fmt::format("is down to {}", block->health));
     }
     return faults;
 }

@@ -106,4 +106,13 @@ Finding search(const CampaignCastle& castle, int effort) {
     return best;
 }
 
+std::map<std::string, int> survey(const CampaignCastle& castle) {
+    Trial trial(castle);
+    trial.gunner.awaitFirstTurn();
+    std::map<std::string, int> wins;
+    for (const Throw& shot : throwsFor(castle, 1))
+        wins[shot.projectile] += imagine(trial, shot) == 0;
+    return wins;
+}
+
 } // namespace ks::classic::game2::proof

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace ks::classic::game2::proof {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view USAGE = R"(Run from the project's root:
   keepsmash2-castles stand [CASTLE...]         checks that each stands when left alone
   keepsmash2-castles solve EFFORT [CASTLE...]  records throws for each whose own no longer earn gold; EFFORT is 1 to 4
+  keepsmash2-castles survey [CASTLE...]        counts the swings that win with one throw, by projectile
   keepsmash2-castles sheet STEM [CASTLE...]    draws contact sheets
 A CASTLE is "base", "expansion-2" (a province) or "base-7-3".
 )";
@@ -68,6 +69,9 @@ bool run(std::span<const std::string> words) {
     } else if (words.size() >= 2 && words[0] == "solve") {
         for (const CampaignCastle& castle : select(words.subspan(2)))
             passed &= solve(castle, std::max(std::atoi(words[1].c_str()), 1));
+    } else if (!words.empty() && words[0] == "survey") {
+        for (const CampaignCastle& castle : select(words.subspan(1)))
+            report(castle, fmt::format("{} (gold within {})", survey(castle), castle.code.throws));
     } else if (words.size() >= 2 && words[0] == "sheet") {
         drawContactSheets(select(words.subspan(2)), words[1]);
     } else {

@@ -18,7 +18,7 @@ def bomb_shelter(c):
 @castle("Valley Palace", "tm mc bc wc id", gold=1, pieces=63, people=4)
 def valley_palace(c):
     """Sheltered on both sides, and open to the sky."""
-    c.ground((0, 150, 140), (380, 860, -10), (1020, 1100, 180))
+    c.ground((0, 150, 140), (380, 860, -10), (960, 1100, 130))
     c.theme = "city"
     c.house("column+arch stone+wood", 620, "barrel | guard | powder knight | barrel / queen | powder king / chest",
             wall=10, roof="cone")
@@ -29,8 +29,8 @@ def valley_palace(c):
     c.put("torch", 395)
     c.put("torch", 845)
     c.house("door+arch stone", 80, " / torch", roof="battlements")
-    c.house("door+arch", 1050, "")
-    c.put("brazier brazier", 1050)
+    c.house("door+arch", 1010, "")
+    c.put("brazier brazier", 1010)
 
 
 @castle("Dizero Miralopolis", "tt mt bc wc id", gold=1, pieces=75, people=4)
@@ -68,13 +68,13 @@ def solid_city(c):
 def sewer_rats(c):
     """They plot under the street, next to what they mean to blow it up with."""
     c.ground((0, 380, 120), (470, 770, -20), (860, 1100, 120))
-    c.house("column+arch", 620, "peasant jester | peasant powder | guard peasant")
-    c.house("wood", 620, "powder wizard", bay=120, wall=10, roof="tiles")
+    c.house("column+arch", 620, "powder jester | peasant powder | powder peasant")
+    c.house("wood", 620, "guard wizard peasant", bay=120, wall=10, roof="tiles")
     c.put("torch", 500)
     c.put("torch", 740)
     c.house("stone", 280, "door", bay=120, height=110, roof="tiles")
     c.pile("barrel", 950, 3)
-    c.row("merlon", 110, 8, gap=14)
+    c.row("merlon", 110, 7, gap=14)
 
 
 @castle("Ballroom Dance", "tc mc bd wc ie", gold=1, pieces=59, people=12)
@@ -88,7 +88,7 @@ def ballroom_dance(c):
     c.put("gargoyle_right", 795)
     c.put("stairs_up", 370)
     c.put("stairs_down", 870)
-    c.row("torch", 230, 8, gap=20)
+    c.row("torch", 190, 8, gap=10)
 
 
 PROVINCES = [

@@ -34,17 +34,17 @@ def king_of_the_hill(c):
 
 @castle("Three Little Princes", "tt mg bt wr ie", gold=1, pieces=18, people=3)
 def three_little_princes(c):
-    """One built with straw, one with sticks and one with stone, and all of them on top of each other."""
-    c.ground((0, 350, 10), (480, 760, 30), (950, 1100, -20))
-    c.house("stone wood wood:jungle", 620, "prince / prince / prince", bay=120, height=100, wall=10, roof="thatch")
-    c.put("stairs_up", 505)
-    c.row("spear", 720, 3, gap=8)
+    """One built with straw, one with sticks and one with stone."""
+    c.ground((0, 300, 10), (440, 760, 30), (950, 1100, -20))
+    c.house("wood:jungle", 500, "prince", bay=90, wall=10, roof="thatch")
+    c.house("wood", 610, "prince", bay=90, height=160, wall=10, roof="tiles")
+    c.house("stone", 710, "prince", bay=80, height=120, wall=10, roof="gargoyle gargoyle_right")
 
 
 @castle("Fort Hilly", "tm mm bg wc id", gold=1, pieces=28, people=4)
 def fort_hilly(c):
     """A stockade on the first hill, which does nothing for the fort on the second."""
-    c.ground((0, 120, 0), (270, 370, 70), (470, 490, 30), (600, 820, 110), (1000, 1100, 40))
+    c.ground((0, 100, 0), (250, 390, 70), (480, 490, 30), (600, 820, 110), (1000, 1100, 40))
     c.row("spear", 320, 9, gap=4)
     c.house("wood", 710, "guard | guard / knight king / chest", bay=100, wall=10, roof="cone")
     c.put("torch", 630)
@@ -68,10 +68,10 @@ def great_tower(c):
     c.house("column+stone stone wood", 640, "barrel | door | barrel / guard | knight / chest | queen / king", bay=90,
             height=90, wall=10)
     c.house("wood", 640, "brazier", bay=50, height=50, wall=10, roof="spire")
-    c.put("gargoyle", 520)
-    c.put("gargoyle_right", 760)
-    c.put("spire", 572)
-    c.put("spire", 708)
+    c.put("spire", 528)
+    c.put("spire", 752)
+    c.put("gargoyle", 572)
+    c.put("gargoyle_right", 708)
     c.put("stairs_up", 450)
     c.put("stairs_down", 830)
     c.row("spike", 290, 9, gap=8)
@@ -94,10 +94,10 @@ def outpost(c):
     c.ground((0, 300, 20), (520, 780, 60), (950, 1100, 120))
     c.theme = "jungle"
     c.house("wood", 650, "ladder | barrel", bay=80, height=150, wall=10)
-    c.beam("wood", 650, 240)
+    c.beam("wood", 650, 260)
     c.house("wood", 650, "guard guard | knight guard", bay=100, wall=10, roof="thatch")
-    c.put("brazier", 539)
-    c.put("brazier", 761)
+    c.put("brazier", 530)
+    c.put("brazier", 770)
     c.row("spear", 250, 8, gap=3)
     c.put("stairs_up", 100)
 
@@ -107,7 +107,7 @@ def beach_house(c):
     """Seven came for the weekend. The stilts were meant for two."""
     c.ground((0, 260, 30), (480, 1100, -20))
     c.house("wood", 640, " | ", bay=120, height=130, wall=10)
-    c.house("wood", 640, "queen prince | jester princess / king peasant guard", bay=120, wall=10, roof="thatch")
+    c.house("wood", 640, "queen prince peasant | jester princess guard / king", bay=120, wall=10, roof="thatch")
     c.put("brazier", 545)
     c.put("barrel", 735)
     c.put("stairs_up", 465)
@@ -124,7 +124,7 @@ def scenic_view(c):
     c.put("merlon queen brazier", 570)
     c.put("gargoyle_right", 800)
     c.put("stairs_down", 875)
-    c.row("spear", 330, 10, gap=14)
+    c.row("spear", 310, 10, gap=6)
 
 
 @castle("Window Shopping", "tg mg bg wl id", gold=1, pieces=49, people=8)

@@ -59,7 +59,7 @@ def i_re_fuse(c):
 def from_above(c):
     """Two wells with thick sides and thin lids."""
     for x, person in (480, "knight"), (760, "wizard"):
-        c.posts("iron", x - 60, x + 60, height=200, width=40)
+        c.posts("iron:city", x - 60, x + 60, height=200, width=40)
         c.put(f"{person} charge", x)
         c.beam("wood", x, 120)
         c.put("imp", x - 70)
@@ -73,7 +73,7 @@ def from_above(c):
 def open_the_hatch(c):
     """An iron hold under the ash. Lift the lid, then drop something in."""
     c.ground((0, 380, 130), (470, 770, -20), (860, 1100, 130))
-    c.house("iron", 620, "guard barrel | king queen", bay=140, height=130, wall=30, slab=10)
+    c.house("iron:desert", 620, "guard barrel | king queen", bay=140, height=130, wall=30, slab=10)
     c.courses("wood", 620, 200, 120)
     c.put("brazier", 620)
     c.put("imp", 498)

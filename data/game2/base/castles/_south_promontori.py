@@ -103,7 +103,7 @@ def junkyard_keeper(c):
 @castle("Beach Front Dizero", "tt mj bt wc ia", gold=1, pieces=36, people=1)
 def beach_front(c):
     """A sand castle, at full size and with one tenant."""
-    c.ground((0, 300, -20), (480, 820, 20), (1000, 1100, 70))
+    c.ground((0, 300, -20), (480, 820, 20), (960, 1100, 70))
     c.theme = "desert"
     for x in 520, 780:
         c.wall("stone", x, 1, 3, height=60)
@@ -112,15 +112,15 @@ def beach_front(c):
     c.put("brazier", 570)
     c.put("brazier", 730)
     c.theme = "coast"
-    c.row("spear", 250, 10, gap=16)
-    c.put("stairs_down", 1045)
+    c.row("spear", 190, 10, gap=8)
+    c.put("stairs_down", 1015)
 
 
 @castle("Look Behind You", "tt mt bg wc im", gold=1, pieces=40, people=1)
 def look_behind_you(c):
     """Every defence faces front. The powder is at the back, at the foot of a slope."""
     c.ground((0, 800, 0), (960, 1100, 190))
-    c.row("spear", 400, 12)
+    c.row("spear", 360, 12)
     c.wall("iron", 510, 2, 5, height=50)
     c.roof("battlements", 510, 80)
     c.house("iron+stone", 620, "knight", slab=20, roof="battlements")
@@ -131,14 +131,14 @@ def look_behind_you(c):
 @castle("Arrow Tower", "tj mm bj wc im", gold=2, pieces=41, people=2)
 def arrow_tower(c):
     """It points the way: a thin shaft, with feathers at the foot and a broad head."""
-    c.put("stairs_up", 545)
-    c.put("stairs_down", 775)
+    c.put("stairs_up", 565)
+    c.put("stairs_down", 755)
     c.house("stone", 660, "barrel / guard / ladder", bay=80, slab=10)
     c.beam("iron", 660, 220)
     c.house("wood", 660, "barrel | knight | barrel", bay=70, wall=10)
     c.courses("wood", 660, 180, 140, 100)
     c.put("cone", 660)
-    c.row("spike", 400, 12, gap=8)
+    c.row("spike", 370, 12, gap=6)
 
 
 @castle("Unmanned Tower", "tt mj bg wr id", gold=1, pieces=30, people=2)

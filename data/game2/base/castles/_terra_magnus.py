@@ -46,8 +46,8 @@ def sacrifice(c):
     c.put("torch", 800)
     c.put("stairs_up", 365)
     c.put("stairs_down", 875)
-    c.row("spear", 220, 11, gap=8)
-    c.row("spear", 1010, 10, gap=8)
+    c.row("spear", 230, 11)
+    c.row("spear", 1005, 10)
 
 
 @castle("Fire Proof Walls", "tt mt bd wc ie", gold=1, pieces=62, people=8)
@@ -86,7 +86,8 @@ def broken_circuit(c):
 def power_station(c):
     """Two chimneys, and the whole shift standing on one iron floor."""
     c.beam("iron", 620, 300)
-    c.house("iron", 620, "peasant guard | wizard | peasant guard / knight | king jester | barrel", bay=100, wall=10)
+    c.house("iron:city", 620, "peasant guard | wizard | peasant guard / knight | king jester | barrel", bay=100,
+            wall=10)
     for x in 520, 720:
         c.house("stone", x, " / ", bay=50, height=70, wall=10, roof="brazier")
     c.put("torch", 620)
@@ -115,11 +116,11 @@ def antenna(c):
 @castle("Electrical Problems", "tj mj bm wl id", gold=2, pieces=70, people=2)
 def electrical_problems(c):
     """Two houses, wired by different hands, with a wooden junction box between them."""
-    c.beam("iron", 400, 140)
-    c.house("iron", 400, "guard / barrel / ladder", bay=110, wall=10, roof="torch torch")
+    c.beam("iron:city", 400, 140)
+    c.house("iron:city", 400, "guard / barrel / ladder", bay=110, wall=10, roof="torch torch")
     c.house("wood", 590, "crate | crate / crate | crate / charge", bay=70, height=60, wall=10, roof="cone")
     c.beam("iron", 820, 220)
-    c.house("stone+iron iron", 820, "king | chest / | coffer / ", bay=100, wall=10, roof="torch")
+    c.house("stone+iron:desert iron:desert", 820, "king | chest / | coffer / ", bay=100, wall=10, roof="torch")
     c.put("gargoyle", 740)
     c.put("gargoyle_right", 900)
     c.row("spear", 230, 8)
@@ -131,20 +132,20 @@ def thick_walls(c):
     """Too thick to break, until they are brittle."""
     for x in 470, 770:
         c.wall("stone", x, 3, 2, height=100)
-    c.house("stone", 620, "guard knight / king", bay=170, wall=40, slab=20)
+    c.house("stone", 620, "guard powder knight / king powder", bay=170, wall=40, slab=20)
     c.put("gargoyle", 440)
     c.put("gargoyle_right", 800)
     c.put("cone", 620)
-    c.row("spike", 360, 4)
+    c.row("spike", 360, 2)
 
 
 @castle("Iron Temple", "tj mj bd wc ir", gold=2, pieces=84, people=4)
 def iron_temple(c):
     """Colonnade on colonnade, and not a splinter of wood."""
-    c.house("iron", 620,
+    c.house("iron:desert", 620,
             "brazier | torch | guard | knight | torch | brazier / coffer | wizard | barrel | coffer / "
             "brazier | king", bay=80, wall=10)
-    c.courses("iron", 620, 140, 100, 60)
+    c.courses("iron:desert", 620, 140, 100, 60)
     c.put("spire", 620)
     for reach in 140, 220:
         c.put("gargoyle", 620 - reach)

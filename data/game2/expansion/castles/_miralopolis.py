@@ -88,7 +88,7 @@ def the_hourglass(c):
     c.put("brazier", 860)
 
 
-@castle("The Last Dizero", "tc mc bc wr in", gold=4, by="The Old Guard")
+@castle("The Last Dizero", "tc mc bc wc ie", gold=3, by="The Old Guard")
 def last_stand(c):
     """A barbican, a keep on its rock and a tower behind, with everyone who is left."""
     c.rock(480, ".#####. (#####)")

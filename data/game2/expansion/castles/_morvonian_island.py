@@ -6,10 +6,13 @@ from game2.castles._castle import castle
 @castle("First Footing", "tg mg bg wc im", gold=1, by="Mortar Mabel")
 def first_footing(c):
     """The plinth will be there long after the house."""
-    c.rock(480, "(####)")
-    c.house("wood", 600, "guard / king", bay=120, height=110, wall=10, roof="tiles")
-    c.put("flag", 400)
-    c.put("barrel crate", 780)
+    c.rock(440, ".(####) (######)")
+    c.house("wood", 600, "guard | king", bay=80, height=130, wall=10)
+    c.beam("wood", 600, 220)
+    c.roof("tiles", 600, 220)
+    c.put("flag", 600)
+    c.put("banner", 400)
+    c.put("barrel crate", 820)
 
 
 @castle("Glass Houses", "tg mg bm wc id", gold=1, by="Pane Jane")
@@ -71,7 +74,7 @@ def the_good_ship(c):
     c.rock(880, ".() (##)")
 
 
-@castle("Upstairs, Downstairs", "tg mg bg wl ie", gold=2, by="Lady Landing")
+@castle("Upstairs, Downstairs", "tg mg bg wc ia", gold=2, by="Lady Landing")
 def upstairs_downstairs(c):
     """A house for every step of society."""
     c.rock(360, "........### ....####### ###########")

@@ -12,7 +12,7 @@ def thin_ice(c):
     c.put("barrel", 770)
 
 
-@castle("The Igloo", "ts ms bs ws in", gold=1, by="Chilly Willa")
+@castle("The Igloo", "ts ms bs wc in", gold=1, by="Chilly Willa")
 def the_igloo(c):
     """Snug, until the roof comes in."""
     c.house("ice", 620, "peasant brazier jester", bay=220, wall=40, slab=20)
@@ -74,14 +74,14 @@ def the_ski_lodge(c):
     c.ground((0, 400, 0), (720, 1100, 200))
     c.house("wood", 330, "peasant barrel", bay=120, wall=10, roof="thatch")
     c.house("ice+wood wood", 820, "prince | barrel / princess", bay=90, roof="tiles")
-    c.rock(480, "#", at=40)
-    c.rock(600, "#", at=160)
+    c.rock(480, "# #")
+    c.rock(600, "# # #", at=80)
     c.put("flag", 500)
     c.put("flag", 620)
     c.row("spike", 1000, 5)
 
 
-@castle("The Winter Palace", "ts ms bs ws ie", gold=3, by="Tsarina Sleet")
+@castle("The Winter Palace", "ts ms bs ws im", gold=2, by="Tsarina Sleet")
 def winter_palace(c):
     """Ice and stained glass, three wings wide."""
     c.rock(320, ".....(###)..... (#############)")

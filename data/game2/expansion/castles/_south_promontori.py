@@ -39,7 +39,7 @@ def wishing_well(c):
     c.put("torch", 770)
 
 
-@castle("The Lighthouse", "tt mt bt wr in", gold=1, by="Wick Trimmer")
+@castle("The Lighthouse", "tt mt bt wc in", gold=1, by="Wick Trimmer")
 def the_lighthouse(c):
     """A lamp room of glass, at the end of the mole."""
     c.ground((0, 250, 30), (420, 1100, -20))
@@ -52,7 +52,7 @@ def the_lighthouse(c):
     c.pile("barrel", 480, 3)
 
 
-@castle("Pinball", "td md bd wl ie", gold=2, by="Tilt")
+@castle("Pinball", "td md bd wc ie", gold=2, by="Tilt")
 def pinball(c):
     """Bumpers in the air, and the prizes underneath."""
     c.house("wood", 480, "guard charge", wall=10, roof="battlements")
@@ -81,14 +81,14 @@ def the_aqueduct(c):
     c.rock(280, "# # # # # # #")
     c.rock(920, "# # # # # # #")
     c.house("column+arch", 620, " | | barrel | | / | powder | | powder | ")
-    c.put("guard", 470)
+    c.put("guard", 430)
     c.put("knight wizard", 620)
-    c.put("prince", 770)
+    c.put("prince", 810)
     c.put("banner", 300)
     c.put("banner", 940)
 
 
-@castle("The Twin Forts", "td md bd wc ir", gold=3, by="Castor and Bollard")
+@castle("The Twin Forts", "td md bd wc ir", gold=2, by="Castor and Bollard")
 def twin_forts(c):
     """One for each brother, and a shared magazine that neither will guard."""
     c.rock(320, "<##> .##.")

@@ -48,7 +48,7 @@ def the_wooden_horse(c):
     c.put("thatch_left thatch_right", 660, gap=0)
 
 
-@castle("The Crater", "tv mv bv wl in", gold=2, by="Magma Meg")
+@castle("The Crater", "tv mv bv wc ie", gold=2, by="Magma Meg")
 def the_crater(c):
     """A hermitage where nobody else would build."""
     c.ground((0, 120, 0), (340, 380, 200), (520, 720, 40), (860, 900, 220), (1060, 1100, 60))
@@ -59,7 +59,7 @@ def the_crater(c):
     c.put("flag", 880)
 
 
-@castle("Sky Islands", "tj mj bj wc id", gold=3, by="Cloud Nina")
+@castle("Sky Islands", "tj mj bj wc id", gold=2, by="Cloud Nina")
 def sky_islands(c):
     """Three rocks that forgot to fall, each with a tenant."""
     c.rock(280, "<##> .<>.", at=80)
@@ -83,7 +83,7 @@ def the_anvil(c):
     c.pile("barrel", 850, 3)
 
 
-@castle("The Four Elements", "tv mv bv wl ie", gold=3, by="Alchemist Al")
+@castle("The Four Elements", "tv mv bv wc ir", gold=2, by="Alchemist Al")
 def four_elements(c):
     """Wood, iron, stone and ice: a laboratory for each."""
     c.rock(440, "# # #")
