@@ -276,6 +276,44 @@ TEST(Bombs, TheKindsThatNoWheelOffersWork) {
     battle.runUntil([&] { return wood->p.x > 1900; }, 150);
 }
 
+TEST(Projectiles, EachDoesItsWorkWhereTheTrebuchetThrowsIt) {
+    constexpr int SWING_FRAMES = 47;
+    const auto anyBlock = [](bool GameBlock::*state) {
+        return [state](const Game& game) { return std::ranges::any_of(game.blocks, state); };
+    };
+    const auto blasts = [](const Game& game) {
+        return std::ranges::count(game.effects, "BombExplosionAnim", &MovieClip::symbol) > 0;
+    };
+    const auto opensField = [](const Game& game) { return game.forceEffects.size() == 1; };
+    const auto fragments = [](const Game& game) {
+        return std::ranges::count(game.projectiles, "rmb", &Projectile::material) == 5;
+    };
+    const struct {
+        std::string_view code, floor;
+        std::function<bool(const Game&)> worked;
+    } cases[] = {
+        {"rf", "bws", anyBlock(&GameBlock::isOnFire)},
+        {"rlb", "bws", anyBlock(&GameBlock::isOnFire)},
+        {"rl", "bis", anyBlock(&GameBlock::isElectric)},
+        {"rr", "bis", anyBlock(&GameBlock::isFrozen)},
+        {"ra", "bis", anyBlock(&GameBlock::isMelting)},
+        {"rb", "bis", blasts},
+        {"rmb", "bis", blasts},
+        {"rfrb", "bis", fragments},
+        {"rp", "bis", opensField},
+        {"rip", "bis", opensField},
+    };
+    Battle battle;
+    for (const auto& [code, floor, worked] : cases) {
+        SCOPED_TRACE(code);
+        Game& game = battle.play({fmt::format("{},550,659,2,11,90", floor)});
+        game.trebuchet->reload(code);
+        battle.throwAfter(SWING_FRAMES);
+        EXPECT_FALSE(worked(game));
+        battle.runUntil([&] { return worked(game); }, 200);
+    }
+}
+
 TEST(Portal, WaitsThenPullsThenBurstsOutwards) {
     Battle battle;
     Game& game = battle.play({"bis,300,669,1,1,90", "bis,1050,669,1,1,90"});
