@@ -55,12 +55,15 @@ void PiecePicture::setUp() {
 void PiecePicture::applyOverlay(const Texture& overlay) {
     const auto source = overlay.bitmap->pixels();
     const PixelBox tile = overlay.bitmap->pixelBox(overlay.region);
+    const auto marked = [](std::uint32_t pixel, std::uint32_t mark) { return over(faded(mark, pixel >> 24), pixel); };
     Pixels& target = shown->editPixels();
     for (int y = 0; y < target.height; ++y) {
         const std::uint32_t* marks = source->row(tile.top + y % tile.height()) + tile.left;
-        std::uint32_t* row = target.row(y);
-        for (int x = 0; x < target.width; ++x)
-            row[x] = over(faded(marks[x % tile.width()], row[x] >> 24), row[x]);
+        // Tile by tile, which the compiler can vectorise: electricity redraws its pieces every other frame.
+        for (int left = 0; left < target.width; left += tile.width()) {
+            std::uint32_t* run = target.row(y) + left;
+            std::transform(run, run + std::min(tile.width(), target.width - left), marks, run, marked);
+        }
     }
     overlaid = true;
 }
