@@ -67,8 +67,8 @@ def solid_city(c):
 @castle("Sewer Rats", "tc mc bc wc in", gold=1, pieces=39, people=6)
 def sewer_rats(c):
     """They plot under the street, next to what they mean to blow it up with."""
-    c.ground((0, 380, 120), (470, 770, -20), (860, 1100, 120))
-    c.house("column+arch", 620, "powder jester | peasant powder | powder peasant")
+    c.ground((0, 380, 90), (470, 770, -20), (860, 1100, 90))
+    c.house("column+wood", 620, "powder jester | peasant powder | powder peasant")
     c.house("wood", 620, "guard wizard peasant", bay=120, wall=10, roof="tiles")
     c.put("torch", 500)
     c.put("torch", 740)

@@ -88,16 +88,16 @@ def the_hourglass(c):
     c.put("brazier", 860)
 
 
-@castle("The Last Dizero", "tc mc bc wc ie", gold=3, by="The Old Guard")
+@castle("The Last Dizero", "tc mc bc wc ie", gold=2, by="The Old Guard")
 def last_stand(c):
     """A barbican, a keep on its rock and a tower behind, with everyone who is left."""
     c.rock(480, ".#####. (#####)")
     c.house("door+arch iron", 340, " / guard", roof="battlements")
-    c.house("stone+iron window+stone ice+wood", 620, "knight powder | powder wizard / queen | prince / king",
+    c.house("stone+iron window+stone ice+wood", 620, "knight barrel | coffer wizard / queen | prince / king",
             roof="cone")
     c.put("banner", 535)
     c.put("banner", 705)
-    c.house("iron stone wood", 830, "jester / powder / princess", bay=100, roof="spire")
+    c.house("iron stone wood", 830, "jester / barrel / princess", slab=20, bay=100, roof="spire")
     c.put("flag", 792)
     c.row("spear", 220, 5)
 
