@@ -130,8 +130,8 @@ class Castle:
     def row(self, names, x, gap=6, **placing):
         """Blocks side by side around x. An entry may be a pair of a name and its `says`."""
         start = len(self.pieces)
-        entries = [(entry, None) if isinstance(entry, str) else entry
-                   for entry in ([names] if isinstance(names, str) else names)]
+        alone = isinstance(names, str) or isinstance(names[-1], dict)
+        entries = [(entry, None) if isinstance(entry, str) else entry for entry in ([names] if alone else names)]
         widths = [KINDS[name].body.width for name, _ in entries]
         left = x - (sum(widths) + gap * (len(widths) - 1)) / 2
         for (name, says), width in zip(entries, widths):
