@@ -65,8 +65,9 @@ TEST_F(MapGraph, RetaggingKeepsTheLinksAndRemovalDropsThem) {
     EXPECT_EQ(a.neighborTags, (Texts{"b", "c"}));
     EXPECT_EQ(kernel->nodes().back().get(), &a);
 
-    kernel->entityManager->remove(shared(&a), false);
-    EXPECT_EQ(a.tag, "");
+    const auto removed = shared(&a);
+    kernel->entityManager->remove(removed, false);
+    EXPECT_EQ(removed->tag, "");
     EXPECT_EQ(b.neighborTags, Texts{});
     EXPECT_EQ(c.neighbors(), std::vector<Node*>{&b});
 }

@@ -12,6 +12,15 @@ int setting(const char* name, int usual) {
     return text ? std::atoi(text) : usual;
 }
 
+/// This error is how the castle editor answers PLAY on a castle without people.
+void forgiveEmptyTestPlay() {
+    const std::vector<std::string>& errors = debug::Debug::loggedErrors();
+    if (errors.size() == 1 && errors[0].find("No people placed in the editor") != std::string::npos) {
+        debug::Debug::clearLoggedErrors();
+        drive::key("Grave");
+    }
+}
+
 class RandomPlay : public Journey, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RandomPlay, BreaksNothing) {
@@ -22,6 +31,7 @@ TEST_P(RandomPlay, BreaksNothing) {
     for (int frames = setting("KEEPSMASH_RANDOM_FRAMES", VISIT); frames > 0 && !failed(); frames -= VISIT) {
         drive::open(GetParam());
         drive::playAtRandom(VISIT, failed);
+        forgiveEmptyTestPlay();
     }
 }
 
