@@ -10,7 +10,6 @@
 #include "harness/Driver.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
-#include "platform/host/Host.h"
 #include "platform/library/Library.h"
 
 namespace ks::test {
@@ -122,13 +121,8 @@ TEST(PopUp, ItsButtonsCallBackAndCloseItEvenAcrossARestart) {
 }
 
 TEST(SocialNetwork, EncodesWhatItShares) {
-    Battle battle;
-    SocialNetwork::twitter(battle.context->library(), "Ré & co!", "");
-    SocialNetwork::facebook(battle.context->library(), "A=B", "http://x/?y");
-    const auto& opened = Host::current().openedUrls();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_TRUE(opened[0].ends_with("/home/?status=R%C3%A9%20%26%20co!%20")) << opened[0];
-    EXPECT_TRUE(opened[1].ends_with("/share.php?u=http%3A%2F%2Fx%2F%3Fy&t=A%3DB")) << opened[1];
+    EXPECT_EQ(SocialNetwork::twitterPath("Ré & co!", ""), "/home/?status=R%C3%A9%20%26%20co!%20");
+    EXPECT_EQ(SocialNetwork::facebookPath("A=B", "http://x/?y"), "/share.php?u=http%3A%2F%2Fx%2F%3Fy&t=A%3DB");
 }
 
 } // namespace

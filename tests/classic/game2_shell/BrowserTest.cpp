@@ -132,6 +132,7 @@ TEST_F(Game2Browser, DetailsShowTheCountsAndPassTheCastleOn) {
     EXPECT_EQ(Host::current().clipboard(), service->shares[0].url);
     choose("twitter_btn");
     choose("facebook_btn");
+    EXPECT_TRUE(Host::current().openedUrls().empty()) << "no site's address is set";
     choose("play_btn");
     EXPECT_EQ(state() + popup(), AppState::GAME);
     choose("back_btn");

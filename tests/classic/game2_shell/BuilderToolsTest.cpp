@@ -157,6 +157,23 @@ TEST_F(BuilderTools, FoundationsFillReplaceAndClearTheirCells) {
     EXPECT_EQ(entries(), Entries{"fss,420,700,1,1,0,1"});
 }
 
+TEST_F(BuilderTools, APressThatEndsUnderADialogDoesNotGoOnAfterIt) {
+    openBuilder(KPS2);
+    importEntries({"bws,500,400,1,1,0"});
+    for (const char* panel : {"C", "T"}) {
+        drive::key(panel);
+        drive::move(at(500, 400));
+        drive::press();
+        command("L");
+        drive::release();
+        const std::string before = exported().toString();
+        choose("close_btn");
+        drive::move(at(700, 300));
+        drive::waitFrames(10);
+        EXPECT_EQ(exported().toString(), before) << panel;
+    }
+}
+
 TEST_F(BuilderTools, ATooltipComesLateAndLeavesWithItsButton) {
     openBuilder(KPS2);
     drive::move("w01_btn");

@@ -217,7 +217,9 @@ void Editor::onMouseDown(const MouseEvent& event) {
 
 void Editor::onMouseUp() {
     mouseDown = false;
-    if (!popups->hasPopup())
+    if (popups->hasPopup())
+        curEditor->cancelPress();
+    else
         curEditor->handleMouseUp();
 }
 

@@ -21,6 +21,8 @@ public:
     /// For presses anywhere on the screen, after the object under the pointer has heard them.
     virtual void handleMouseDown() {}
     virtual void handleMouseUp() {}
+    /// Takes the place of a release that comes while a popup is open.
+    virtual void cancelPress() {}
     /// In every frame of a pan.
     virtual void handleCameraMove() {}
     virtual void handleCameraZoom() {}

@@ -29,7 +29,7 @@ void BattleFlow::startGame() {
                {.notCampaign = !navigator->isCampaignLevel,
                 .newProjectileIndex = campaign->newProjectileIndex,
                 .upgradedTrebuchet = upgraded});
-    if (context->rules.campaign.playerMadeCastles)
+    if (navigator->isCampaignLevel && context->rules.campaign.playerMadeCastles)
         game->setPlayerLink(campaign->levels->getPlayerLink(castle.province, castle.dizero));
     game->start(isRestart() ? 0 : 1);
     listenTo(*game);

@@ -19,12 +19,20 @@ std::string SocialNetwork::encoded(std::string_view value) {
     return text;
 }
 
+std::string SocialNetwork::twitterPath(std::string_view text, std::string_view url) {
+    return fmt::format("/home/?status={}%20{}", encoded(text), encoded(url));
+}
+
+std::string SocialNetwork::facebookPath(std::string_view title, std::string_view url) {
+    return fmt::format("/share.php?u={}&t={}", encoded(url), encoded(title));
+}
+
 void SocialNetwork::twitter(const Library& library, std::string_view text, std::string_view url) {
-    game::Links::open(library, "twitter", fmt::format("/home/?status={}%20{}", encoded(text), encoded(url)));
+    game::Links::open(library, "twitter", twitterPath(text, url));
 }
 
 void SocialNetwork::facebook(const Library& library, std::string_view title, std::string_view url) {
-    game::Links::open(library, "facebook", fmt::format("/share.php?u={}&t={}", encoded(url), encoded(title)));
+    game::Links::open(library, "facebook", facebookPath(title, url));
 }
 
 } // namespace ks::classic::game2

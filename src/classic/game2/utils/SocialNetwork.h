@@ -15,6 +15,9 @@ struct SocialNetwork {
     static void twitter(const Library& library, std::string_view text, std::string_view url);
     static void facebook(const Library& library, std::string_view title, std::string_view url);
 
+    /// What follows the site's address.
+    static std::string twitterPath(std::string_view text, std::string_view url);
+    static std::string facebookPath(std::string_view title, std::string_view url);
     /// A text as it may stand in an address's query.
     static std::string encoded(std::string_view value);
 };

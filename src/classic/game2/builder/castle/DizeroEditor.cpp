@@ -92,11 +92,8 @@ void DizeroEditor::wireModifiers() {
 }
 
 void DizeroEditor::setTool(Tool next) {
-    if (std::exchange(toolState, next) != next) {
-        press.reset();
-        handles->release();
-        drawArea->graphics().clear();
-    }
+    if (std::exchange(toolState, next) != next)
+        cancelPress();
     const bool placing = next == Tool::Place;
     markButton(*clip("place_btn"), placing);
     markButton(*clip("transform_btn"), !placing);
@@ -170,11 +167,9 @@ void DizeroEditor::handleMouseDown() {
 
 void DizeroEditor::handleMouseUp() {
     const bool places = toolState == Tool::Place && canPlaceBlock();
-    const std::optional<Press> ended = std::exchange(press, std::nullopt);
+    const std::optional<Press> ended = press;
     modifiedBlock |= handles->isHeld();
-    palette->isScrolling = false;
-    handles->release();
-    drawArea->graphics().clear();
+    cancelPress();
     // Without a press of its own, the release ends a pan or belongs to a dialog.
     if (!ended)
         return;
@@ -194,9 +189,15 @@ void DizeroEditor::handleMouseUp() {
     modifiedBlock = false;
 }
 
-void DizeroEditor::handleCameraMove() {
+void DizeroEditor::cancelPress() {
     press.reset();
+    palette->isScrolling = false;
     handles->release();
+    drawArea->graphics().clear();
+}
+
+void DizeroEditor::handleCameraMove() {
+    cancelPress();
     handleCameraZoom();
 }
 

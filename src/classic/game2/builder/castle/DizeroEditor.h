@@ -20,6 +20,7 @@ public:
     void handleKeyUp(const KeyboardEvent& event) override;
     void handleMouseDown() override;
     void handleMouseUp() override;
+    void cancelPress() override;
     void handleCameraMove() override;
     void handleCameraZoom() override;
     void handleBlockAdded(EditorBlock& block) override;

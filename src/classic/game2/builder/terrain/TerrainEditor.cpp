@@ -142,6 +142,11 @@ void TerrainEditor::handleMouseUp() {
     edit.castle().adjustAllBlocksAlongTerrain();
 }
 
+void TerrainEditor::cancelPress() {
+    if (mouseDown)
+        handleMouseUp();
+}
+
 void TerrainEditor::update() {
     const BuilderEdition& edition = BuilderEdition::of(edit.context());
     const bool isWorkFrame = ++frameCount % edition.toolInterval == 0;

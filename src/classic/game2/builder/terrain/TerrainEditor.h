@@ -22,6 +22,7 @@ public:
     void handleKeyUp(const KeyboardEvent& event) override;
     void handleMouseDown() override { mouseDown = true; }
     void handleMouseUp() override;
+    void cancelPress() override;
     void handleCameraZoom() override { resetToolGraphic(); }
     void update() override;
 
