@@ -40,8 +40,15 @@ void Settings::setSoundVolume(double) {
 
 void Settings::setDisableSound(bool disable) {
     soundDisabled = disable;
+    // Stored settings can arrive while the application is in the background. The engine has to be muted afresh over
+    // the silenced mixer, or it would bring the sound back on return.
+    const bool mutesAfresh = disable && sound::SoundEngine::isMuted();
+    if (mutesAfresh)
+        sound::SoundEngine::unMute();
     if (GameSettings::muted() != disable)
         GameSettings::toggleSound();
+    if (mutesAfresh)
+        sound::SoundEngine::mute();
     setSoundVolume(MASTER_VOLUME);
 }
 

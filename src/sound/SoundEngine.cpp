@@ -116,6 +116,7 @@ std::shared_ptr<SoundAsset> SoundEngine::setSoundAsset(std::string_view name, st
 void SoundEngine::tearDown() {
     for (SoundObject& start : std::exchange(activeSoundObjects, {}))
         start.stop();
+    unload();
     SoundFinder::tearDown();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "platform/text/TextField.h"
+#include "sound/SoundEngine.h"
 #include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
 
@@ -191,6 +192,16 @@ TEST_F(Saves, TheSlotsDeviceSyncsOnlyAfterTheOnlineOneHas) {
     runtime->advance(100);
     EXPECT_EQ(badgeText(), "Saved");
     EXPECT_NE(stored(), before);
+}
+
+TEST_F(Saves, SoundThatIsDisabledInTheBackgroundStaysOffOnReturn) {
+    sound::SoundEngine::mute();
+    Global::settings().setDisableSound(true);
+    EXPECT_TRUE(sound::SoundEngine::isMuted());
+    sound::SoundEngine::unMute();
+    EXPECT_EQ(Mixer::current().volume(), 0);
+    Global::settings().setDisableSound(false);
+    EXPECT_EQ(Mixer::current().volume(), 0.25);
 }
 
 TEST_F(Saves, SettingsTakeEffectAtOnceAndAtTheNextStart) {

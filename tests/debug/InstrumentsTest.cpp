@@ -108,6 +108,20 @@ TEST_F(Instruments, GameOnesLinesReachATracerOnlyOnceAskedTo) {
     EXPECT_EQ(tracer->text().find("singled out"), std::string::npos);
 }
 
+TEST_F(Instruments, GameOneLosesALineThatCannotBeWrittenAndCarriesOn) {
+    struct Unspeakable {
+        std::string toString() const { throw Error("No words for it."); }
+    };
+    const auto log = make<debug::DebugOutput>();
+    const auto tracer = make<debug::OnScreenTracer>(*log, debug::OnScreenTracer::Options{});
+    log->showOnScreen();
+    tracer->clearOutput();
+    EXPECT_NO_THROW(log->error(Unspeakable{}));
+    EXPECT_EQ(tracer->text(), "");
+    log->out("next");
+    EXPECT_TRUE(tracer->text().ends_with("next  \n"));
+}
+
 TEST_F(Instruments, AChannelThatNobodyListensToIsDropped) {
     struct Deaf : debug::LocalChannel {
         int calls = 0;

@@ -14,15 +14,19 @@ void DebugOutput::write(const std::string& prefix, const std::source_location& l
     const std::string tag = getDebugInfo(location);
     if (tag.find(tagFilter) == std::string::npos)
         return;
-    const std::string line = tag + prefix + textsWithBlanks(arguments);
-    if (onScreen)
-        tracer(line);
-    if (onPage)
-        Runtime::current().findService<PageConsole>()->log(line);
-    if (onChannel) {
-        LocalChannel* channel = Runtime::current().findService<LocalChannel>();
-        if (!channel || !channel->send("debugger", "output", line))
-            showAsTrace();
+    try {
+        const std::string line = tag + prefix + textsWithBlanks(arguments);
+        if (onScreen)
+            tracer(line);
+        if (onPage)
+            Runtime::current().findService<PageConsole>()->log(line);
+        if (onChannel) {
+            LocalChannel* channel = Runtime::current().findService<LocalChannel>();
+            if (!channel || !channel->send("debugger", "output", line))
+                showAsTrace();
+        }
+    } catch (const std::exception&) {
+        // A line that cannot be put into words or delivered is lost; logging never fails its caller.
     }
 }
 
