@@ -41,6 +41,10 @@ STRUCTURE = [
       for material in _BUILDING_MATERIALS for width in LENGTHS),
 ]
 
+# What GameKernel::createTestLevel builds with. The editor does not offer them.
+TEST_WALLS = [*(Kind(f"{material}_wall", material, "20x100") for material in _BUILDING_MATERIALS),
+              Kind("stone_arch", "stone", "100x20")]
+
 DECORATION = [
     Kind("treasure_chest", "chest", "treasure_chest", "BlockChest"),
     Kind("crate_20x20", "wood", "20x20"),
@@ -107,5 +111,5 @@ PROJECTILES = [
 # What the wall cannon fires unless a castle loads it with something else.
 STRAY_SHOTS = [Kind("cannonball", "dense_iron", "projectile10", "Projectile")]
 
-BLOCKS = STRUCTURE + DECORATION + TERRAIN + SPECIAL
+BLOCKS = STRUCTURE + DECORATION + TERRAIN + SPECIAL + TEST_WALLS
 KINDS = {kind.name: kind for kind in BLOCKS + ANIMALS + PEOPLE + PROJECTILES + STRAY_SHOTS}

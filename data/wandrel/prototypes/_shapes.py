@@ -88,6 +88,8 @@ BODIES = {
     **{f"arch{width}x60": arch(width) for width in LENGTHS},
     "20x20": body(20, 20),
     "40x40": body(40, 40),
+    "20x100": body(20, 100),
+    "100x20": body(100, 20),
 
     "treasure_chest": body(44, 34, ((6, 0), (38, 0), (44, 9), (44, 34), (0, 34), (0, 9))),
     "barrel_side": bevelled(32, 40, 4, 13),

@@ -2,6 +2,7 @@
 
 #include "common/Global.h"
 #include "common/campaign/Level.h"
+#include "games/hud/AmmunitionBar.h"
 #include "games/hud/HudControls.h"
 #include "games/hud/panels/HUDObjectives.h"
 #include "utils/Caller.h"
@@ -59,8 +60,9 @@ void Briefing::showObjectives() {
     _objectives = make<HUDObjectives>(&layer(), player(), game().curLevel.get());
     _objectives->setShowClose(false);
     _objectives->setScale(OBJECTIVES_SCALE);
-    _objectives->move((Global::WIDTH() - _objectives->width() * OBJECTIVES_SCALE) / 2, MARGIN);
-    // It may lie over a long row of ammunition, which must stay in reach.
+    const double left = (Global::WIDTH() - _objectives->width() * OBJECTIVES_SCALE) / 2;
+    const Point ammunition = hud.ammunition->corner();
+    _objectives->move(left, MARGIN + (ammunition.x > left ? ammunition.y : 0));
     setLive(*_objectives, false);
     _objectives->show();
     Caller::addCall(OBJECTIVES_SHOWN, {this, &Briefing::unshowObjectives});

@@ -10,10 +10,13 @@
 #include "games/display3d/weapons/WeaponRenderers.h"
 #include "games/dynamics/Background.h"
 #include "games/dynamics/Environment.h"
+#include "games/dynamics/blocks/BlockChest.h"
 #include "games/dynamics/blocks/BlockPerson.h"
+#include "games/dynamics/projectiles/ProjectileExpanding.h"
 #include "games/support/Castles.h"
 #include "games/views3d/GameView3D.h"
 #include "platform/display/BitmapData.h"
+#include "platform/sprites/ImageClip.h"
 #include "platform/sprites/SpriteLayer.h"
 #include "shapes/Polygon.h"
 
@@ -26,6 +29,8 @@ namespace {
 class Renderers : public ShownLevel {
 protected:
     GameView3D& view() const { return dynamic_cast<GameView3D&>(*game->view()); }
+
+    void lookAt(Point world) const { view().boundedCamera().setTo(world.x, world.y, 1); }
 
     template <class Renderer>
     int countPictures() const {
@@ -138,6 +143,93 @@ TEST_F(Renderers, TheSlingShowsOneLoadAndHandsItOverAtTheThrow) {
     EXPECT_FALSE(sling.projectile());
     EXPECT_EQ(bomb->parent(), &world);
     EXPECT_EQ(bomb->position(), Point(shot.renderer()->x, shot.renderer()->y));
+}
+
+TEST_F(Renderers, ACatapultShowsItsLoadOnlyWhileItThrows) {
+    Global::setSavedSiegeWeapon("Catapult");
+    start("tower");
+    SiegeWeapon& catapult = *game->siegeWeapon();
+    const auto& look = *catapult.rendererAs<CatapultRenderer>();
+    lookAt({catapult.x + 100, -290});
+    wait(100);
+    keepShot("catapult_idle");
+    game->player()->loadSiegeWeapon(false);
+    wait(1100);
+    keepShot("catapult_loaded");
+    EXPECT_FALSE(look.projectile());
+
+    catapult.launchAngle = -0.6;
+    catapult.launchVelocity = 600;
+    game->player()->fireSiegeWeapon();
+    wait(50);
+    keepShot("catapult_throwing");
+    const auto stone = look.projectile();
+    ASSERT_TRUE(stone);
+    const Sprite& world = *view().gpuLayer;
+    EXPECT_EQ(world.getChildIndex(stone) + 1, world.getChildIndex(look.getDisplayObjectByName("arm")));
+    wait(220);
+    keepShot("catapult_releasing");
+    EXPECT_LT((stone->position() - catapult.launchPoint).length(), 60) << "the stone would jump as it leaves";
+    wait(300);
+    keepShot("catapult_thrown");
+    EXPECT_FALSE(look.projectile());
+    EXPECT_GT(stone->x(), catapult.launchPoint.x + 100);
+}
+
+TEST_F(Renderers, ASmashedChestOpensItsLidAndVanishes) {
+    start("furniture");
+    const auto chest = find<BlockChest>();
+    lookAt({chest->x, chest->y});
+    wait(100);
+    const auto lid = chest->rendererAs<BlockRenderer>()->getDisplayObjectByName("chest");
+    const auto& clip = dynamic_cast<const ImageClip&>(*lid);
+    keepShot("chest_closed");
+    EXPECT_EQ(clip.currentFrame(), 0);
+    chest->breakApart({}, 0, Block::When::NOW);
+    EXPECT_EQ(clip.currentFrame(), 14);
+    drive::waitFrames();
+    keepShot("chest_open");
+    wait(300);
+    keepShot("chest_gone");
+    EXPECT_FALSE(lid->parent());
+}
+
+TEST_F(Renderers, AnInflatingShotIsDrawnAsLargeAsItIs) {
+    start("timber_yard");
+    const auto shot = game->kernel()->entityManager->createAt<ProjectileExpanding>(
+        "expando_potion", find("peasant")->x + 35, find("peasant")->y - 20);
+    const auto& look = *shot->rendererAs<BlockRenderer>();
+    const auto potion = look.getDisplayObjectByName("projectile");
+    const auto balloon = look.getDisplayObjectByName("expander");
+    drive::waitFrames();
+    EXPECT_TRUE(potion->visible() && !balloon->visible());
+    for (const Millis time : {300, 1300}) {
+        timeUntil([&] { return shot->expandTime >= time; });
+        keepShot(fmt::format("inflating_{}", time));
+        EXPECT_TRUE(!potion->visible() && balloon->visible());
+        const double drawn = dynamic_cast<Image&>(*balloon).texture().width() * balloon->scaleX();
+        EXPECT_NEAR(drawn / shot->body.bounds().width, 1, 0.1);
+    }
+    wait(350);
+    keepShot("inflating_popped");
+    EXPECT_FALSE(balloon->parent());
+}
+
+TEST_F(Renderers, ALitBarrelBlinksUntilItGoesOff) {
+    start("timber_yard");
+    const auto barrel = find("explosive_barrel");
+    const auto picture = barrel->rendererAs<BlockRenderer>()->displayObject();
+    barrel->explode();
+    std::vector<BlendMode> phases{picture->blendMode()};
+    for (; !barrel->isDead(); drive::waitFrames()) {
+        if (picture->blendMode() != phases.back()) {
+            phases.push_back(picture->blendMode());
+            keepShot(fmt::format("fuse_{}", phases.size()));
+        }
+    }
+    wait(200);
+    keepShot("fuse_spent");
+    EXPECT_EQ(std::ranges::count(phases, BlendMode::Add), 3);
 }
 
 TEST_F(Renderers, AShieldShowsWhileItsOrbLasts) {

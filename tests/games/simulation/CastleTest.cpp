@@ -27,8 +27,6 @@ TEST_F(Castles, AnUntouchedCastleStandsForThirtySeconds) {
 }
 
 TEST_F(Castles, TheTestCastleIsLaidOutInPostsBeamsAndArches) {
-    for (const char* name : {"iron_wall", "stone_wall", "wood_wall", "stone_arch"})
-        define("Block", name, {{"materialType", "wood"}, {"bodyType", "20x120"}});
     kernel().createTestLevel(0, GROUND, 2, 3);
     EXPECT_EQ(blocks("iron_wall").size(), 5u);
     EXPECT_EQ(blocks("stone_wall").size(), 3u);

@@ -4,7 +4,7 @@ import math
 
 from kit import *
 
-from ...prototypes._catalogue import STRUCTURE
+from ...prototypes._catalogue import STRUCTURE, TEST_WALLS
 from ...prototypes._looks import BLOCK_ATLAS
 from .._assets import Assets
 from ._pieces import add_block, corners, filled
@@ -122,3 +122,6 @@ for kind in STRUCTURE:
         if "column" in kind.name
         else wall(kind.material, width, height),
     )
+
+for kind in TEST_WALLS:
+    add_block(ASSETS, kind.name, wall(kind.material, kind.body.width, kind.body.height))
