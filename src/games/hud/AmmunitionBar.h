@@ -15,6 +15,8 @@ public:
     /// The bottom right one.
     Point corner() const;
     bool covers(Point point) const { return point.x < corner().x && point.y < corner().y; }
+    /// The highest place that is clear of the row, for something whose left edge is at `left`.
+    double clearTop(double left) const { return MARGIN + (corner().x > left ? corner().y : 0); }
     void handleKey(int keyCode);
     /// After a restart of a campaign level, chooses what was chosen in it last.
     void restoreSelection();

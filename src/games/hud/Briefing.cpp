@@ -61,8 +61,7 @@ void Briefing::showObjectives() {
     _objectives->setShowClose(false);
     _objectives->setScale(OBJECTIVES_SCALE);
     const double left = (Global::WIDTH() - _objectives->width() * OBJECTIVES_SCALE) / 2;
-    const Point ammunition = hud.ammunition->corner();
-    _objectives->move(left, MARGIN + (ammunition.x > left ? ammunition.y : 0));
+    _objectives->move(left, hud.ammunition->clearTop(left));
     setLive(*_objectives, false);
     _objectives->show();
     Caller::addCall(OBJECTIVES_SHOWN, {this, &Briefing::unshowObjectives});

@@ -72,13 +72,15 @@ std::shared_ptr<MovieClip> HudControls::addCornerButton(std::string_view symbol,
 }
 
 void HudControls::layOut() {
-    _backupBtn->move(Global::WIDTH() - _backupBtn->width() - MARGIN - FREE_AT_THE_RIGHT, MARGIN);
+    const double left = Global::WIDTH() - _backupBtn->width() - MARGIN - FREE_AT_THE_RIGHT;
+    _backupBtn->move(left, hud.ammunition->clearTop(left));
     _backupBtn->invalidate();
 
     const int shots = player().projectilesLaunched;
     _shots->setText(ui::InterfaceHider::UIHIDE() ? "" : fmt::format("{} shot{}", shots, shots == 1 ? "" : "s"));
-    // A long row of ammunition pushes it out of the middle.
-    _shots->setX(std::max(roundHalfUp((Global::WIDTH() - _shots->width()) / 2), hud.ammunition->corner().x + MARGIN));
+    centreOn(*_shots, Global::WIDTH() / 2, _shots->y());
+    if (!Tweener::main().isTweening(_shots))
+        _shots->setY(hud.ammunition->clearTop(_shots->x()));
 }
 
 void HudControls::update() {
@@ -112,8 +114,9 @@ void HudControls::hideShotCount() {
 
 void HudControls::showShotCount(bool dropIn) {
     _shots->setVisible(true);
-    _shots->setY(dropIn ? -_shots->height() : MARGIN);
-    Tweener::main().to(_shots, SLIDE, {.y = MARGIN}, {.delay = DROP_IN_DELAY, .ease = Ease::linear});
+    const double top = hud.ammunition->clearTop(_shots->x());
+    _shots->setY(dropIn ? -_shots->height() : top);
+    Tweener::main().to(_shots, SLIDE, {.y = top}, {.delay = DROP_IN_DELAY, .ease = Ease::linear});
 }
 
 } // namespace ks::games

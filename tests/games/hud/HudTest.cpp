@@ -236,6 +236,10 @@ TEST_F(Hud, AmmunitionIsChosenByClickOrKeyAndOutlastsARestart) {
     skipLessons();
     wait(1000);
     keepShot("ammunition");
+    click("backup_btn"); // The longest row must leave it in reach.
+    wait(500);
+    click("close_btn");
+    wait(500);
     const auto chosen = [this] { return game->player()->selectedProjectileIndex(); };
     drive::key("1");
     EXPECT_EQ(chosen(), 11) << "the last of the entries whose number starts with 1";
