@@ -19,8 +19,9 @@ class Assets:
     def region(self, key, markup, box=None, atlas=None):
         self.drawings[key] = markup
         atlas = atlas or self.atlas
-        self._add("textureAtlas", atlas, {"atlasXML": f"{atlas}XML"})
-        return picture(region_name(key), markup, box, atlas=atlas)
+        resource = f"Assets_{atlas}"
+        self._add("textureAtlas", atlas, {"atlasXML": f"{resource}XML"}, url=resource)
+        return picture(region_name(key), markup, box, atlas=resource)
 
     def image(self, key, markup, box=None, atlas=None, **parameters):
         """A sprite whose pivot is the markup's origin."""

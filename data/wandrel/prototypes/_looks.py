@@ -61,7 +61,7 @@ def animal(name):
     legs = dict.fromkeys(("far_front", "far_back", "near_front", "near_back"), f"{name}_leg")
     return figure(
         legs | own(name, "tail", "body", "head_calm", "head_scared"),
-        animations=named(own(name, "idle", *ANIMAL_FIDGET_SECONDS, "dying")),
+        animations=named(own(name, "idle", *ANIMAL_FIDGET_SECONDS) | {"dying": f"{name}_on_fire"}),
     )
 
 

@@ -4,7 +4,7 @@ from kit import *
 
 from ..blocks._pieces import board, filled
 
-ENGINE_ATLAS = "EngineAtlasTexture"
+ENGINE_ATLAS = "GameAtlas1Texture"
 OAK = "#a86f38"
 
 

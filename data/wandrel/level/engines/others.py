@@ -117,5 +117,6 @@ for name, markup in PICTURES.items():
     ASSETS.image(name, markup)
 
 ASSETS.animation("ballista_fire", BOW_FRAMES, ballista_pose, FPS, loop=False)
+ASSETS.animation("ballista_reload", BOW_FRAMES, lambda t: ballista_pose(1 - t), FPS, loop=False)
 ASSETS.animation("catapult_fire", 10, lambda t: catapult_pose(t * t), FPS, loop=False)
 ASSETS.animation("catapult_reload", 30, lambda t: catapult_pose((1 + math.cos(t * math.pi)) / 2), FPS, loop=False)

@@ -191,7 +191,7 @@ MOTIONS = {
         False,
         lambda t: dict(nod=22 * held(t), scared=0.2 < t < 0.8, hop=2 * abs(wave(t))),
     ),
-    "dying": (
+    "on_fire": (
         0.5,
         True,
         lambda t: dict(
