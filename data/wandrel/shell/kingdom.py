@@ -8,6 +8,8 @@ from ._props import KING, actor, trebuchet, wheel
 
 WALL = "#c4beb2"
 RANKS = 15
+# The rank at which a wall takes the place of the King's tent.
+WALLED = 7
 
 
 def field(x, y):
@@ -25,6 +27,14 @@ def curtain_wall():
             path("M410 442V416A22 22 0 0 1 454 416V442Z", "#4a3526"), line("M421 398V442M432 394V442M443 398V442M410 416H454M410 430H454", IRON, 2)]
 
 
+def royal_tent(x, y):
+    stripes = [(-42 + 12 * strip, (RED, "#f6efdc")[strip % 2]) for strip in range(7)]
+    return group(ellipse(6, 0, 58, 6, BLACK, fill_opacity=0.18), line("M-42 -36L-64 2M42 -36L64 2", ROPE, 1.2),
+                 [rect(left, -38, 12, 38, lit(colour, 0)) for left, colour in stripes], path("M-16 0Q-4 -14 0 -36Q4 -14 16 0Z", "#4a3526"),
+                 line("M0 -76V-102", DARK_WOOD, 2), path("M1 -102L24 -96L1 -89Z", lit(GOLD)),
+                 [path(f"M0 -80L{left * 1.14} -40a6.84 6 0 0 0 13.68 0Z", lit(dark(colour, 0.06), 0)) for left, colour in stripes], x=x, y=y)
+
+
 def stall(x, y):
     awning = [path([(x - 30 + 12 * strip, y - 44), (x - 18 + 12 * strip, y - 44), (x - 21 + 14 * strip, y - 30), (x - 35 + 14 * strip, y - 30)], (RED, WHITE)[strip % 2]) for strip in range(5)]
     return [line(f"M{x - 28} {y}v-40M{x + 28} {y}v-40", DARK_WOOD, 3), rect(x - 30, y - 15, 60, 12, lit(WOOD)), awning,
@@ -37,7 +47,7 @@ BUILDINGS = [
     (12, [tower(x, 420, 44, 176, WALL, BLUE) for x in (368, 496)]),
     (8, tower(432, 430, 86, 130, WALL)),
     (6, windmill(120, 420)), (11, [tree(x, y, 74) for x, y in ((690, 408), (750, 414), (806, 406))]),
-    (7, curtain_wall()), (5, tower(290, 446, 46, 108, WALL, ROOF)), (9, tower(574, 446, 46, 108, WALL, ROOF)),
+    (WALLED, curtain_wall()), (5, tower(290, 446, 46, 108, WALL, ROOF)), (9, tower(574, 446, 46, 108, WALL, ROOF)),
     (1, cottage(206, 462, 72)), (3, cottage(660, 462, 68, roof="#c9a24f")), (10, cottage(754, 474, 84, roof="#6a7f9f")),
     (2, field(110, 500)), (4, stall(250, 506)), (13, group(trebuchet(), x=664, y=530, scale=0.5)),
     (14, bunting(14)), (1, group(actor(KING, "happy", 1.1), x=476, y=478))]
@@ -45,6 +55,7 @@ BUILDINGS = [
 with clip("MapMyKingdomBackground", RANKS) as kingdom:
     kingdom.add(countryside(seed=12), **STAGE_BOX)
     kingdom.add(path("M414 440H450Q470 500 540 576H330Q410 500 414 440Z", linear("#cdb27c", "#b8975e")))
+    kingdom.add(royal_tent(432, 443), frames=(1, WALLED - 1))
     for rank, building in BUILDINGS:
         kingdom.add(building, frames=(rank, RANKS))
     kingdom.stop(1)

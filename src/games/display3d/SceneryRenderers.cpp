@@ -12,6 +12,20 @@
 
 namespace ks::games {
 
+void SceneryRenderer::updateGraphics() {
+    // The editor replaces the environment, and sets the new one's time of day only after it has made its tiles.
+    if (kernel && !(_environment && _environment->isActive()))
+        _environment = kernel->entityManager->find<Environment>();
+    if (_environment) {
+        ColorTransform light = ColorTransform{}.towards(ColorTransform::multiply(_environment->sceneryLight()), _shade);
+        for (const auto& object : _displayObjects) {
+            light.alphaMultiplier = object->alpha();
+            object->setColorTransform(light);
+        }
+    }
+    DisplayObjectRenderer3D::updateGraphics();
+}
+
 void BlockTerrainRenderer::activate() {
     pickPicture();
     if (kernel.as<GameKernel>()->isEditing)
@@ -19,7 +33,7 @@ void BlockTerrainRenderer::activate() {
                                            {this, &BlockTerrainRenderer::handleEntityAdded});
     else
         std::erase_if(_displayObjects, [this](const auto& object) { return object != _graphic; });
-    DisplayObjectRenderer3D::activate();
+    SceneryRenderer::activate();
 }
 
 void BlockTerrainRenderer::pickPicture() {
@@ -35,14 +49,14 @@ void BlockTerrainRenderer::handleEntityAdded(const engine::EventData& event) {
 }
 
 void BackgroundRenderer::deserialize(const engine::Bundle& bundle) {
-    DisplayObjectRenderer3D::deserialize(bundle);
+    SceneryRenderer::deserialize(bundle);
     bundle.read("minParallaxLayer", _minParallaxLayer);
     bundle.read("maxParallaxLayer", _maxParallaxLayer);
 }
 
 void BackgroundRenderer::activate() {
     parallaxSpeed = 1 - math::MathEx::percent(layer, _minParallaxLayer, _maxParallaxLayer);
-    DisplayObjectRenderer3D::activate();
+    SceneryRenderer::activate();
 }
 
 void BackgroundRenderer::updateGraphics() {
@@ -50,7 +64,7 @@ void BackgroundRenderer::updateGraphics() {
     const engine::View* view = kernel ? kernel->viewManager->mainView() : nullptr;
     if (view && entity)
         x = calcTransform().x + view->camera->x * parallaxSpeed;
-    DisplayObjectRenderer3D::updateGraphics();
+    SceneryRenderer::updateGraphics();
 }
 
 } // namespace ks::games

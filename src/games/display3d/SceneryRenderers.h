@@ -4,14 +4,33 @@
 
 namespace ks::games {
 
-/// The renderers of what belongs to the place rather than to the castle.
+class Environment;
+
+/// Shows what belongs to the place rather than to the castle. That is painted for noon, and takes on the light of the
+/// level's time of day; the castle does not, and so stands out.
+class SceneryRenderer : public engine::DisplayObjectRenderer3D {
+protected:
+    /// At a `shade` of 1 it takes on that light in full, and at 0 not at all.
+    explicit SceneryRenderer(double shade) : _shade(shade) {}
+
+    void updateGraphics() override;
+
+private:
+    double _shade;
+    engine::WeakRef<Environment> _environment;
+};
 
 /// Has a picture for each environment, under its name, and shows that of the level's.
-class BlockTerrainRenderer : public engine::DisplayObjectRenderer3D {
+class BlockTerrainRenderer : public SceneryRenderer {
 public:
+    BlockTerrainRenderer() : SceneryRenderer(SHADE) {}
+
     void activate() override;
 
 private:
+    /// Terrain is in a shot's way, so it must not sink into the night.
+    static constexpr double SHADE = 0.4;
+
     void pickPicture();
     void handleEntityAdded(const engine::EventData& event);
 
@@ -19,9 +38,9 @@ private:
 };
 
 /// A tile of scenery. The lower its layer, the more it goes along with the camera, and so the farther it seems.
-class BackgroundRenderer : public engine::DisplayObjectRenderer3D {
+class BackgroundRenderer : public SceneryRenderer {
 public:
-    BackgroundRenderer() { lockRotation = true; }
+    BackgroundRenderer() : SceneryRenderer(1) { lockRotation = true; }
 
     void activate() override;
     void deserialize(const engine::Bundle& bundle) override;

@@ -19,6 +19,7 @@ constexpr double FLUID_DEPTH = 100;
 constexpr std::uint16_t GROUND_GROUP = 2;
 constexpr int FARTHEST_LAYER = -500;
 constexpr int NEAREST_LAYER = -10;
+constexpr int FULL_LIGHT = 0xFFFFFF;
 } // namespace
 
 void Environment::defineClass() {
@@ -121,6 +122,13 @@ std::string Environment::getSkyAssetKey() {
 
 std::string Environment::getTimeOfDayName() {
     return timeOfDayText("name");
+}
+
+Rgb Environment::sceneryLight() const {
+    int light = FULL_LIGHT;
+    if (!skyLayer && !timesOfDay.empty())
+        timesOfDay[std::clamp(timeOfDay, 0, static_cast<int>(timesOfDay.size()) - 1)]->read("light", light);
+    return static_cast<Rgb>(light);
 }
 
 void Environment::save(Bundle& bundle) const {

@@ -3,6 +3,7 @@
 #include "engine/dynamics/Entity.h"
 #include "games/common/Records.h"
 #include "games/physics/Body.h"
+#include "platform/display/ColorTransform.h"
 
 namespace ks::games {
 
@@ -26,6 +27,8 @@ public:
     // Both bring `timeOfDay` into range, and give the empty text for none.
     std::string getSkyAssetKey();
     std::string getTimeOfDayName();
+    /// What the scenery's colours are multiplied by. White in a place that has a sky of its own.
+    Rgb sceneryLight() const;
 
     void createBackgroundLayer(const Bundle& layer, double left, double right, Tiles& tiles);
     /// The y of the ground's surface.

@@ -281,6 +281,24 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
 }
 
+TEST_F(Renderers, NightDarkensTheSceneryMoreThanTheTerrainAndLeavesTheCastleAlone) {
+    constexpr int MIDDAY = 1, NIGHT = 3;
+    start("bunker");
+    const auto brightness = [this](std::string_view classname) {
+        const auto entity = game->kernel()->entityManager->findAllByClassname(classname).front();
+        return entity->rendererAs<engine::ObjectListRenderer>()->displayObject()->colorTransform().redMultiplier;
+    };
+    game->environment()->timeOfDay = NIGHT;
+    drive::waitFrames(2);
+    EXPECT_LT(brightness("Background"), brightness("BlockTerrain"));
+    EXPECT_LT(brightness("BlockTerrain"), 1);
+    EXPECT_EQ(brightness("Block"), 1);
+
+    game->environment()->timeOfDay = MIDDAY;
+    drive::waitFrames(2);
+    EXPECT_EQ(brightness("Background"), 1);
+}
+
 TEST_F(Renderers, AShakenCameraComesBack) {
     start("bunker");
     wait(100);

@@ -19,6 +19,7 @@ BOX = (-64, -64, 128, 128)
 FIRE = ("#fff7c8", "#ffd23c", "#f7822a", "#b8402c", "#5e5058", "#8a8288")
 DUST = ("#f1e6cc", "#dccaa4", "#c4b490")
 SMOKE = ("#ffffff", "#e4e2e4", "#c4c2ca")
+POWDER_SMOKE = ("#8a8288", "#b4b0b6", "#d4d2d8")
 
 
 def burst(t):
@@ -113,14 +114,14 @@ def lightning(start, end, dice, width):
         )
         for i in range(6)
     ]
-    return line(points, "#4fb4ff", width * 2.2, stroke_opacity=0.6) + line(points, WHITE, width * 0.8)
+    return line(points, "#2f7cff", width * 2.4, stroke_opacity=0.75) + line(points, "#fffcd0", width)
 
 
 def discharge(t):
     dice = random.Random(round(t * 100))
     bolts = [
         lightning(
-            polar(30 * t * t, angle), polar(28 + 28 * burst(t), angle + dice.uniform(-14, 14)), dice, 2.8 * (1.1 - t)
+            polar(30 * t * t, angle), polar(28 + 28 * burst(t), angle + dice.uniform(-14, 14)), dice, 3.2 * (1.25 - t)
         )
         for angle in range(0, 360, 45)
     ]
@@ -176,7 +177,8 @@ def droplets(t, colour, seed, reach, fall, size):
 
 def muzzle_blast(t):
     tongue = t < 0.3 and group(flame(0, 0, 60 - 110 * t, round(t * 40)), rotate=90)
-    return [group(billows(t, FIRE[:2] + SMOKE + SMOKE[-1:], 3, 18, 9, 12), x=10 + 22 * burst(t)), tongue]
+    smoke = billows(t, POWDER_SMOKE, 3, 20, 11, 11)
+    return [group(smoke, x=10 + 18 * burst(t), scale=(1.15, 0.85), opacity=min(1, 2.6 - 2.5 * t)), tongue]
 
 
 # name: (drawing, scale in the level)

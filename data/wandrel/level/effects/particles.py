@@ -46,7 +46,7 @@ for variant, key in enumerate(ARCS):
     ASSETS.flipbook(
         key,
         [
-            [halo(0, 0, 12, "#8fd8ff", 0.6), lightning(polar(10, angle), polar(10, angle + 170), dice, 1.3)]
+            [halo(0, 0, 12, "#a8ecff", 1), lightning(polar(10, angle), polar(10, angle + 170), dice, 1.8)]
             for angle in (dice.uniform(0, 360) for _ in range(FLICKER_FRAMES))
         ],
         CELL,

@@ -64,7 +64,7 @@ def debris(picture, count, tint=(1, 1, 1)):
         170,
         tint=tint,
         alpha=(1, 0.7),
-        scale=(1.1, 0.4),
+        scale=(1.6, 0.8),
         gravityY=GRAVITY,
         emitAngle=UP,
         emitAngleVariance=110,
@@ -73,12 +73,12 @@ def debris(picture, count, tint=(1, 1, 1)):
 
 def dust(tint):
     return burst(
-        "puff", 6, 0.65, 40, tint=tint, alpha=(0.8, 0), scale=(0.7, 1.7), gravityY=-20, endRotationVariance=120
+        "puff", 6, 0.65, 40, tint=tint, alpha=(0.8, 0), scale=(1, 2.4), gravityY=-20, endRotationVariance=120
     )
 
 
 def glints(tint, count=8):
-    return burst("spark", count, 0.4, 190, tint=tint, alpha=(1, 0.5), scale=(1.1, 0.2), gravityY=GRAVITY / 2)
+    return burst("spark", count, 0.4, 190, tint=tint, alpha=(1, 0.5), scale=(1.6, 0.4), gravityY=GRAVITY / 2)
 
 
 PARTICLE_EFFECTS = {
@@ -96,7 +96,7 @@ PARTICLE_EFFECTS = {
             0.7,
             130,
             alpha=(1, 0.6),
-            scale=(1, 0.3),
+            scale=(1.5, 0.6),
             gravityY=GRAVITY / 2,
             emitAngle=UP,
             emitAngleVariance=80,
@@ -125,9 +125,9 @@ PARTICLE_EFFECTS = {
             1.3,
             (0.36, 0.33, 0.35),
             (0.7, 0.7, 0.72),
-            (0.6, 0),
-            (0.45, 1.6),
-            speed=34,
+            (0.7, 0),
+            (0.6, 2.4),
+            speed=48,
             emitAngle=UP,
             emitAngleVariance=22,
             gravityY=-26,
@@ -142,7 +142,8 @@ PARTICLE_EFFECTS = {
             12,
             0.9,
             alpha=(1, 0.7),
-            speed=55,
+            scale=(1.3, 1.3),
+            speed=70,
             speedVariance=20,
             radialAcceleration=-150,
             tangentialAccelerationVariance=160,
@@ -175,7 +176,7 @@ def score(name, size, rgb, life):
             "bold": True,
             "color": rgb,
             "fadeOut": True,
-            "glowFilter": {"color": 0x33221A, "blur": 3.0, "strength": 10.0},
+            "glowFilter": {"color": 0x33221A, "blur": 4.0, "strength": 10.0},
         },
     )
 
@@ -203,8 +204,8 @@ text(
             Entity("BlockParticleEffect", name, renderer={"allowCulling": False, "particleSystems": systems})
             for name, systems in PARTICLE_EFFECTS.items()
         ),
-        score("breakScore", 16, 0xFFFFFF, 0.9),
-        score("explodeScore", 22, 0xFFB43C, 1.2),
-        score("personDeathScore", 27, 0xFFE35C, 1.6),
+        score("breakScore", 18, 0xFFFFFF, 0.9),
+        score("explodeScore", 24, 0xFFB43C, 1.2),
+        score("personDeathScore", 29, 0xFFE35C, 1.6),
     ),
 )

@@ -10,6 +10,9 @@ TIMES_OF_DAY = {
     "Night": "SkyNightTexture",
     "Cloudy": "SkyCloudsTexture",
 }
+# Scenery is painted for noon. At the other times of day its colours are multiplied by these.
+LIGHT = {"Morning": 0xFFF0E0, "Sunset": 0xF8C4A8, "Night": 0x7080BC, "Cloudy": 0xD0D8E2}
+LAVA_LIGHT = LIGHT | {"Night": 0xD8A0B0}
 
 
 @dataclass(frozen=True)
@@ -42,9 +45,10 @@ class Place:
     ground: str
     noise: str
     sky: str = None
+    light: dict = None
 
 
-def place(name, ground, noise, front=75, middle=340, back=520):
+def place(name, ground, noise, front=75, middle=340, back=520, light=None):
     return Place(
         (
             Layer(name, "foreground", front, -10),
@@ -53,6 +57,7 @@ def place(name, ground, noise, front=75, middle=340, back=520):
         ),
         ground,
         noise,
+        light=light,
     )
 
 
@@ -93,8 +98,8 @@ PLACES = {
     "seaside": place("seaside", "beach", "SeasideNoise", 80, 270, 370),
     "snow": _SNOW,
     "swamp": place("swamp", "peat", "SwampNoise", 90, 380, 460),
-    "volcano": place("volcano", "basalt", "VolcanoNoise", back=640),
-    "volcano2": place("volcano2", "basalt", "VolcanoNoise", middle=400),
+    "volcano": place("volcano", "basalt", "VolcanoNoise", back=640, light=LAVA_LIGHT),
+    "volcano2": place("volcano2", "basalt", "VolcanoNoise", middle=400, light=LAVA_LIGHT),
     "wizardForest": place("wizardForest", "enchanted", "MagicNoise", middle=440),
     "wizardRuins": place("wizardRuins", "enchanted", "MagicNoise", back=600),
     "wizardTown": place("wizardTown", "arcane_paving", "MagicNoise", middle=440),

@@ -168,7 +168,7 @@ def harbour():
             water(84, "#3f9cbc", "#68c4c8", seed=4),
             hazed(
                 HAZE,
-                0.33,
+                0.48,
                 ship(720, -48, 290, sails="#4c4658", flag=INK, jolly=True),
                 Land(54, 0, 0).grove(17, townhouse, 110, 175, clear=[(470, 970)], **tarred),
                 piles,
@@ -182,7 +182,7 @@ def harbour():
         [
             hazed(
                 HAZE,
-                0.55,
+                0.64,
                 skull_rock(300, -170, 230),
                 hill.grove(20, palm, 44, 70, clear=[(160, 440)]),
                 hill.put(1080, castle, 130, 10, roof="#7a5a48"),

@@ -3,7 +3,12 @@
 from bake import text
 
 from ...prototypes._bundles import Entity, prototypes
-from ._places import GROUND_HEIGHT, LAYERS, PLACES, TIMES_OF_DAY
+from ._places import GROUND_HEIGHT, LAYERS, LIGHT, PLACES, TIMES_OF_DAY
+
+
+def times_of_day(light):
+    return [{"name": name, "assetKey": key, "light": light.get(name)} for name, key in TIMES_OF_DAY.items()]
+
 
 text(
     "Assets_BackgroundsXML",
@@ -24,13 +29,14 @@ text(
         Entity(
             "Environment",
             groundHeight=float(GROUND_HEIGHT),
-            timesOfDay=[{"name": name, "assetKey": key} for name, key in TIMES_OF_DAY.items()],
+            timesOfDay=times_of_day(LIGHT),
         ),
         *(
             Entity(
                 "Environment",
                 name,
                 ambientSoundEffects=[place.noise],
+                timesOfDay=place.light and times_of_day(place.light),
                 skyLayer=place.sky and {"assetKey": place.sky},
                 layerBundles=[
                     {

@@ -39,7 +39,7 @@ def capital():
         [
             hazed(
                 haze,
-                0.42,
+                0.52,
                 tower(700, 0, 62, 245, "#d8ccb8", TILE),
                 circle(700, -205, 19, PLASTER, stroke=TIMBER, stroke_width=3),
                 line("M700 -218V-205L709 -200", TIMBER, 2.4),
@@ -53,7 +53,7 @@ def capital():
         [
             hazed(
                 "#c8d8ec",
-                0.58,
+                0.64,
                 cathedral(330, -110, 228),
                 roofs.grove(40, townhouse, 56, 86, colours=WALLS, clear=[(270, 470)]),
                 battlements(118, "#c0b8ac"),
@@ -63,7 +63,7 @@ def capital():
         [
             hazed(
                 haze,
-                0.66,
+                0.7,
                 hill.put(1050, castle, 150, 20, colour="#ece4d8"),
                 hill.filled("#78a880"),
                 hill.grove(50, cottage, 20, 30, depth=50),

@@ -108,7 +108,7 @@ def autumn_wood():
         [
             hazed(
                 haze,
-                0.42,
+                0.54,
                 far.grove(20, tree, 90, 150, colours=leaves, clear=[(520, 720)]),
                 far.put(590, tower, 46, height=170),
                 far.put(655, cottage, 80, 8),
@@ -117,7 +117,7 @@ def autumn_wood():
             ),
             hazed(
                 haze,
-                0.2,
+                0.36,
                 near.grove(13, birch, 170, 290, colours=leaves, clear=[(500, 740)]),
                 near.filled("#d49a44"),
                 near.grove(12, bush, 40, 70, depth=20, colours=leaves),
