@@ -77,7 +77,8 @@ TEST(Names, EveryPictureClipAndSoundThatCodeOrAPrototypeNamesIsInThePack) {
     const Runtime runtime;
     Library& library = Library::main();
     Names sounds;
-    Names classes;
+    // Some entity classes are named like clips. This is the one that has no prototype.
+    Names classes{"MapPlayer"};
     for (const std::string& name : library.textNames()) {
         pugi::xml_document file;
         if (!name.starts_with("Assets_") || !file.load_string(library.text(name).c_str()))

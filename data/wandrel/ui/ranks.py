@@ -26,6 +26,14 @@ RANKS = {
     "Nobleman": (Person("royal", BLUE, GOLD, "beret", PURPLE, "flower", hair="curls", beard="goatee", cape=RED), COURT),
     "King": (CAST["king"], "#f2d27a"),
     "Minstrel": (CAST["jester"].but(hat="cap", cloth=PURPLE, trim=GOLD, hair="long", hair_colour=BLONDE), "#f2d27a"),
+    "Gravedigger": (Person("smock", RAVEN, HIDE, "hood", None, "bone", beard="stubble", scowl=10), LAND),
+    "Friar": (Person("smock", HIDE, ROPE, tool="tankard", hair="fringe", hair_colour=GREY), LAND),
+    "Jester": (CAST["jester"], COURT),
+    "Bishop": (CAST["bishop"], COURT),
+    "Baron": (Person("royal", GREEN, GOLD, "beret", RED, "sword", beard="moustache", hair_colour=GINGER), COURT),
+    "Lord": (Person("royal", PURPLE, GOLD, tool="spyglass", hair="curls", hair_colour=GREY, cape=BLUE), COURT),
+    "Alchemist": (CAST["wizard"].but(cloth=GREEN, hat_colour=GREEN, tool="torch", hair_colour=GINGER), COURT),
+    "Emperor": (CAST["king"].but(cloth=PURPLE, cape=PURPLE, hair_colour=RAVEN), "#f2d27a"),
 }
 
 for name, (person, colour) in RANKS.items():

@@ -285,14 +285,14 @@ TEST_F(Renderers, NightDarkensTheSceneryMoreThanTheTerrainAndLeavesTheCastleAlon
     constexpr int MIDDAY = 1, NIGHT = 3;
     start("bunker");
     const auto brightness = [this](std::string_view classname) {
-        const auto entity = game->kernel()->entityManager->findAllByClassname(classname).front();
+        const engine::EntityPtr entity = *game->kernel()->entityManager->findAllByClassname(classname).begin();
         return entity->rendererAs<engine::ObjectListRenderer>()->displayObject()->colorTransform().redMultiplier;
     };
     game->environment()->timeOfDay = NIGHT;
     drive::waitFrames(2);
     EXPECT_LT(brightness("Background"), brightness("BlockTerrain"));
     EXPECT_LT(brightness("BlockTerrain"), 1);
-    EXPECT_EQ(brightness("Block"), 1);
+    EXPECT_EQ(brightness("BlockPerson"), 1);
 
     game->environment()->timeOfDay = MIDDAY;
     drive::waitFrames(2);
