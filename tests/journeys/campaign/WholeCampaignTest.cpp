@@ -38,6 +38,7 @@ TEST_F(WholeCampaign, IsPlayedByTheMapFromANewSlotToTheRankOfKing) {
     clickWhenReachable("skip_btn");
     winLevel(castles::readPlays("grassland_0").front());
     clickWhenReachable("continue_btn");
+    ASSERT_TRUE(comesToShow("Lady Catapult is a hard woman to please."));
 
     for (const char* area : {"grassland", "swamp", "snow", "badland", "desert", "seaside", "alpine"}) {
         ASSERT_NO_FATAL_FAILURE(conquer(area));
