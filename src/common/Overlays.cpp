@@ -9,6 +9,7 @@
 #include "sound/SoundEngine.h"
 #include "ui/ToolTip.h"
 #include "ui/ToolTipGraphic.h"
+#include "ui/dialogs/Centring.h"
 #include "ui/dialogs/CharacterSpeechDialog.h"
 #include "ui/dialogs/OKDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -23,7 +24,7 @@ constexpr double TOOL_TIP_MARGIN = 2;
 
 void centre(Component& dialog) {
     dialog.draw();
-    dialog.setPosition((Global::WIDTH() - dialog.width()) / 2, (Global::HEIGHT() - dialog.height()) / 2);
+    ui::centreOnStage(dialog);
 }
 
 template <class Dialog, class... Args>

@@ -11,6 +11,7 @@
 #include "screens/MenuHost.h"
 #include "screens/PanoramicBackground.h"
 #include "screens/SavesDialogBox.h"
+#include "ui/dialogs/Centring.h"
 #include "ui/dialogs/CreditsDialogBox.h"
 
 namespace ks::screens {
@@ -22,10 +23,6 @@ using game::GameEvent;
 constexpr Seconds LOGO_DELAY = 1;
 constexpr Seconds LOGO_GROWTH = 0.5;
 constexpr int COLLECTION_CREDITS_PAGE = 2;
-
-void centre(DisplayObject& dialog) {
-    dialog.setPosition((Global::WIDTH() - dialog.width()) / 2, (Global::HEIGHT() - dialog.height()) / 2);
-}
 
 } // namespace
 
@@ -72,7 +69,7 @@ void MainMenu::showSaves(const GameChoice& game) {
     savesDialog = addChild(make<SavesDialogBox>(game, host));
     savesDialog->show();
     savesDialog->draw();
-    centre(*savesDialog);
+    ui::centreOnStage(*savesDialog);
     savesDialog->addEventListener(GameEvent::COMPLETE, {this, [this] { dispatchEvent(GameEvent(GameEvent::PLAY)); }});
     savesDialog->addEventListener(GameEvent::EXIT, {this, &MainMenu::unshowSaves});
 }
@@ -89,7 +86,7 @@ void MainMenu::showCredits() {
     creditsDialog = make<ui::CreditsDialogBox>(graphic.get());
     creditsDialog->show();
     creditsDialog->draw();
-    centre(*creditsDialog);
+    ui::centreOnStage(*creditsDialog);
     creditsDialog->setFrame(COLLECTION_CREDITS_PAGE);
     creditsDialog->addEventListener(GameEvent::EXIT, {this, [this] {
                                                           destroyAndReset(creditsDialog);

@@ -70,6 +70,22 @@ TEST_F(TitleMenu, ANewSlotIsSavedAtOnceAndDeletedOnlyAfterAYes) {
     EXPECT_EQ(countOf("NEW GAME"), 3);
 }
 
+TEST_F(TitleMenu, ADeletionIsStoredEvenWhenItWaitsForTheOnlineCastles) {
+    Global::openSlot(Global::localStorage(), 1);
+    logIn();
+    openSlots();
+    Global::globalSaveContainer() = Global::cloudStorage()->createContainer("global");
+    click("local.slot_1.delete_btn");
+    wait(1000);
+    click("YesBtn");
+    wait(1000);
+
+    restart();
+    open("menu");
+    openSlots();
+    EXPECT_EQ(countOf("NEW GAME"), 3);
+}
+
 TEST_F(TitleMenu, OnlineSlotsOfferAnotherTryAfterAFailure) {
     const auto service = logIn();
     service->failuresLeft = 100;

@@ -40,17 +40,19 @@ const char* reasonFor(int code) {
 
 void SaveSync::start(bool showIndicator) {
     const auto online = Global::globalSaveContainer() ? Global::cloudStorage() : nullptr;
-    if (!online && !Global::curStorageDevice())
+    // Taken now, since the slot may have been closed by the time that the online device answers.
+    const auto slotDevice = Global::curStorageDevice();
+    if (!online && !slotDevice)
         return;
     destroyAndReset(savingAnim);
     if (showIndicator)
         showBadge();
     saving = true;
     Debug::debug("Saving...");
-    if (online && online != Global::curStorageDevice())
-        online->sync({this, &SaveSync::syncSlotDevice}, {this, &SaveSync::handleError});
+    if (online && online != slotDevice)
+        online->sync({this, [this, slotDevice] { syncSlotDevice(slotDevice); }}, {this, &SaveSync::handleError});
     else
-        syncSlotDevice();
+        syncSlotDevice(slotDevice);
 }
 
 void SaveSync::showBadge() {
@@ -61,8 +63,8 @@ void SaveSync::showBadge() {
     savingAnim->setPosition(BADGE_MARGIN, Global::HEIGHT() - BADGE_MARGIN);
 }
 
-void SaveSync::syncSlotDevice() {
-    if (const auto device = Global::curStorageDevice())
+void SaveSync::syncSlotDevice(const std::shared_ptr<engine::StorageDevice>& device) {
+    if (device)
         device->sync({this, &SaveSync::handleSaved}, {this, &SaveSync::handleError});
     else
         handleSaved();

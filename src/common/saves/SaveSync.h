@@ -8,6 +8,10 @@ namespace ks::inline platform {
 class MovieClip;
 }
 
+namespace ks::engine {
+class StorageDevice;
+}
+
 namespace ks::common {
 
 /// The second half of a save: syncs the devices one after the other, under a badge. A service of the runtime.
@@ -19,7 +23,7 @@ public:
 
 private:
     void showBadge();
-    void syncSlotDevice();
+    void syncSlotDevice(const std::shared_ptr<engine::StorageDevice>& device);
     void handleSaved();
     void handleError(int code);
 

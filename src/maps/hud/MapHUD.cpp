@@ -16,6 +16,7 @@
 #include "maps/hud/VehicleDialog.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
+#include "ui/dialogs/Centring.h"
 #include "ui/dialogs/CreditsDialogBox.h"
 #include "utils/Caller.h"
 
@@ -30,10 +31,6 @@ using game::GameEvent;
 constexpr Millis GREETING_DELAY = 500;
 constexpr double CARD_ABOVE_NODE = 10;
 constexpr double CARD_BELOW_NODE = 5;
-
-void centre(DisplayObject& dialog) {
-    dialog.setPosition((Global::WIDTH() - dialog.width()) / 2, (Global::HEIGHT() - dialog.height()) / 2);
-}
 
 int completedCampaignMaps() {
     return Global::mapsData().totalCompletedMaps(Global::LEVEL_GROUP_CAMPAIGN);
@@ -147,7 +144,7 @@ void MapHUD::showLevelDialogBox(std::shared_ptr<common::Level> level) {
     unshowLevelDialogBox();
     _levelDialogBox = make<MapLevelDialogBox>(_hudLayer.get(), 0, 0, std::move(level));
     _levelDialogBox->show();
-    centre(*_levelDialogBox);
+    ui::centreOnStage(*_levelDialogBox);
     _levelDialogBox->addEventListener(GameEvent::EXIT, {this, &MapHUD::handleLevelDialogExit});
     _levelDialogBox->addEventListener(GameEvent::PLAY, {this, &MapHUD::handleLevelDialogPlay});
     handleDialogOpened();
@@ -177,7 +174,7 @@ void MapHUD::showVehicle() {
                                                         .onClose = {this, &MapHUD::handleVehicleClosed},
                                                     });
     _vehicle->draw();
-    centre(*_vehicle);
+    ui::centreOnStage(*_vehicle);
     _vehicle->show();
     handleDialogOpened();
 }
@@ -196,7 +193,7 @@ void MapHUD::showCredits() {
     _credits = make<ui::CreditsDialogBox>(_hudLayer.get());
     _credits->show();
     _credits->draw();
-    centre(*_credits);
+    ui::centreOnStage(*_credits);
     _credits->addEventListener(GameEvent::EXIT, {this, &MapHUD::handleCreditsClosed});
 }
 
