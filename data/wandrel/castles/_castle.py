@@ -10,6 +10,7 @@ from dataclasses import dataclass
 
 from ..prototypes._bundles import Entity, object_form
 from ..prototypes._catalogue import KINDS
+from ..prototypes._shapes import ball
 from ._placing import TOLERANCE, Piece, blocked_lifts
 
 MORNING, MIDDAY, SUNSET, NIGHT, CLOUDY = range(5)
@@ -18,6 +19,7 @@ ENDLESS = math.inf
 GROUND_HEIGHT = 125
 AREA_WIDTH, AREA_HEIGHT = 1400, 1000
 ROOFS = {60: "rooftop_small", 120: "rooftop", 180: "rooftop_wide"}
+SHIELD = ball(40)
 
 
 @dataclass(frozen=True)
@@ -55,6 +57,7 @@ class Castle:
         self.id, self.name, self.environment, self.time_of_day = level_id, name, environment, time_of_day
         self.pieces, self.joints = [], []
         self.player = {}
+        self.shielded = False
 
     # The rules of the level.
 
@@ -66,6 +69,10 @@ class Castle:
 
     def medals(self, *medals):
         self.player["objectives"] = list(medals)
+
+    def shields(self):
+        """For a castle with a `shield_orb`: people are placed as the balls, 80 across, that they will wear."""
+        self.shielded = True
 
     def before(self, line, pose="talking"):
         """The king's poses: happy, sad, demanding, crying, explaining, arguing, scared, bashful, talking, smug."""
@@ -86,7 +93,7 @@ class Castle:
             if min(says) <= 0:
                 raise ValueError("a line at time 0 is never spoken")
             keys["dialogs"] = [{"text": line, "time": float(time)} for time, line in says.items()]
-        piece = Piece(KINDS[name], x, angle, keys)
+        piece = Piece(KINDS[name], x, angle, keys, self._body(name))
         piece.raise_by(-piece.bottom)
         blocked = sorted(blocked_lifts(piece, self.pieces), key=lambda lifts: lifts[0])
         lift = at if at is not None else above if above is not None else max([0, *(high for _, high, _ in blocked)])
@@ -132,7 +139,7 @@ class Castle:
         start = len(self.pieces)
         alone = isinstance(names, str) or isinstance(names[-1], dict)
         entries = [(entry, None) if isinstance(entry, str) else entry for entry in ([names] if alone else names)]
-        widths = [KINDS[name].body.width for name, _ in entries]
+        widths = [self._body(name).width for name, _ in entries]
         left = x - (sum(widths) + gap * (len(widths) - 1)) / 2
         for (name, says), width in zip(entries, widths):
             self.put(name, left + width / 2, says=says, **placing)
@@ -205,6 +212,9 @@ class Castle:
                      **piece.keys) for piece in self.pieces),
             *(Entity("Joint", kind, **place(x, height), **keys) for kind, x, height, keys in self.joints)]
         return json.dumps(object_form({"entities": entities}), separators=(",", ":"))
+
+    def _body(self, name):
+        return SHIELD if self.shielded and KINDS[name].classname == "BlockPerson" else KINDS[name].body
 
     def _joint(self, kind, x, height, **keys):
         self.joints.append((kind, x, height, keys))

@@ -12,9 +12,9 @@ TOLERANCE = 0.3
 class Piece:
     """A placed block. `x` and `y` are its centre; `left`, `right`, `top` and `bottom` are its box."""
 
-    def __init__(self, kind, x, angle, keys):
+    def __init__(self, kind, x, angle, keys, body=None):
         self.kind, self.x, self.y, self.angle, self.keys = kind, x, 0, angle, keys
-        self.outlines = [[(x + across, up) for across, up in _turned(part, angle)] for part in kind.body.parts]
+        self.outlines = [[(x + across, up) for across, up in _turned(part, angle)] for part in (body or kind.body).parts]
         self._measure()
 
     def raise_by(self, height):

@@ -1,5 +1,7 @@
 """Paints each castle for its level's dialog on the map, from the pictures of its blocks."""
 
+import math
+
 from kit import *
 from kit.scenery import Ridge, cloud, moon, mountain, sun
 
@@ -55,16 +57,17 @@ def _building(castle):
     whole = castle.extent()
     scale = min(LARGEST_SCALE, (WIDTH - 2 * MARGIN) / (whole.right - whole.left), (HORIZON - MARGIN) / whole.top)
     ground = PLACES[castle.environment].ground
-    pieces = [group(_look(piece, ground), x=piece.x - whole.x, y=-piece.y, rotate=piece.angle) for piece in castle.pieces]
+    pieces = [group(_look(piece, ground, castle.shielded), x=piece.x - whole.x, y=-piece.y, rotate=piece.angle) for piece in castle.pieces]
     joints = [group(DRAWINGS[f"joint_{kind}"], x=x - whole.x, y=-height) for kind, x, height, _ in castle.joints]
     return group(pieces, joints, x=WIDTH / 2, y=HORIZON, scale=scale)
 
 
-def _look(piece, ground):
+def _look(piece, ground, shielded):
     name = piece.kind.name
     if name in PEOPLE:
-        return group(PEOPLE[name].figure(), y=piece.kind.body.height / 2)
+        return [group(PEOPLE[name].figure(), y=piece.kind.body.height / 2), shielded and DRAWINGS["shield"]]
     if name in animals.ANIMALS:
         return animals.standing(name)
-    barrel = name == "naval_cannon" and group(DRAWINGS["cannon_barrel"], y=-12, rotate=200)
-    return [barrel, next(DRAWINGS[key] for key in (name, f"{name}_00", f"{ground}_{name}") if key in DRAWINGS)]
+    barrel = name == "naval_cannon" and group(DRAWINGS["cannon_barrel"], y=-12, rotate=math.degrees(piece.keys["a"]))
+    head = name == "piston" and group(DRAWINGS["piston_head"], y=-55 if piece.keys["e"] else -25)
+    return [barrel, head, next(DRAWINGS[key] for key in (name, f"{name}_00", f"{ground}_{name}") if key in DRAWINGS)]
