@@ -101,15 +101,8 @@ TEST_F(CastleSettings, TextThatIsNoCastleChangesNothing) {
 TEST_F(CastleSettings, EveryShippedLevelSurvivesImportAndExport) {
     const auto names = common::Global::levels().getLevelNames();
     ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        const engine::BundlePtr code = common::Global::levels().getLevel(name)->getCodeAsBundle();
-        ASSERT_TRUE(editor().tryRestore(*code)) << name;
-        waitFrames();
-        const engine::BundlePtr saved = editor().snapshot();
-        expectSameEntities(*saved, *code, name);
-        ASSERT_TRUE(editor().tryRestore(*saved)) << name;
-        EXPECT_TRUE(editor().snapshot()->equals(*saved)) << name;
-    }
+    for (const std::string& name : names)
+        expectToSurviveExchange(*common::Global::levels().getLevel(name)->getCodeAsBundle(), name);
 }
 
 TEST_F(CastleSettings, AnObjectiveKeepsWhatItsNewKindShares) {

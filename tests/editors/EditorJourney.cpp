@@ -1,8 +1,11 @@
 #include "editors/EditorJourney.h"
 
+#include "engine/common/BundleObjectSerializer.h"
 #include "engine/dynamics/EntityBundle.h"
 #include "platform/host/Host.h"
 #include "platform/widgets/Component.h"
+
+#include <algorithm>
 
 namespace ks::test {
 
@@ -25,6 +28,40 @@ bool isReachable(const std::string& item) {
     } catch (const Error&) {
         return false;
     }
+}
+
+void expectKept(const engine::Bundle& written, const engine::Bundle& saved, const std::string& path);
+
+void expectKeptValue(const std::string& key, const engine::Bundle& written, const engine::Bundle& saved,
+                     const std::string& path) {
+    // Saves are in single precision.
+    constexpr double TOLERANCE = 1e-3;
+    const engine::Bundle::Data& value = written.hash().find(key)->second.value;
+    if (std::holds_alternative<double>(value)) {
+        EXPECT_NEAR(saved.contains(key) ? saved.getDouble(key) : 0, written.getDouble(key), TOLERANCE) << path;
+    } else if (std::holds_alternative<engine::SharedList<std::string>>(value)) {
+        EXPECT_TRUE(std::ranges::equal(saved.strings(key), written.strings(key))) << path;
+    } else if (std::holds_alternative<engine::SharedList<engine::BundlePtr>>(value)) {
+        ASSERT_EQ(saved.bundles(key).size(), written.bundles(key).size()) << path;
+        for (size_t index = 0; index < written.bundles(key).size(); ++index)
+            expectKept(*written.bundles(key)[index], *saved.bundles(key)[index], fmt::format("{}[{}]", path, index));
+    } else if (const auto* inner = std::get_if<engine::BundlePtr>(&value)) {
+        ASSERT_TRUE(saved.getBundle(key)) << path;
+        expectKept(**inner, *saved.getBundle(key), path);
+    } else {
+        EXPECT_TRUE(saved.contains(key) && saved.hash().find(key)->second.value == value) << path;
+    }
+}
+
+/// A save may spell out defaults that the written text leaves out.
+void expectKept(const engine::Bundle& written, const engine::Bundle& saved, const std::string& path) {
+    if (const engine::EntityBundle* entity = written.asEntity()) {
+        ASSERT_TRUE(saved.asEntity()) << path;
+        EXPECT_EQ(saved.asEntity()->classname, entity->classname) << path;
+        EXPECT_EQ(saved.asEntity()->targetname, entity->targetname) << path;
+    }
+    for (const std::string& key : written.getAllKeys())
+        expectKeptValue(key, written, saved, path + "." + key);
 }
 
 } // namespace
@@ -118,20 +155,11 @@ void EditorJourney::import(std::string_view text) {
     click("=LOAD AS NEW DIZERO");
 }
 
-void EditorJourney::expectSameEntities(const engine::Bundle& saved, const engine::Bundle& code,
-                                       const std::string& name) {
-    const auto describe = [](const engine::Bundle& scene) {
-        std::vector<std::string> lines;
-        for (const engine::BundlePtr& entity : scene.bundles("entities")) {
-            Point position;
-            entity->read("x", position.x);
-            entity->read("y", position.y);
-            lines.push_back(fmt::format("{} {} {:.1f} {:.1f}", entity->asEntity()->classname,
-                                        entity->asEntity()->targetname, position.x, position.y));
-        }
-        return lines;
-    };
-    EXPECT_EQ(describe(saved), describe(code)) << name;
+void EditorJourney::expectToSurviveExchange(const engine::Bundle& code, const std::string& name) {
+    using Serializer = engine::BundleObjectSerializer;
+    import(Serializer::toJson(code));
+    ASSERT_FALSE(editor().dialogBox) << name << " was refused";
+    expectKept(code, *Serializer::fromJson(exported()), name);
 }
 
 } // namespace ks::test

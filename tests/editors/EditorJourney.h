@@ -42,8 +42,8 @@ protected:
 
     static std::string exported();
     static void import(std::string_view text);
-    /// The same names and positions in the same order.
-    static void expectSameEntities(const engine::Bundle& saved, const engine::Bundle& code, const std::string& name);
+    /// Imports a scene and exports it again: the same entities in the same order, with every value that they had.
+    static void expectToSurviveExchange(const engine::Bundle& code, const std::string& name);
 
 private:
     /// Turns the wheel over a list until the pointer can reach the item.

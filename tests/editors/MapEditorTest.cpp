@@ -158,10 +158,7 @@ TEST_F(MapEditing, EveryShippedMapSurvivesImportAndExport) {
     ASSERT_GT(table.size(), 1u);
     for (const common::CsvRecord& row : std::span(table).subspan(1)) {
         const auto area = common::Global::mapsData().getMap(row[0]);
-        const engine::BundlePtr code = area->getCodeAsBundle();
-        ASSERT_TRUE(editor().tryRestore(*code)) << area->name;
-        waitFrames();
-        expectSameEntities(*editor().snapshot(), *code, area->name);
+        expectToSurviveExchange(*area->getCodeAsBundle(), area->name);
     }
 }
 
