@@ -124,6 +124,17 @@ TEST_F(MapEditing, NewKeepsTheHistoryAndACastleIsRefused) {
     EXPECT_TRUE(reaches("menu"));
 }
 
+TEST_F(MapEditing, AnImportThatFailsHalfwayLeavesNoTagBehind) {
+    startWithTwoNodes();
+    const std::string before = exported();
+    import(R"({"properties":[{"key":"entities","type":"bundleArray","value":[
+        {"classname":"LevelNode","targetname":"dizero1","properties":[{"key":"tag","type":"string","value":"b1"}]},
+        {"classname":"LevelNode","targetname":"dizero1","properties":[{"key":"neighbors","type":"int","value":1}]}]}]})");
+    click("=OK");
+    EXPECT_EQ(exported(), before);
+    EXPECT_EQ(dynamic_cast<maps::MapKernel&>(*editor().kernel).getAllNodeTags(), (Tags{"a1", "a2"}));
+}
+
 TEST_F(MapEditing, AnIslandCanBeDeletedAndReplaced) {
     openEditor("map_editor");
     click("background_tool");

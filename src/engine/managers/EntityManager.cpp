@@ -69,7 +69,13 @@ EntityPtr EntityManager::createFromBundle(const EntityBundle& bundle, bool initi
     if (bundle.classname.empty())
         throw Error("Failed to create Entity. Classname is undefined in the EntityBundle.");
     auto entity = create(bundle.classname, bundle.targetname, initialize, false);
-    entity->restore(bundle);
+    try {
+        entity->restore(bundle);
+    } catch (...) {
+        // Restoring can register an entity with its kernel, which would then keep it.
+        entity->destroy();
+        throw;
+    }
     return initialize && add ? this->add(entity) : entity;
 }
 
@@ -253,9 +259,15 @@ std::vector<EntityPtr> EntityManager::restoreFromSaves(const Bundle& bundle, boo
     std::vector<EntityPtr> restored;
     if (!bundle.contains(ENTITIES_KEY))
         return restored;
-    for (const auto& saved : bundle.bundles(ENTITIES_KEY))
-        if (saved && saved->asEntity())
-            restored.push_back(createFromBundle(*saved->asEntity(), true, false));
+    try {
+        for (const auto& saved : bundle.bundles(ENTITIES_KEY))
+            if (saved && saved->asEntity())
+                restored.push_back(createFromBundle(*saved->asEntity(), true, false));
+    } catch (...) {
+        for (const EntityPtr& entity : restored)
+            entity->destroy();
+        throw;
+    }
     if (add)
         addList(restored);
     return restored;
