@@ -216,8 +216,12 @@ bool DisplayObject::contentCovers(Point point) const {
 }
 
 bool DisplayObject::reveals(Point point) const {
-    return (!window || window->contains(point)) &&
-           (!stencil || stencil->covers(maskMatrix().inverted().transform(point)));
+    if (window && !window->contains(point))
+        return false;
+    if (!stencil)
+        return true;
+    const Matrix fromMask = maskMatrix();
+    return fromMask.isInvertible() && stencil->covers(fromMask.inverted().transform(point));
 }
 
 std::optional<Point> DisplayObject::reachedFromParent(Point point) const {

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Error.h"
+#include "platform/tween/Tweener.h"
 #include "support/Loopback.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,16 @@ TEST_F(MixerTest, ChannelAndMixerVolumesMultiplyEvenAboveOne) {
         EXPECT_EQ(channel->volume(), volumes.channel);
     }
     channel->stop();
+    EXPECT_EQ(ear.listen(100).back(), 0);
+}
+
+TEST_F(MixerTest, ADelayedFadeIsHeardToFallEvenlyToSilence) {
+    Loopback ear;
+    const auto channel = staircase({0.4f}, 100)->play(0, Sound::ENDLESS);
+    const TweenTrack volume{"volume", [&] { return channel->volume(); }, [&](double to) { channel->setVolume(to); }, 0};
+    Tweener::main().animate(channel, 2, {volume}, {.delay = 0.5, .ease = Ease::linear});
+    for (const double level : {0.4, 0.3, 0.2, 0.1, 0.0})
+        EXPECT_NEAR(ear.listen(500).back(), level, 0.015);
     EXPECT_EQ(ear.listen(100).back(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/Host.h"
+#include "platform/tree/Boxes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,31 @@ TEST_F(RealWindow, ClicksArriveInStageUnits) {
 
     send({.type = SDL_QUIT});
     EXPECT_TRUE(Host::current().isQuitting());
+}
+
+TEST_F(RealWindow, TheBarsBesideThePictureTakeNoPressButADragGoesOnOverThem) {
+    Host::current().resize({Stage::WIDTH + 200, Stage::HEIGHT});
+    const auto halfHidden = addBox(stage, "halfHidden", {-100, 0, 200, 100});
+    std::string log;
+    for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
+        halfHidden->addEventListener(type, unowned([&](MouseEvent& event) { log += event.type() + " "; }));
+    const auto moveTo = [](int x) { send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = 50}}); };
+    const auto drag = [&](int from, int to) {
+        moveTo(from);
+        send({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = from, .y = 50}});
+        moveTo(to);
+        send({.button = {
+                  .type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = to, .y = 50}});
+        return std::exchange(log, {});
+    };
+    constexpr int BAR = 50, PICTURE = 150;
+
+    EXPECT_EQ(drag(PICTURE, BAR), "rollOver mouseDown mouseUp rollOut ");
+    EXPECT_EQ(drag(BAR, BAR), "");
+    EXPECT_EQ(drag(BAR, PICTURE), "rollOver ");
+    moveTo(BAR);
+    EXPECT_EQ(log, "rollOut ");
 }
 
 TEST_F(RealWindow, KeysGetTheGamesCodesOnAnyLayout) {

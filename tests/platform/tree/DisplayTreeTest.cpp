@@ -114,6 +114,8 @@ TEST_F(DisplayTree, ShapeTestsSeeHolesStrokesMasksAndScrollRectangles) {
     ring->setMask(addBox(stage, "mask", {50, 0, 50, 100}));
     EXPECT_FALSE(ring->hitTestPoint({10, 50}, true));
     EXPECT_TRUE(ring->hitTestPoint({90, 50}, true));
+    ring->mask()->setScaleX(0);
+    EXPECT_FALSE(ring->hitTestPoint({90, 50}, true)) << "a flat mask shows nothing";
 
     ring->setMask(nullptr);
     ring->setScrollRect(Rectangle{0, 190, 60, 20});

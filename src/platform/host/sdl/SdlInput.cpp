@@ -16,6 +16,21 @@ Modifiers modifiersOf(int held) {
             .altKey = (held & KMOD_ALT) != 0};
 }
 
+/// The bars beside the picture count as outside the window: whatever waits off the stage lies unseen beneath them.
+bool isInPicture(Point at) {
+    return Rectangle{0, 0, Stage::WIDTH, Stage::HEIGHT}.contains(at);
+}
+
+void onMotion(Point at) {
+    StageInput& input = StageInput::current();
+    if (input.isButtonDown() || isInPicture(at)) {
+        input.mouseMove(at);
+    } else if (isInPicture(input.position())) {
+        input.mouseMove(at);
+        input.mouseLeave();
+    }
+}
+
 } // namespace
 
 void SdlInput::handle(const SDL_Event& event, WindowSize window) {
@@ -23,7 +38,7 @@ void SdlInput::handle(const SDL_Event& event, WindowSize window) {
         return Stage::current().fitTo(window.width, window.height).inverted().transform({x, y});
     };
     switch (event.type) {
-    case SDL_MOUSEMOTION: return StageInput::current().mouseMove(onStage(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: return onMotion(onStage(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return onButton(event.button, onStage(event.button.x, event.button.y));
     case SDL_MOUSEWHEEL: return onWheel(event.wheel);
@@ -50,10 +65,17 @@ void SdlInput::followFocus() {
 void SdlInput::onButton(const SDL_MouseButtonEvent& event, Point at) {
     StageInput& input = StageInput::current();
     const bool down = event.state == SDL_PRESSED;
-    if (event.button == SDL_BUTTON_LEFT)
-        down ? input.mouseDown(at) : input.mouseUp(at);
-    else if (event.button == SDL_BUTTON_RIGHT && down)
+    if (down && !isInPicture(at))
+        return;
+    if (event.button == SDL_BUTTON_RIGHT && down) {
         input.rightClick(at);
+    } else if (event.button == SDL_BUTTON_LEFT && down) {
+        input.mouseDown(at);
+    } else if (event.button == SDL_BUTTON_LEFT && input.isButtonDown()) {
+        input.mouseUp(at);
+        if (!isInPicture(at))
+            input.mouseLeave();
+    }
 }
 
 void SdlInput::onWheel(const SDL_MouseWheelEvent& event) {
@@ -66,7 +88,8 @@ void SdlInput::onWheel(const SDL_MouseWheelEvent& event) {
 
 void SdlInput::onFinger(const SDL_TouchFingerEvent& event, Point at) {
     StageInput& input = StageInput::current();
-    if (event.type == SDL_FINGERDOWN && !finger && SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+    if (event.type == SDL_FINGERDOWN && !finger && isInPicture(at) &&
+        SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
         finger = event.fingerId;
         input.touchBegin(at);
     } else if (event.type == SDL_FINGERMOTION && finger == event.fingerId) {
