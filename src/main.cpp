@@ -20,6 +20,7 @@ void run() {
         {.seed = std::random_device()(), .saveFolder = preferenceFolder(NAME), .startDate = today.count()});
     // Missing data is reported before a window opens on nothing.
     Library::main();
+    Library::decodeAhead();
     openWindow(NAME);
     Mixer::current().openDevice();
     shell::Main& shell = shell::Main::launch();

@@ -8,8 +8,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Library.h"
-#include "platform/render/OffscreenRenderer.h"
 #include "support/Budget.h"
+#include "support/Drawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +19,10 @@ namespace {
 constexpr double FRAME_RATE = 60;
 constexpr int COLLAPSE_FRAMES = 480;
 
-/// The offscreen context has no window, so the driver declines to draw: what is measured is our own time.
 Millis runFrame() {
     const Millis start = bench::threadCpuMillis();
     Runtime::current().advanceFrames();
-    service<OffscreenRenderer>().renderer().draw(Stage::WIDTH, Stage::HEIGHT);
+    bench::drawStage();
     return bench::threadCpuMillis() - start;
 }
 
@@ -32,19 +31,22 @@ void collapse(benchmark::State& state) {
     runtime.setFrameRate(FRAME_RATE);
     common::Global::init(Stage::current());
     LevelPresentation::install();
+    Library::decodeAhead();
     const std::string code = make<Library>("data/test.pack")->text("castle_citadel");
     runFrame();
 
     std::vector<double> loads;
     std::vector<double> frames;
     for (auto _ : state) {
-        const Millis start = bench::threadCpuMillis();
         const auto game = Stage::current().addChild(make<Game>());
-        runtime.addFrameListener({game, &Game::update});
-        game->initFromLevel(std::make_shared<common::Level>("citadel", code));
-        while (!game->isInitialized() || game->kernel()->frame() < 2)
-            runFrame();
-        loads.push_back(bench::threadCpuMillis() - start);
+        const auto load = [&] {
+            runtime.addFrameListener({game, &Game::update});
+            game->initFromLevel(std::make_shared<common::Level>("citadel", code));
+            while (!game->isInitialized() || game->kernel()->frame() < 2)
+                runFrame();
+        };
+        // Only the first load gives the driver anything to receive.
+        loads.push_back(loads.empty() ? bench::waitingMillis(load) : bench::millisOf(load));
 
         for (double x : {200, 700, 1200})
             game->kernel()->createExplosion(x, -150, 200, 500);

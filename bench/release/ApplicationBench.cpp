@@ -2,11 +2,10 @@
 #include "harness/Driver.h"
 #include "openers/Openers.h"
 #include "platform/core/Runtime.h"
-#include "platform/display/Stage.h"
 #include "platform/host/Host.h"
-#include "platform/render/OffscreenRenderer.h"
-#include "platform/render/StageRenderer.h"
+#include "platform/library/Library.h"
 #include "support/Budget.h"
+#include "support/Drawing.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -17,11 +16,6 @@ namespace {
 constexpr double MEGABYTE = 1 << 20;
 constexpr const char* LARGEST_LEVEL = "level volcano3_11";
 
-/// The offscreen context has no window, so the driver takes textures and vertices and then declines to draw.
-void draw() {
-    service<OffscreenRenderer>().renderer().draw(Stage::WIDTH, Stage::HEIGHT);
-}
-
 template <class Action>
 double cpuMillisOf(Action action) {
     const double start = threadCpuMillis();
@@ -31,18 +25,19 @@ double cpuMillisOf(Action action) {
 
 /// Until the second picture, since a level is built when its view is ready.
 void openAndDraw(std::string_view what) {
+    Library::decodeAhead();
     drive::open(what);
-    draw();
+    drawStage();
     drive::waitFrames(2);
-    draw();
+    drawStage();
 }
 
 void startUp(benchmark::State& state) {
     std::vector<double> millis;
     for (auto _ : state) {
         const Runtime runtime;
-        draw();
-        millis.push_back(cpuMillisOf([] { openAndDraw("intro"); }));
+        drawStage();
+        millis.push_back(waitingMillis([] { openAndDraw("intro"); }));
     }
     reportAtMost("start to first frame, less the wait", percentile(millis, 0.5), 300, "ms");
 }
@@ -53,11 +48,7 @@ void opening(benchmark::State& state, const std::string& what) {
     for (auto _ : state) {
         const Runtime runtime;
         openAndDraw("menu");
-        const double withDriver = cpuMillisOf([&] { openAndDraw(what); });
-        // A second renderer finds everything decoded, so its first picture costs what the driver's uploads do.
-        OffscreenRenderer second;
-        StageRenderer& renderer = second.renderer();
-        millis.push_back(withDriver - cpuMillisOf([&] { renderer.draw(Stage::WIDTH, Stage::HEIGHT); }));
+        millis.push_back(waitingMillis([&] { openAndDraw(what); }));
     }
     reportAtMost("opening " + what, percentile(millis, 0.5), 150, "ms");
 }
@@ -74,7 +65,7 @@ void idleFrame(benchmark::State& state, const std::string& what) {
     for (auto _ : state) {
         millis.push_back(cpuMillisOf([] {
             drive::waitFrames();
-            draw();
+            drawStage();
         }));
     }
     reportAtMost("a frame of " + what, percentile(millis, 0.5), 1, "ms");
@@ -96,7 +87,7 @@ void memory(benchmark::State& state) {
         const double afterVisits = megabytes();
         for (int restart = 0; restart < RESTARTS; ++restart)
             openAndDraw(LARGEST_LEVEL);
-        reportAtMost("memory after visiting all five games, with the software driver's", afterVisits, 400, "MB");
+        reportAtMost("memory after visiting all five games, with the driver's copies", afterVisits, 400, "MB");
         reportAtMost("memory gained over 100 level restarts", megabytes() - afterVisits, 5, "MB");
     }
 }

@@ -19,8 +19,10 @@ struct Switching : Journey {
         std::string heard;
         for (const auto& channel : Mixer::current().channels())
             heard += channel->sound().name() + " ";
-        return fmt::format("sounds: {}volume {}, {} frames a second, {} objects on the stage", heard,
-                           Mixer::current().volume(), runtime->frameRate(), Stage::current().numChildren());
+        return fmt::format(
+            "sounds: {}volume {}, {} frames a second, {} timers and frame listeners, {} objects on the stage", heard,
+            Mixer::current().volume(), runtime->frameRate(), runtime->pendingCallbacks(),
+            Stage::current().numChildren());
     }
 
     static void visit(int game) {

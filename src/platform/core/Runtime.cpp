@@ -129,6 +129,13 @@ void Runtime::removeFrameListener(const Callback<>& listener, FrameStage stage) 
     frameListeners[static_cast<int>(stage)].remove(listener);
 }
 
+size_t Runtime::pendingCallbacks() const {
+    size_t count = std::ranges::count_if(timers, [](const Timer& timer) { return timer.callback.isLive(); });
+    for (const CallbackList& listeners : frameListeners)
+        count += listeners.size();
+    return count;
+}
+
 void Runtime::guarded(const std::function<void()>& action) {
     try {
         action();

@@ -77,6 +77,9 @@ public:
     void addFrameListener(const Callback<>& listener, FrameStage stage = FrameStage::Enter);
     void removeFrameListener(const Callback<>& listener, FrameStage stage = FrameStage::Enter);
 
+    /// The live timers and frame listeners. If the count keeps growing, something is not being stopped.
+    size_t pendingCallbacks() const;
+
     /// Hears errors that escape a timer, a frame listener or an input event. Without a listener they
     /// escape from `advance()` too.
     Signal<const std::exception&> uncaughtError;

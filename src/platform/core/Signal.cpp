@@ -35,8 +35,8 @@ void CallbackList::clear() {
             entry->callback = {};
 }
 
-bool CallbackList::empty() const {
-    return !entries || std::ranges::none_of(*entries, [](const auto& entry) { return entry->callback.isLive(); });
+size_t CallbackList::size() const {
+    return entries ? std::ranges::count_if(*entries, [](const auto& entry) { return entry->callback.isLive(); }) : 0;
 }
 
 void CallbackList::walk(const std::function<bool(const AnyCallback&)>& visit) {

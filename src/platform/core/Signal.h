@@ -18,8 +18,9 @@ public:
     bool contains(const AnyCallback& callback) const;
     void clear();
 
-    /// Whether no live callback is listed.
-    bool empty() const;
+    /// Only live callbacks count.
+    size_t size() const;
+    bool empty() const { return size() == 0; }
 
     /// Visits each live callback until `visit` returns false.
     void walk(const std::function<bool(const AnyCallback&)>& visit);

@@ -3,7 +3,6 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace ks::inline platform {
 namespace {
@@ -44,7 +43,7 @@ void Graphics::clear() {
     fill.reset();
     openFill.reset();
     noLine();
-    changed();
+    measured = false;
 }
 
 void Graphics::lineStyle(double thickness, Rgb color, double alpha) {
@@ -134,7 +133,7 @@ void Graphics::trace(const PathSegment& segment) {
     if (openStroke)
         append(std::get<StrokeFigure>(drawn[*openStroke]).path, pen, segment);
     pen = segment.to;
-    changed();
+    measured = false;
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
@@ -204,19 +203,7 @@ void Graphics::drawTriangles(std::span<const Point> vertices, std::span<const in
     }
     drawn.emplace_back(std::move(triangles));
     openStroke.reset();
-    changed();
-}
-
-void Graphics::changed() {
-    stamp = 0;
     measured = false;
-}
-
-uint64_t Graphics::version() const {
-    static std::atomic<uint64_t> stamps = 0;
-    if (stamp == 0)
-        stamp = ++stamps;
-    return stamp;
 }
 
 std::optional<Rectangle> Graphics::bounds() const {

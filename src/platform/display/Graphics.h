@@ -2,7 +2,6 @@
 
 #include "platform/display/Figure.h"
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -56,8 +55,6 @@ public:
     /// From the bottom up.
     const std::vector<Figure>& figures() const { return drawn; }
     bool empty() const { return drawn.empty(); }
-    /// Differs after every change, and between any two drawings that are not copies of each other.
-    uint64_t version() const;
 
     std::optional<Rectangle> bounds() const;
     bool covers(Point point) const;
@@ -66,7 +63,6 @@ private:
     void trace(const PathSegment& segment);
     void closeOutline();
     void drawArc(Point centre, Point radii, int firstQuarter, int quarters);
-    void changed();
 
     std::vector<Figure> drawn;
 
@@ -78,7 +74,6 @@ private:
     std::optional<size_t> openFill;
     std::optional<size_t> openStroke;
 
-    mutable uint64_t stamp = 0;
     mutable bool measured = false;
     mutable std::optional<Rectangle> extent;
 };

@@ -8,6 +8,7 @@
 #include "platform/library/Pack.h"
 #include "platform/library/Timeline.h"
 
+#include <future>
 #include <sys/mman.h>
 
 namespace ks::inline platform {
@@ -51,7 +52,18 @@ Pixels decodePage(const Pack& pack, std::string_view name, int width, int height
     return pixels;
 }
 
+/// A service whose presence is its whole message.
+struct DecodingAhead {};
+
 } // namespace
+
+struct Library::EarlyPage {
+    std::future<Pixels> pixels;
+};
+
+void Library::decodeAhead() {
+    service<DecodingAhead>();
+}
 
 Library::Library(const std::filesystem::path& packFile) : pack(std::make_shared<Pack>(programFolder() / packFile)) {}
 
@@ -117,14 +129,22 @@ const Picture& Library::picture(std::string_view name) {
 
 std::shared_ptr<BitmapData> Library::page(const std::string& name, int width, int height, double density) {
     std::shared_ptr<BitmapData>& bitmap = pages[name];
-    if (!bitmap)
-        bitmap = std::make_shared<BitmapData>(width, height, density, [pack = pack, name, width, height] {
-            return decodePage(*pack, name, width, height);
-        });
+    if (bitmap)
+        return bitmap;
+
+    const auto decode = [pack = pack, name, width, height] { return decodePage(*pack, name, width, height); };
+    std::weak_ptr<EarlyPage> early;
+    if (Runtime::exists() && Runtime::current().findService<DecodingAhead>())
+        early = earlyPages.emplace_back(std::make_shared<EarlyPage>(EarlyPage{std::async(std::launch::async, decode)}));
+    bitmap = std::make_shared<BitmapData>(width, height, density, [decode, early] {
+        const std::shared_ptr<EarlyPage> started = early.lock();
+        return started && started->pixels.valid() ? started->pixels.get() : decode();
+    });
     return bitmap;
 }
 
 void Library::releaseIdlePictures(int callsKept) {
+    earlyPages.clear();
     for (const auto& [name, bitmap] : pages)
         bitmap->releaseIfIdle(callsKept);
 }

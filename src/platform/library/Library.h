@@ -41,6 +41,10 @@ public:
     /// That of Keepsmash Wandrel and the shell.
     static Library& main();
 
+    /// From now on every library of the run starts to decode a page on a worker thread as soon as one of its pictures
+    /// is asked for, rather than when that is first drawn. For a run that will draw.
+    static void decodeAhead();
+
     bool hasSymbol(std::string_view name) const;
     bool hasPicture(std::string_view name) const;
     bool hasText(std::string_view name) const;
@@ -81,11 +85,15 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct EarlyPage;
+
     Timeline& editTimeline(std::string_view symbol);
     std::shared_ptr<BitmapData> page(const std::string& name, int width, int height, double density);
 
     std::shared_ptr<const Pack> pack;
     ByName<std::shared_ptr<BitmapData>> pages;
+    /// Each is taken by its page when that is first needed.
+    std::vector<std::shared_ptr<EarlyPage>> earlyPages;
     ByName<Picture> pictures;
     ByName<std::unique_ptr<Timeline>> timelines;
     ByName<std::shared_ptr<Sound>> sounds;

@@ -105,6 +105,7 @@ std::string Pack::bytesAt(std::uintmax_t offset, std::uintmax_t length) const {
     if (offset + length > fileSize)
         throwDamaged();
     std::string bytes(length, '\0');
+    const std::lock_guard lock(reading);
     if (std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
         std::fread(bytes.data(), 1, length, file.get()) != length)
         throwDamaged();

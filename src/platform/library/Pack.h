@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ private:
     std::string memory;
     /// Kept open, so that a pack which is rebuilt while the game runs does not change under it.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
+    /// Pages are read from worker threads too.
+    mutable std::mutex reading;
     std::uintmax_t fileSize = 0;
     std::uintmax_t dataStart = 0;
     std::array<Entries, static_cast<size_t>(Kind::Sound) + 1> entries;

@@ -55,6 +55,20 @@ TEST_F(LibraryTest, IdlePicturesAreFreedAndComeBackButChangedOnesStay) {
     EXPECT_EQ(page->getPixel32(1, 1), 0xFF123456);
 }
 
+TEST_F(LibraryTest, DecodingAheadGivesTheSamePixelsAlsoAfterARelease) {
+    const std::vector<uint32_t> expected = library->texture("Stripes").bitmap->pixels()->words;
+    Library::decodeAhead();
+    for (const bool releasedFirst : {false, true}) {
+        const auto eager = make<Library>("data/test.pack");
+        const auto page = eager->texture("Stripes").bitmap;
+        if (releasedFirst)
+            eager->releaseIdlePictures();
+        EXPECT_EQ(page->pixels()->words, expected);
+        eager->releaseIdlePictures();
+        EXPECT_EQ(page->pixels()->words, expected);
+    }
+}
+
 TEST_F(LibraryTest, ANamedAtlasIsAPictureWithADescriptor) {
     const Texture left = library->texture("left");
     EXPECT_EQ(left.bitmap, library->texture("Sheet").bitmap);
