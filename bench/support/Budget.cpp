@@ -15,8 +15,8 @@ std::map<std::string, std::string> figures;
 
 void report(std::string_view what, double measured, std::string_view relation, double budget, std::string_view unit,
             bool met) {
-    figures[std::string(what)] = fmt::format("{:>9.2f} {:<6} budget: {} {:g}  {}", measured, unit, relation, budget,
-                                             met ? "ok" : "MISSED");
+    figures[std::string(what)] =
+        fmt::format("{:>9.2f} {:<6} budget: {} {:g}  {}", measured, unit, relation, budget, met ? "ok" : "MISSED");
 }
 
 } // namespace
