@@ -4,6 +4,8 @@
 #include "classic/game2/core/hud/GameHud.h"
 #include "classic/game2/enums/ProjectileMaterial.h"
 #include "classic/game2/utils/CameraSprite.h"
+#include "classic/physics/dynamics/joints/Joint.h"
+#include "classic/physics/space/Space.h"
 #include "harness/Driver.h"
 #include "platform/host/Host.h"
 #include "platform/library/MovieClip.h"
@@ -210,6 +212,37 @@ TEST(Level, WhatLeavesTheWorldIsRemovedAndPeopleCount) {
     EXPECT_TRUE(lost->isDestroyed());
     EXPECT_FALSE(battle.hears("BombFuseSnd"));
     EXPECT_GT(battle.earned(8), 0) << "one peasant is left";
+}
+
+TEST(Level, WhatLeavesTheWorldTakesItsFireParachuteAndMarkerAlong) {
+    Battle battle;
+    Game& game = battle.play({"bws,300,629,1,1,0", FAR_PEASANT});
+    const auto post = game.blocks[0];
+    post->burn();
+    battle.run(10);
+    ASSERT_GT(battle.context->particleEngine.totalActiveParticles(), 0u);
+    post->setY(900);
+    battle.runUntil([&] { return post->isDestroyed(); }, 100);
+    EXPECT_FALSE(battle.hears("FireSnd"));
+    battle.run(200);
+    EXPECT_EQ(battle.context->particleEngine.totalActiveParticles(), 0u) << "its flames went with it";
+
+    const auto shown = [&](std::string_view symbol) {
+        return std::ranges::count(game.frontLayer->children(), symbol,
+                                  [](const auto& child) { return dynamic_cast<const MovieClip&>(*child).symbol(); });
+    };
+    const int joints = game.space->joints().size();
+    const auto bomb = battle.drop("rpb", {300, -400}, {0, -10});
+    battle.run(1);
+    ASSERT_TRUE(bomb->performClickAction());
+    battle.run(1);
+    ASSERT_EQ(game.space->joints().size(), joints + 1);
+    ASSERT_EQ(shown("ProjectileMarker"), 1);
+    bomb->setPosition(-100, 300);
+    game.space->joints().first()->anchr1 = {-100, 200};
+    battle.runUntil([&] { return bomb->isDestroyed(); }, 100);
+    EXPECT_EQ(game.space->joints().size(), joints) << "the parachute went with it";
+    EXPECT_EQ(shown("ProjectileMarker"), 0);
 }
 
 TEST(Level, PicturesOutOfViewCanBeTakenOffTheLayer) {

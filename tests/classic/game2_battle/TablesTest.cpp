@@ -3,6 +3,7 @@
 #include "classic/game2/enums/BlockMaterial.h"
 #include "classic/game2/enums/CharacterMaterial.h"
 #include "classic/game2/enums/EnvironmentMaterial.h"
+#include "classic/game2/enums/Landscape.h"
 #include "classic/game2/enums/Levels.h"
 #include "classic/game2/enums/ProjectileMaterial.h"
 #include "platform/display/BitmapData.h"
@@ -49,6 +50,33 @@ TEST(DizeroCode, GarbledTextsTakeOnlyWhatCameBeforeTheFault) {
         EXPECT_EQ(code.dizeroName, name) << text;
         EXPECT_EQ(code.throws, throws) << text;
     }
+}
+
+TEST(Landscape, TakesOnlyWhatIsUsableOfACode) {
+    const std::vector<double> flat = Landscape::flatGround();
+    const struct {
+        const char* text;
+        std::vector<std::string> layers;
+        std::vector<double> heights;
+    } cases[] = {
+        {R"({"l":["tv","mv","bv","ws","in"],"t":[1,2]})", {"tv", "mv", "bv", "ws", "in"}, {1, 2}},
+        {R"({"l":["mv","tv",7,"wr"]})", {"tg", "mg", "bg", "wr", "id"}, flat},
+        {R"({"t":[5]})", {"tg", "mg", "bg", "wc", "id"}, flat},
+        {R"({"t":[1e300,-1e300,"x",30]})", {"tg", "mg", "bg", "wc", "id"}, {650, -110, 0, 30}},
+    };
+    for (const auto& [text, layers, heights] : cases) {
+        DizeroCode code;
+        ASSERT_TRUE(code.fromString(text)) << text;
+        const Landscape landscape = Landscape::of(code);
+        EXPECT_EQ((std::vector<std::string>{landscape.terrain, landscape.middle, landscape.back, landscape.weather,
+                                            landscape.time}),
+                  layers)
+            << text;
+        EXPECT_EQ(landscape.heights, heights) << text;
+    }
+    DizeroCode huge;
+    huge.terrainData = std::vector<double>(100'000, 1);
+    EXPECT_EQ(Landscape::of(huge).heights, flat) << "every point costs a body";
 }
 
 std::string listed(std::string_view name, std::string_view province, std::string_view code) {

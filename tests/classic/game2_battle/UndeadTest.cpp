@@ -68,6 +68,18 @@ TEST_F(Undead, QuickKillsMultiplyTheGold) {
     EXPECT_EQ(battle.text("kills_txt"), "5");
 }
 
+TEST_F(Undead, LeavingTheDayLeavesNoParticlesRunning) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    battle.run(61);
+    addZombie(game, "guard", 1200)->burn();
+    addZombie(game, "king", 1300)->kill();
+    battle.run(5);
+    ASSERT_GE(battle.context->particleEngine.totalParticleSystems(), 2u);
+    destroyAndReset(battle.level);
+    EXPECT_EQ(battle.context->particleEngine.totalParticleSystems(), 0u);
+    EXPECT_FALSE(battle.hears("FireSnd"));
+}
+
 TEST_F(Undead, AShotZombieFallsToPiecesThatDoNotLast) {
     UndeadGame& game = battle.openUndeadDay(1);
     game.removeAllEventListeners();
