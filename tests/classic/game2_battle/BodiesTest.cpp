@@ -7,6 +7,8 @@
 #include "classic/physics/dynamics/joints/Joint.h"
 #include "classic/physics/space/Space.h"
 #include "harness/Driver.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
 #include "platform/display/Bitmap.h"
 #include "platform/library/MovieClip.h"
 
@@ -127,6 +129,9 @@ TEST(Elements, FireEatsWoodAndSpreadsToWhatTouchesIt) {
     EXPECT_FALSE(snowy->isOnFire);
     battle.runUntil([&] { return upper->isDead; });
     EXPECT_FALSE(battle.hears("FireSnd"));
+    EXPECT_FALSE(std::ranges::any_of(Mixer::current().channels(), [](const auto& channel) {
+        return channel->sound().name() == "FireSnd";
+    })) << "the second fire started no loop of its own, which no stop would reach";
     post->acidMelt();
     EXPECT_FALSE(post->isMelting) << "the dead take no effects";
 }
