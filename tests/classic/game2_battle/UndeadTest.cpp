@@ -1,5 +1,6 @@
 #include "Battle.h"
 
+#include "classic/game2/core/bodies/Character.h"
 #include "classic/game2/core/undead/UndeadGame.h"
 #include "classic/game2/core/undead/UndeadHud.h"
 #include "harness/Driver.h"
@@ -78,6 +79,40 @@ TEST_F(Undead, LeavingTheDayLeavesNoParticlesRunning) {
     destroyAndReset(battle.level);
     EXPECT_EQ(battle.context->particleEngine.totalParticleSystems(), 0u);
     EXPECT_FALSE(battle.hears("FireSnd"));
+}
+
+TEST_F(Undead, ABlastReachesTwiceAsFarAndPushesATenth) {
+    const classic::physics::Vector2D centre{1000, 630};
+    const auto blast = [&](Level& level) {
+        const auto place = [&](std::string code, double x) {
+            const auto block = level.createGameBlock({std::move(code), x, centre.y});
+            level.addGameBlock(block);
+            return block;
+        };
+        const auto near = place("bis", centre.x + 50), far = place("bws", centre.x - 150);
+        level.explode(centre, 100, 1'500'000);
+        return std::pair{near->f.magnitude(), far->health};
+    };
+    const auto [levelPush, levelHealth] = blast(battle.play({}));
+    EXPECT_NEAR(levelPush, 1'500'000 * 0.75 * 100 / 50, 1);
+    EXPECT_EQ(levelHealth, 75) << "out of reach";
+
+    const auto [undeadPush, undeadHealth] = blast(battle.openUndeadDay(1));
+    EXPECT_NEAR(undeadPush, 1'500'000 * 0.75 * 0.1 * 100 / 50, 1);
+    EXPECT_EQ(undeadHealth, 67) << "grazed: 75 less 150 x 0.05";
+}
+
+TEST_F(Undead, PeopleCanBeAddedAndTakenAwayByHand) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    const auto king = game.createCharacter("king", 1200, 637);
+    ASSERT_EQ(king->material, "king");
+    game.addCharacter(king);
+    battle.run(1);
+    EXPECT_EQ(game.blocks.size(), 1u);
+    game.removeCharacter(*king);
+    EXPECT_TRUE(game.blocks.empty());
+    EXPECT_EQ(game.peopleKilled, 1);
+    EXPECT_EQ(battle.text("kills_txt"), "1");
 }
 
 TEST_F(Undead, AShotZombieFallsToPiecesThatDoNotLast) {
