@@ -91,6 +91,7 @@ TEST_F(CastleSettings, TextThatIsNoCastleChangesNothing) {
              withBoth(R"({"classname":"Teapot"})"), withBoth(R"({"classname":"Block","targetname":"teapot"})")}) {
         import(text);
         ASSERT_TRUE(shows("Failed to load castle from text.")) << text;
+        EXPECT_TRUE(shows("ERROR")) << text;
         click("=OK");
         EXPECT_EQ(exported(), before) << text;
     }
