@@ -310,6 +310,16 @@ TEST_F(CastleBuilding, ALostContextStopsTheEditorWhichStillReleasesItsKernel) {
     EXPECT_TRUE(kernel->isDestroyed());
 }
 
+TEST_F(CastleBuilding, AnEditorLeftWhileLoadingReleasesItsKernel) {
+    open("editor");
+    ASSERT_TRUE(shows("Loading..."));
+    const auto kernel = editor().kernel;
+    open("menu");
+    EXPECT_TRUE(kernel->isDestroyed());
+    wait(1000);
+    EXPECT_TRUE(reaches("menu"));
+}
+
 TEST_F(CastleBuilding, EveryCatalogueItemHasAThumbnailAndCanBePlaced) {
     openEditor("editor");
     const auto expectThumbnail = [](const CatalogueItem& item) {
