@@ -185,12 +185,18 @@ TEST_F(CastleSettings, EachGadgetHasItsModuleWhoseEditsAreSavedButNotRecorded) {
     EXPECT_EQ(editor().entities().total(), entities) << "a mistyped class fires nothing";
 }
 
-TEST_F(CastleSettings, APistonCanBeExtended) {
-    const auto piston = editor().entities().createAt<games::BlockPiston>("piston", 300, -300);
-    waitFrames();
+TEST_F(CastleSettings, APistonComesInByImportAndCanBeExtended) {
+    import(castleText(
+        fmt::format(R"({},{},{{"classname":"BlockPiston","targetname":"piston","properties":[)"
+                    R"({{"key":"x","type":"float","value":300}},{{"key":"y","type":"float","value":-300}}]}})",
+                    ENVIRONMENT, PLAYER)));
+    ASSERT_FALSE(editor().dialogBox);
     selectAt({300, -300});
     click("=Extended");
-    EXPECT_TRUE(piston->isExpanded());
+    EXPECT_TRUE(first<games::BlockPiston>().isExpanded());
+
+    import(exported());
+    EXPECT_TRUE(first<games::BlockPiston>().isExpanded());
 }
 
 TEST_F(CastleSettings, ASwapKeepsThePoseAndTheSelection) {
