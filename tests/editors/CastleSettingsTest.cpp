@@ -185,6 +185,22 @@ TEST_F(CastleSettings, EachGadgetHasItsModuleWhoseEditsAreSavedButNotRecorded) {
     EXPECT_EQ(editor().entities().total(), entities) << "a mistyped class fires nothing";
 }
 
+TEST_F(CastleSettings, ASelectionKeptThroughAnotherToolShowsAtOnce) {
+    pick("STRUCTURE", "wood_20x60");
+    placeAt({300, -300});
+    placeAndSelect<games::BlockCannon>("SPECIAL", "naval_cannon", {100, -300});
+    key("C");
+    key("V");
+    EXPECT_TRUE(shows("CANNON"));
+    EXPECT_TRUE(shows("naval_cannon"));
+    EXPECT_TRUE(isUsable("swap_btn"));
+
+    key("Ctrl+A");
+    key("C");
+    key("V");
+    EXPECT_FALSE(isUsable("swap_btn")) << "a swap takes one";
+}
+
 TEST_F(CastleSettings, APistonComesInByImportAndCanBeExtended) {
     import(castleText(
         fmt::format(R"({},{},{{"classname":"BlockPiston","targetname":"piston","properties":[)"
