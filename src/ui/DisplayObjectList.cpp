@@ -98,7 +98,11 @@ void DisplayObjectList::onItemClick(const MouseEvent& event) {
 }
 
 void DisplayObjectList::onWheel(const MouseEvent& event) {
-    _scrollBar->scrollTo(_scrollBar->value() - event.delta);
+    _scrollBar->scrollTo(_scrollBar->value() - event.delta * lineHeight());
+}
+
+double DisplayObjectList::lineHeight() const {
+    return (cellSize.y + spacing) / 3;
 }
 
 void DisplayObjectList::redrawIcons() {
@@ -125,6 +129,7 @@ void DisplayObjectList::draw() {
     _scrollBar->setX(width() - _scrollBar->width());
     _scrollBar->setHeight(height());
     _scrollBar->setPageSize(height());
+    _scrollBar->setLineSize(lineHeight());
     _scrollBar->setVisible(scrolls);
 }
 

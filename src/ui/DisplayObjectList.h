@@ -67,6 +67,8 @@ private:
     void highlight(Item item);
     void onItemClick(const MouseEvent& event);
     void onWheel(const MouseEvent& event);
+    /// A third of a row, so that a notch of the wheel scrolls one row of a grid.
+    double lineHeight() const;
 
     std::vector<Item> _items;
     Item _selected;

@@ -117,6 +117,19 @@ TEST_F(CastleBuilding, ControlTogglesAndSpacingFollowsTheOrderOfSelection) {
     EXPECT_TRUE(selected().empty());
 }
 
+TEST_F(CastleBuilding, AModifierLetGoWhileADialogIsShownIsLetGo) {
+    const auto blocks = startWithBlocks({{200, -300}, {400, -300}});
+    clickAt({200, -300});
+    keyDown("Ctrl");
+    click("settings_tool");
+    click("=EDIT OBJECTIVES");
+    keyUp("Ctrl");
+    closeDialog();
+    click("selection_tool");
+    clickAt({400, -300});
+    EXPECT_EQ(selected(), std::vector{blocks[1]});
+}
+
 TEST_F(CastleBuilding, AGroupMovesAsOneAndStopsAtTheEdgeAndTheGround) {
     const auto blocks = startWithBlocks({{200, -400}, {300, -300}});
     key("Ctrl+A");
@@ -308,6 +321,16 @@ TEST_F(CastleBuilding, ALostContextStopsTheEditorWhichStillReleasesItsKernel) {
     Debug::clearLoggedErrors();
     open("menu");
     EXPECT_TRUE(kernel->isDestroyed());
+}
+
+TEST_F(CastleBuilding, AnEditorLeftWhileLoadingReleasesItsKernel) {
+    open("editor");
+    ASSERT_TRUE(shows("Loading..."));
+    const auto kernel = editor().kernel;
+    open("menu");
+    EXPECT_TRUE(kernel->isDestroyed());
+    wait(1000);
+    EXPECT_TRUE(reaches("menu"));
 }
 
 TEST_F(CastleBuilding, EveryCatalogueItemHasAThumbnailAndCanBePlaced) {

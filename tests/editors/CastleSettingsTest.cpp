@@ -91,6 +91,7 @@ TEST_F(CastleSettings, TextThatIsNoCastleChangesNothing) {
              withBoth(R"({"classname":"Teapot"})"), withBoth(R"({"classname":"Block","targetname":"teapot"})")}) {
         import(text);
         ASSERT_TRUE(shows("Failed to load castle from text.")) << text;
+        EXPECT_TRUE(shows("ERROR")) << text;
         click("=OK");
         EXPECT_EQ(exported(), before) << text;
     }
@@ -184,12 +185,34 @@ TEST_F(CastleSettings, EachGadgetHasItsModuleWhoseEditsAreSavedButNotRecorded) {
     EXPECT_EQ(editor().entities().total(), entities) << "a mistyped class fires nothing";
 }
 
-TEST_F(CastleSettings, APistonCanBeExtended) {
-    const auto piston = editor().entities().createAt<games::BlockPiston>("piston", 300, -300);
-    waitFrames();
+TEST_F(CastleSettings, ASelectionKeptThroughAnotherToolShowsAtOnce) {
+    pick("STRUCTURE", "wood_20x60");
+    placeAt({300, -300});
+    placeAndSelect<games::BlockCannon>("SPECIAL", "naval_cannon", {100, -300});
+    key("C");
+    key("V");
+    EXPECT_TRUE(shows("CANNON"));
+    EXPECT_TRUE(shows("naval_cannon"));
+    EXPECT_TRUE(isUsable("swap_btn"));
+
+    key("Ctrl+A");
+    key("C");
+    key("V");
+    EXPECT_FALSE(isUsable("swap_btn")) << "a swap takes one";
+}
+
+TEST_F(CastleSettings, APistonComesInByImportAndCanBeExtended) {
+    import(castleText(
+        fmt::format(R"({},{},{{"classname":"BlockPiston","targetname":"piston","properties":[)"
+                    R"({{"key":"x","type":"float","value":300}},{{"key":"y","type":"float","value":-300}}]}})",
+                    ENVIRONMENT, PLAYER)));
+    ASSERT_FALSE(editor().dialogBox);
     selectAt({300, -300});
     click("=Extended");
-    EXPECT_TRUE(piston->isExpanded());
+    EXPECT_TRUE(first<games::BlockPiston>().isExpanded());
+
+    import(exported());
+    EXPECT_TRUE(first<games::BlockPiston>().isExpanded());
 }
 
 TEST_F(CastleSettings, ASwapKeepsThePoseAndTheSelection) {

@@ -146,6 +146,20 @@ TEST_F(MapEditing, AnIslandCanBeDeletedAndReplaced) {
     EXPECT_EQ(editor().backdrop()->targetname(), "world2");
 }
 
+TEST_F(MapEditing, APickRememberedByTheOtherEditorThatItsCatalogueLacksPicksNothing) {
+    openEditor("map_editor");
+    pick("PARTS", "MapYeti1");
+    openEditor("editor");
+    EXPECT_EQ(editor().curTool(), BUILD_TOOL);
+    EXPECT_FALSE(editor().preview.target()) << "the second section has no 65th item";
+
+    pick("PEOPLE", "wizard8");
+    openEditor("map_editor");
+    EXPECT_FALSE(editor().preview.target()) << "there is no third section";
+    pick("NODES", "dizero2");
+    EXPECT_EQ(editor().preview.target()->targetname(), "dizero2");
+}
+
 TEST_F(MapEditing, EveryCatalogueItemHasAThumbnailAndAPicture) {
     openEditor("map_editor");
     std::vector<CatalogueItem> items = backgroundItemsList();

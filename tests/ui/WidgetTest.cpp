@@ -20,7 +20,7 @@ struct WidgetTest : test::UiFixture {
         return sprite;
     }
 
-    std::shared_ptr<DisplayObjectList> listOf(std::initializer_list<Point> sizes) {
+    std::shared_ptr<DisplayObjectList> listOf(const std::vector<Point>& sizes) {
         auto list = make<DisplayObjectList>(&stage);
         for (const Point size : sizes)
             list->addDisplayObject(block(size.x, size.y));
@@ -77,6 +77,17 @@ TEST_F(WidgetTest, AGridShrinksAndCentresItsItemsAndAttachesOnlyThoseInView) {
     list->setSize(30, 100);
     drive::waitFrames();
     EXPECT_EQ(list->contentHeight(), 225);
+}
+
+TEST_F(WidgetTest, ANotchOfTheWheelScrollsAGridByOneRow) {
+    const auto list = listOf(std::vector<Point>(12, Point{40, 40}));
+    drive::waitFrames();
+    drive::move({20, 20});
+    drive::wheel(-3);
+    EXPECT_EQ(list->items()[2]->getBounds(nullptr).y, 0);
+    EXPECT_FALSE(list->items()[0]->parent());
+    drive::wheel(3);
+    EXPECT_EQ(list->items()[0]->getBounds(nullptr).y, 0);
 }
 
 TEST_F(WidgetTest, AShelfFillsRowsAsTallAsTheirTallestItem) {

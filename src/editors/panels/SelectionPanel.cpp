@@ -44,6 +44,8 @@ void SelectionPanel::addChildren() {
     transform = make<TransformModule>(*editor, this);
     make<AlignModule>(*editor, this);
     addCommands();
+    // A selection kept from the camera or settings tool shows at once, not only once it changes.
+    showSelection();
 }
 
 void SelectionPanel::addCommands() {
@@ -62,17 +64,20 @@ void SelectionPanel::addCommands() {
     addCommand("DELETE", {this, [this] { editor->selection.deleteSelection(); }}, "IconDelete");
     swapButton = addCommand("SWAP", {this, [this] { editor.as<LevelEditor>()->showSwapperDialog(); }});
     swapButton->setName("swap_btn");
-    swapButton->setEnabled(editor.as<LevelEditor>() != nullptr);
 }
 
 void SelectionPanel::onSelectEntities() {
+    showSelection();
+    ToolPanel::onSelectEntities();
+    draw();
+}
+
+void SelectionPanel::showSelection() {
     const engine::Entity* only = editor->selection.single();
     names->show(only);
     names->setVisible(only != nullptr);
     swapButton->setEnabled(only && editor.as<LevelEditor>());
     showModule(moduleKindFor(only));
-    ToolPanel::onSelectEntities();
-    draw();
 }
 
 void SelectionPanel::showModule(const PropertyModuleKind* kind) {

@@ -23,6 +23,7 @@ protected:
 
 private:
     void addCommands();
+    void showSelection();
     void showModule(const PropertyModuleKind* kind);
 
     std::shared_ptr<EntityNames> names;

@@ -106,10 +106,11 @@ void SceneEditor::handleKeyDown(KeyboardEvent& event) {
 }
 
 void SceneEditor::handleKeyUp(KeyboardEvent& event) {
-    if (!isListening())
-        return;
-    input.trackKey(event.keyCode, false);
-    hud->onKeyUpEvent(event.keyCode);
+    // A key let go while a dialog is shown is let go all the same, or Control would stay held after it.
+    if (initialized)
+        input.trackKey(event.keyCode, false);
+    if (isListening())
+        hud->onKeyUpEvent(event.keyCode);
 }
 
 void SceneEditor::handleShortcut(int keyCode) {
