@@ -2,6 +2,7 @@
 #include "common/campaign/Levels.h"
 #include "common/campaign/MapsData.h"
 #include "engine/common/BundleObjectSerializer.h"
+#include "engine/display/HUDRenderer.h"
 #include "engine/dynamics/EntityBundle.h"
 #include "game/GameEvent.h"
 #include "games/LevelHud.h"
@@ -154,6 +155,25 @@ TEST_F(Hud, AWinAwardsItsMedalsRaisesTheRankAndIsRecorded) {
     killKing();
     EXPECT_NEAR(timeUntilShown("Score: "), 1500, SLACK) << "the king is silent in a level that has been won";
     EXPECT_NEAR(timeUntilFound("WinCrushedAnim"), 1300 + 400, SLACK) << "old medals are not counted out again";
+}
+
+TEST_F(Hud, ContinuingInTheMiddleOfAPromotionEndsTheBoxThere) {
+    holdMedals(7);
+    start("talkative", true);
+    skipLessons();
+    killKing();
+    hearKing("Last line.");
+    timeUntilShown("Fletcher");
+    // As the shell does, the screen goes at once.
+    game->addEventListener(game::GameEvent::LEVEL, {game, &Object::destroy});
+    const std::weak_ptr<Object> hud = game->hud().node()->weak_from_this();
+    click("continue_btn");
+    EXPECT_EQ(events, "win level ");
+    EXPECT_TRUE(record->completed());
+    game = nullptr;
+    wait(3000);
+    EXPECT_TRUE(hud.expired());
+    EXPECT_FALSE(drive::find("continue_btn") || drive::find("WinCrushedAnim") || drive::find("WinSuccessAnim"));
 }
 
 TEST_F(Hud, AfterTheStampMedalsStillFollowTheCastle) {

@@ -1,6 +1,9 @@
 #include "ShownLevel.h"
+#include "engine/assets/DisplayObject3DAsset.h"
+#include "engine/assets/TextureAsset.h"
 #include "engine/display3d/EffectRenderer.h"
 #include "engine/dynamics/EntityBundle.h"
+#include "engine/managers/AssetManager.h"
 #include "engine/managers/PrototypeManager.h"
 #include "engine/managers/RenderManager.h"
 #include "games/display3d/BlockRenderer.h"
@@ -40,6 +43,22 @@ protected:
                 pictures += static_cast<int>(wanted->displayObjects().size());
         return pictures;
     }
+};
+
+/// A picture that is made on the spot rather than taken from the game's art.
+class PaintedTexture : public engine::TextureAsset {
+public:
+    PaintedTexture(std::string_view key, std::shared_ptr<BitmapData> bitmap)
+        : TextureAsset(key, key), bitmap(std::move(bitmap)) {}
+
+protected:
+    bool acquire(engine::Kernel&) override {
+        texture = Texture(bitmap);
+        return true;
+    }
+
+private:
+    std::shared_ptr<BitmapData> bitmap;
 };
 
 /// The colour that an image shows at a point of the world.
@@ -279,6 +298,36 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), int(view().skyLayer().size()) + 1);
     view().createSkyLayer("");
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
+}
+
+TEST_F(Renderers, APictureTooNarrowForItsOverlapStillEndsTheTilingOfSkyAndScenery) {
+    start("bunker");
+    GameKernel& kernel = *game->kernel();
+    kernel.assetManager->add(make<PaintedTexture>("SliverTexture", std::make_shared<BitmapData>(3, 576)));
+
+    // Each sky tile would overlap the one before by more than its own width.
+    view().createSkyLayer("SliverTexture");
+    const auto& sky = view().skyLayer();
+    ASSERT_EQ(sky.size(), 863u);
+    EXPECT_EQ(sky[1]->x(), 2);
+    EXPECT_EQ(sky[2]->x(), 3);
+    EXPECT_EQ(sky.back()->x(), 863);
+
+    kernel.assetManager->add(make<engine::DisplayObject3DAsset>(
+        "sliver", "", engine::makeBundle({{"type", "image"}, {"assetKey", "SliverTexture"}})));
+    const auto prototype = std::make_shared<engine::EntityBundle>("Background", "sliver");
+    Bundle look;
+    look.putBundleArray("displayObjects", {engine::makeBundle({{"asset", "sliver"}})});
+    prototype->putBundle("renderer", std::make_shared<Bundle>(look));
+    kernel.prototypeManager->add(prototype);
+    Environment::Tiles tiles;
+    game->environment()->createBackgroundLayer({{"targetname", "sliver"}}, -2500, 2500, tiles);
+    // The fourth tile would overlap the third entirely, and so is the last.
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[1]->x, -2496);
+    EXPECT_EQ(tiles[3]->x, -2493);
+    for (const auto& tile : tiles)
+        kernel.entityManager->remove(tile);
 }
 
 TEST_F(Renderers, NightDarkensTheSceneryMoreThanTheTerrainAndLeavesTheCastleAlone) {

@@ -1,3 +1,4 @@
+#include "games/dynamics/blocks/BlockCannon.h"
 #include "games/dynamics/projectiles/ProjectileExpanding.h"
 #include "games/dynamics/weapons/Cannon.h"
 #include "games/dynamics/weapons/Trebuchet.h"
@@ -68,6 +69,11 @@ TEST_F(Projectiles, TheSoulReaperPassesThroughWallsAndTakesOnlyPeople) {
 TEST_F(Projectiles, GrapeshotFliesAsFiveAndChainshotSweepsWhatABallWouldMiss) {
     shoot("grapeshot", -900, 900, {100, 0});
     EXPECT_EQ(blocks("grapeshot").size(), 5u);
+    const auto cannon = put<BlockCannon>("naval_cannon", 900);
+    cannon->launchClassname = "ProjectileGrapeshot";
+    cannon->launchTargetname = "grapeshot";
+    cannon->fire();
+    EXPECT_EQ(blocks("grapeshot").size(), 6u) << "what a wall cannon fires is nobody's, and does not split";
 
     const auto post = put("wood_20x120", 0);
     shoot("chainshot", -50, 145, {400, 0})->setRotation(1.2);
