@@ -15,6 +15,7 @@
 #include "games/dynamics/modifiers/BlockModifier.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Host.h"
 #include "sound/SoundEngine.h"
 
 namespace ks::games {
@@ -86,6 +87,8 @@ void Game::handleViewReady(bool success) {
     }
     if (!stage())
         return;
+    if (const std::string driver = Host::current().driverInfo(); !driver.empty())
+        Debug::out("Driver Info:", driver);
     gameView->onReady = nullptr;
     gameKernel->init();
     const auto made = Siege::setUp(*gameKernel, code.get(), curLevel, Global::savedSiegeWeapon());

@@ -64,6 +64,8 @@ public:
     /// The stage as the window would show it now, a pixel to a unit of the bitmap. Throws `Error` without OpenGL.
     virtual std::shared_ptr<BitmapData> screenshot();
     virtual Millis refreshPeriod() const { return MILLIS_PER_SECOND / 60; }
+    /// What the graphics driver says of itself; empty without a GL context.
+    virtual std::string driverInfo() const { return {}; }
 
 protected:
     virtual bool launchBrowser(const std::string& /*address*/) { return true; }

@@ -41,6 +41,11 @@ TEST_F(RealWindow, ClicksArriveInStageUnits) {
     EXPECT_TRUE(Host::current().isQuitting());
 }
 
+TEST_F(RealWindow, NamesItsDriverWhichAHostWithoutAWindowHasNot) {
+    EXPECT_NE(Host::current().driverInfo().find("OpenGL ES 3"), std::string::npos) << Host::current().driverInfo();
+    EXPECT_EQ(Host().driverInfo(), "");
+}
+
 TEST_F(RealWindow, TheBarsBesideThePictureTakeNoPressButADragGoesOnOverThem) {
     Host::current().resize({Stage::WIDTH + 200, Stage::HEIGHT});
     const auto halfHidden = addBox(stage, "halfHidden", {-100, 0, 200, 100});

@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
 
+#include <epoxy/gl.h>
+
 namespace ks::inline platform {
 namespace {
 
@@ -163,6 +165,14 @@ void SdlHost::present() {
 
 std::shared_ptr<BitmapData> SdlHost::screenshot() {
     return renderer->capture(clientSize().width, clientSize().height);
+}
+
+std::string SdlHost::driverInfo() const {
+    std::string info;
+    for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION})
+        if (const auto* text = reinterpret_cast<const char*>(glGetString(name)))
+            info += (info.empty() ? "" : ", ") + std::string(text);
+    return info;
 }
 
 Millis SdlHost::refreshPeriod() const {

@@ -26,6 +26,7 @@ public:
     void present() override;
     std::shared_ptr<BitmapData> screenshot() override;
     Millis refreshPeriod() const override;
+    std::string driverInfo() const override;
 
 protected:
     bool launchBrowser(const std::string& address) override;
