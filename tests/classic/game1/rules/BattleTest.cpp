@@ -228,7 +228,8 @@ TEST_P(Bombs, AClusterFansOutAndBurstsOnTheGroundWhenItsFuseEnds) {
     EXPECT_EQ(stones()[0].type, STONE_BOMB);
     EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[1].body->v)), -5, 1e-9);
     EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[2].body->v)), 5, 1e-9);
-    waitFrames(edition.fuseFrames - 1);
+    const int fuseFrames = edition.isExpansion ? 480 : 240;
+    waitFrames(fuseFrames - 1);
     EXPECT_EQ(stones().size(), 3u);
     EXPECT_EQ(playing("BombFuseSnd"), std::vector{3.0});
     waitFrames(1);
