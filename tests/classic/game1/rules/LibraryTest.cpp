@@ -35,7 +35,7 @@ std::vector<std::string> soundsOf(const Edition& edition) {
     return sounds;
 }
 
-/// Each clip that the battles make, with the frames that they show of it.
+/// Each clip that the battles and the screens around them make, with the frames that they show of it.
 std::vector<std::pair<std::string, int>> clipsOf(const Edition& edition) {
     std::vector<std::pair<std::string, int>> clips{{"BloodMC", 1}, {"SparkMC", 1}, {"SmokeMC", 1}};
     for (const PieceType& type : PieceType::all())
@@ -45,18 +45,23 @@ std::vector<std::pair<std::string, int>> clipsOf(const Edition& edition) {
                              "CounterWeightMC", "TrebuchetBaseBackMC", "TrebuchetBaseFrontMC", "ExplosionMC"})
         clips.emplace_back(prefix + name, 1);
     clips.emplace_back(prefix + "StoneMC", edition.isExpansion ? 10 : 8);
+    for (const char* name : {"MainMenuMC", "IntroMC", "CreditsMC"})
+        clips.emplace_back(prefix + name, 1);
+    clips.emplace_back(prefix + "EndingMC", edition.isExpansion ? 2 : 1);
     if (!edition.isExpansion) {
         clips.emplace_back("KPS1_BackgroundMC", 5);
+        clips.emplace_back("KPS1_MapMC", 25);
         return clips;
     }
-    for (const char* name : {"WinMedalPopUpMC", "DizeroNameCreatorMC", "ProjectileMarkerMC"})
+    for (const char* name : {"WinMedalPopUpMC", "DizeroNameCreatorMC", "ProjectileMarkerMC", "NewMapMC", "RingMC"})
         clips.emplace_back(name, 1);
+    clips.insert(clips.end(), {{"VZIntro", 112}, {"BriskoLogo", 67}, {"WumbloLogo", 67}});
     for (std::string& name : numbered("Background", 0, 10, "MC"))
         clips.emplace_back(std::move(name), 1);
     return clips;
 }
 
-TEST(Library, OfEachEditionHoldsEveryClipAndSoundThatItsBattlesUse) {
+TEST(Library, OfEachEditionHoldsEveryClipAndSoundThatItsScreensUse) {
     for (const Edition* edition : {&BASE, &BONANZO}) {
         SCOPED_TRACE(edition->isExpansion ? "expansion" : "base");
         const Runtime runtime;
