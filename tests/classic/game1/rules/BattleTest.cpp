@@ -321,5 +321,20 @@ TEST_F(Siege, TheTrialTowerStandsOnTheGroundWithItsRoyalInTheTopStorey) {
     EXPECT_EQ(std::pair(dizero.deadRoyalty(), dizero.totalRoyalty()), std::pair(0, 2));
 }
 
+class Field : public Siege, public testing::WithParamInterface<const Edition*> {};
+
+TEST_P(Field, IsLeftOpenToShotsByTheHud) {
+    open(*GetParam());
+    awaitInput();
+    const BattleHud& hud = battle->hud();
+    for (double y = 80; y <= 470; y += 5)
+        for (double x = 150; x <= 610; x += 5)
+            ASSERT_FALSE(hud.hitTestPoint(hud.localToGlobal({x, y}), true)) << x << ", " << y;
+    click({380, 300});
+    EXPECT_EQ(state(), State::LAUNCHING);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Field, testing::Values(&BASE, &BONANZO));
+
 } // namespace
 } // namespace ks::classic::game1
