@@ -42,6 +42,8 @@ TEST(Collision, ABoxSunkIntoAWiderOneKeepsItsTwoContacts) {
     upper->UpdateShape({1, 0}, {1, 0});
     ASSERT_TRUE(COLLIDER.collide(*upper, *lower, arbiter));
     ASSERT_EQ(arbiter.contacts.size(), 2u);
+    EXPECT_EQ(arbiter.contacts[0].hash, 3u * 256 + 2);
+    EXPECT_EQ(arbiter.contacts[1].hash, 3u * 256 + 1);
     EXPECT_EQ(arbiter.contacts[0].p, (Vector2D{11, 0.5}));
     EXPECT_EQ(arbiter.SumImpulses(), (Vector2D{0, 14}));
 }

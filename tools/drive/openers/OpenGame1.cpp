@@ -22,6 +22,17 @@ Main* findGame(const DisplayObjectContainer& parent) {
     return nullptr;
 }
 
+/// The expansion's root as the shell shows it, or null.
+PreloaderKPS1BZ* findExpansion(const DisplayObjectContainer& parent) {
+    for (const auto& child : parent.children()) {
+        if (auto* root = dynamic_cast<PreloaderKPS1BZ*>(child.get()))
+            return root;
+        if (PreloaderKPS1BZ* root = child->asContainer() ? findExpansion(*child->asContainer()) : nullptr)
+            return root;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void openGame1State(std::string_view key) {
@@ -36,7 +47,14 @@ void openGame1LoadingScreen() {
     const auto context = make<Context>(BONANZO);
     const auto screen = make<LoadingScreen>(context);
     screen->progress(1);
-    Stage::current().addChild(make<PreloaderKPS1BZ>(context, screen));
+    const auto root = make<PreloaderKPS1BZ>(context, screen);
+    // Over the running expansion, where the shell shows it, or else on the bare stage.
+    const PreloaderKPS1BZ* shown = findExpansion(Stage::current());
+    if (!shown)
+        return void(Stage::current().addChild(root));
+    root->setScale(shown->scaleX());
+    root->setPosition(shown->x(), shown->y());
+    shown->parent()->addChild(root);
 }
 
 } // namespace ks::drive

@@ -228,7 +228,8 @@ TEST_P(Bombs, AClusterFansOutAndBurstsOnTheGroundWhenItsFuseEnds) {
     EXPECT_EQ(stones()[0].type, STONE_BOMB);
     EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[1].body->v)), -5, 1e-9);
     EXPECT_NEAR(toDegrees(stones()[0].body->v.angle(stones()[2].body->v)), 5, 1e-9);
-    waitFrames(edition.fuseFrames - 1);
+    const int fuseFrames = edition.isExpansion ? 480 : 240;
+    waitFrames(fuseFrames - 1);
     EXPECT_EQ(stones().size(), 3u);
     EXPECT_EQ(playing("BombFuseSnd"), std::vector{3.0});
     waitFrames(1);
@@ -319,6 +320,21 @@ TEST_F(Siege, TheTrialTowerStandsOnTheGroundWithItsRoyalInTheTopStorey) {
     EXPECT_NEAR(royal.p.y, 425 - 264 - 33, 3);
     EXPECT_EQ(std::pair(dizero.deadRoyalty(), dizero.totalRoyalty()), std::pair(0, 2));
 }
+
+class Field : public Siege, public testing::WithParamInterface<const Edition*> {};
+
+TEST_P(Field, IsLeftOpenToShotsByTheHud) {
+    open(*GetParam());
+    awaitInput();
+    const BattleHud& hud = battle->hud();
+    for (double y = 80; y <= 470; y += 5)
+        for (double x = 150; x <= 610; x += 5)
+            ASSERT_FALSE(hud.hitTestPoint(hud.localToGlobal({x, y}), true)) << x << ", " << y;
+    click({380, 300});
+    EXPECT_EQ(state(), State::LAUNCHING);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Field, testing::Values(&BASE, &BONANZO));
 
 } // namespace
 } // namespace ks::classic::game1

@@ -26,8 +26,9 @@ TEST(DizeroCode, EachFormReadsAndIsWrittenBackInItsEditionsOwn) {
 }
 
 TEST(DizeroCode, BadCodesAreRefusedWhole) {
-    for (const char* code : {"", "w_w:1,2|", "5~", "-1~", "0~w_w", "0~w_w:1|", "0~w_w:,2|", "0~ w_w:1,2|",
-                             "0~ArmMC:1,2|", "0~w_w:1,2|w_w:x,2|", "0~w_w:Infinity,2|", "0~w_w:1e30,2|"})
+    for (const char* code :
+         {"", "w_w:1,2|", "5~", "-1~", "0~w_w", "0~w_w:1|", "0~w_w:,2|", "0~ w_w:1,2|", "0~ArmMC:1,2|",
+          "0~w_w:1,2|w_w:x,2|", "0~w_w:Infinity,2|", "0~w_w:NaN,2|", "0~w_w:1e30,2|"})
         EXPECT_THROW(DizeroCode::fromEditorCode(code, BASE), ParseError) << code;
     for (const char* code : {"A~11~", "A~B~1,3,5~0~w_w:1,2|", "A~0~w_w:1,2|~"})
         EXPECT_THROW(DizeroCode::fromEditorCode(code, BONANZO), ParseError) << code;

@@ -171,6 +171,27 @@ TEST_F(Game1Editor, WithAServiceALinkedCastleOpensAndSharingGivesALink) {
     EXPECT_EQ(Host::current().clipboard(), service->shares[0].url);
 }
 
+TEST_F(Game1Editor, AShareAnsweredAfterTheEditorIsLeftChangesNothing) {
+    const auto service = std::make_shared<test::FakeOnlineService>();
+    launch(BONANZO);
+    connect(service);
+    main().changeState(Main::EDITOR);
+    wait(600);
+    answer("generic_mc.ok_btn");
+    service->latency = 1000;
+    giveName("share_btn", "Mine");
+    ASSERT_TRUE(isOpen("shareWait_mc"));
+    click("menuOpen_mc");
+    wait(600);
+    click("mainMenu_mc");
+    ASSERT_EQ(main().state(), Main::MENU);
+    wait(1500);
+    EXPECT_EQ(service->shares.size(), 1u);
+    EXPECT_EQ(main().state(), Main::MENU);
+    EXPECT_TRUE(find("newGame_btn"));
+    EXPECT_FALSE(find("share_mc"));
+}
+
 TEST(VZI, AnswersAtOnceWithFailureUnlessItIsTheFirstAndItsServiceStarted) {
     struct Broken : test::FakeOnlineService {
         void init(const std::string&, const std::string&, Answer<OnlineReply>, bool) override { throw Error("no"); }

@@ -1,5 +1,7 @@
 #include "../ModuleFixture.h"
+#include "classic/game1/castle/Dizero.h"
 #include "classic/game1/shell/LoadingScreen.h"
+#include "classic/physics/space/Space.h"
 #include "game/GameEvent.h"
 #include "platform/host/Host.h"
 
@@ -18,6 +20,50 @@ protected:
             game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", success}, {"shots", shots}})));
     }
 
+    void awaitInput() const {
+        Battle& battle = main().battle();
+        ASSERT_TRUE(waitUntil([&] { return battle.acceptsInput(); }));
+    }
+
+    /// Throws that fall short of the castle. The last stone is left in flight.
+    void miss(int shots) const {
+        for (int shot = 0; shot < shots; ++shot) {
+            awaitInput();
+            if (shot > 0)
+                key("Space");
+            awaitInput();
+            key("Space");
+            wait(310);
+            key("Space");
+        }
+    }
+
+    /// Tips every royal of castle `level` over, as a lucky stone would, and leaves the battle by its verdict's button.
+    void crush(size_t level, const char* verdict, const char* button) const {
+        awaitInput();
+        const Dizero& dizero = main().battle().dizero();
+        const std::vector<Piece>& pieces = main().levels().at(level).pieces;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].type->isRoyalty())
+                continue;
+            physics::RigidBody& royal = *dizero.blocks()[i];
+            royal.p.y -= 12;
+            royal.setAngle(0.2);
+            royal.wake(royal.space()->stamp());
+        }
+        ASSERT_TRUE(waitUntil([&] { return dizero.isCrushed(); }));
+        ASSERT_TRUE(waitUntil([&] { return find(button) != nullptr; })) << button;
+        ASSERT_TRUE(shows(verdict));
+        answer(button);
+    }
+
+    /// The base edition's five misses, to the end of the countdown.
+    void fail() const {
+        miss(5);
+        ASSERT_TRUE(waitUntil([] { return shows("MISSION FAILED"); }));
+        answer("btn1_btn");
+    }
+
     /// The expansion's store with so many castles crushed in so many shots.
     static std::string crushed(size_t castles, int shots) {
         return Value::record({{"castlesCrushed", Value::list(Value::List(castles, shots))}}).toJson();
@@ -29,15 +75,15 @@ TEST_F(Game1Module, ThreeWinsOpenTheFourthCastleAndANewStone) {
     click("newGame_btn");
     click("continue_mc");
     EXPECT_EQ(textOf("level_txt"), "DIZERO\n 1");
-    finish(true);
+    crush(0, "MISSION SUCCESS", "btn2_btn");
     click("c1");
-    finish(false);
+    fail();
     click("c2");
     EXPECT_EQ(main().state(), Main::MAP);
-    for (const char* castle : {"c1", "c0", "c2"}) {
+    for (const int castle : {1, 0, 2}) {
         takeTold();
-        click(castle);
-        finish(true);
+        click("c" + std::to_string(castle));
+        crush(castle, "MISSION SUCCESS", "btn2_btn");
     }
     EXPECT_EQ(takeTold(), (Told{"KPS1_level_progress,3", "KPS_AD_START"}));
 
@@ -91,7 +137,11 @@ TEST_F(Game1Module, SixCrushesOpenTheSecondTerritory) {
         takeTold();
         click("a0.c" + std::to_string(castle));
         EXPECT_EQ(Runtime::current().frameRate(), 120);
-        finish(castle > 0, castle > 0 ? 1 : 20);
+        miss(castle > 0 ? 1 : 6);
+        if (castle > 0)
+            crush(castle, "SHOT", "ok_btn");
+        else
+            crush(castle, "NO MEDAL", "btn2_btn");
     }
     EXPECT_EQ(takeTold(), (Told{"KPS1BZ_level_progress,6", "KPS1BZ_complete_progress_area0,1", "KPS1BZ_gold_progress,5",
                                 "KPS_AD_START"}));
@@ -105,7 +155,7 @@ TEST_F(Game1Module, SixCrushesOpenTheSecondTerritory) {
     finish(false, 30);
     move("a0.c0");
     wait(500);
-    EXPECT_EQ(textOf("name_txt") + ": " + textOf("shots_txt"), "Treehouse: 20 Shots");
+    EXPECT_EQ(textOf("name_txt") + ": " + textOf("shots_txt"), "Treehouse: 6 Shots");
     EXPECT_EQ(frameOf("popUp_mc.medals_mc"), 1);
 }
 
