@@ -55,24 +55,32 @@ function(keepsmash_library name folder)
     compile_optimised(${name})
 endfunction()
 
-# keepsmash_tests(<name> LABEL <label> [FOLDER <folder>] [REPLAY] [USES <target>...] [ENVIRONMENT <VAR=value>...])
-# Builds `test_<name>`. REPLAY marks long castle replays, which the sanitizer run leaves out.
+# keepsmash_tests(<name> LABEL <label>... [FOLDER <folder>] [REPLAY] [USES <target>...] [ENVIRONMENT <VAR=value>...])
+# Builds `test_<name>`. REPLAY marks long castle replays, which the sanitizer run leaves out: they keep their labels
+# and also carry the first one followed by "-replay".
 function(keepsmash_tests name)
-    cmake_parse_arguments(ARG "REPLAY" "LABEL;FOLDER" "USES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "REPLAY" "FOLDER" "LABEL;USES;ENVIRONMENT" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${ARG_USES} test_support GTest::gtest_main)
     compile_for_tests(test_${name})
     add_dependencies(test_${name} data)
     if(ARG_REPLAY)
-        string(APPEND ARG_LABEL -replay)
+        list(GET ARG_LABEL 0 first)
+        list(APPEND ARG_LABEL ${first}-replay)
     endif()
-    set(properties LABELS ${ARG_LABEL})
+    set(properties "")
     if(ARG_ENVIRONMENT)
         list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX ${name}.
         NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES ${properties})
+    # Discovery would split a list of labels into properties, so they are set once the tests are known.
+    set(labelling ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_labels.cmake)
+    file(WRITE ${labelling} "foreach(test IN LISTS test_${name}_TESTS)\n"
+                            "    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARG_LABEL}\")\n"
+                            "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labelling})
 endfunction()
 
 # keepsmash_bench(<name> <source>... [USES <target>...])

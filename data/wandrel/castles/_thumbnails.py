@@ -2,15 +2,18 @@
 
 import math
 
+from bake.declarations import joined
+from bake.definitions import recoloured
+from bake.layers import colour_number
 from kit import *
-from kit.scenery import Ridge, cloud, moon, mountain, sun
+from kit.scenery import cloud, moon, sun
 
 from ..level.blocks import building, furnishings, specials, structure
 from ..level.people import animals
 from ..level.people._cast import PEOPLE
-from ..level.scenery import terrain
-from ..level.scenery._ground import GROUNDS
-from ..level.scenery._places import PLACES
+from ..level.scenery import coasts, cold, dry, enchanted, meadows, terrain, towns, woods  # noqa: F401 (they paint)
+from ..level.scenery._painting import DRAWINGS as SCENERY
+from ..level.scenery._places import LIGHT, PLACES
 from ._castle import CLOUDY, MIDDAY, MORNING, NIGHT, SUNSET
 
 WIDTH, HEIGHT = 864, 576
@@ -25,6 +28,10 @@ SKIES = {
     CLOUDY: ("#8f9cb2", "#e8e8e0"),
 }
 CAVE = ("#262448", "#5c6498")
+# The place's own layers, as the level shows them at its widest: each is 1400 wide and fills the width. Nearer layers
+# scroll faster, so they are drawn larger.
+SCENERY_SCALES = {"foreground": 0.7, "midground": 0.66, "background": 0.64, "farground": 0.62}
+LIGHTS = {MORNING: "Morning", SUNSET: "Sunset", NIGHT: "Night", CLOUDY: "Cloudy"}
 DRAWINGS = {
     key: markup
     for module in (building, furnishings, specials, structure, terrain)
@@ -41,16 +48,22 @@ def with_thumbnails(*castles):
 
 def _backdrop(castle):
     place = PLACES[castle.environment]
-    ground, outdoors, dark_hour = GROUNDS[place.ground], not place.sky, castle.time_of_day == NIGHT
+    outdoors, dark_hour = not place.sky, castle.time_of_day == NIGHT
     top, haze = SKIES[castle.time_of_day] if outdoors else CAVE
+    layers = [group(SCENERY[layer.name], x=WIDTH / 2 - 700 * SCENERY_SCALES[layer.depth], y=HORIZON,
+                    scale=SCENERY_SCALES[layer.depth]) for layer in reversed(place.layers)]
+    light = (place.light or LIGHT).get(LIGHTS.get(castle.time_of_day))
     return [
-        rect(0, 0, WIDTH, HORIZON, linear(top, haze)),
+        rect(0, 0, WIDTH, HEIGHT, linear(top, haze)),
         outdoors and (moon(120, 100) if dark_hour else [sun(120, 100), cloud(700, 130, 200, seed=castle.id)]),
-        [mountain(x, HORIZON, 520, height, mix(top, haze, 0.55), haze, None, castle.id) for x, height in ((170, 220), (690, 270))],
-        Ridge(WIDTH, HORIZON - 60, 34, castle.id).hill(HORIZON, mix(ground.cover, haze, 0.55)),
-        rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, linear(ground.earth, dark(ground.earth))),
-        rect(0, HORIZON, WIDTH, 14, ground.cover),
+        recoloured(joined(layers), lambda colour: _lit(colour, light)) if light else layers,
     ]
+
+
+def _lit(colour, light):
+    """A colour under the light of a time of day, as the level tints its scenery."""
+    channels = zip(colour_number(colour).to_bytes(3, "big"), light.to_bytes(3, "big"))
+    return "#" + "".join(f"{round(a * b / 255):02x}" for a, b in channels)
 
 
 def _building(castle):

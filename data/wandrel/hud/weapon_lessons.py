@@ -77,7 +77,7 @@ with Lesson("TutorialTrebuchet", "Trebuchet", 330) as lesson:
     choices = [
         dotted(start, (14, -102), 30),
         dotted(start, (40, GROUND), 22),
-        lettering("early: high", 30, -82, 16, CREAM, rim=INK),
+        lettering("early: high", 64, -68, 16, CREAM, rim=INK),
         lettering("late: low", 66, 78, 16, CREAM, rim=INK),
     ]
     lesson.scene.add(choices, alpha=0, frames=(HOLD, RELEASE + 10)).key(HOLD + 10, alpha=1).tween(

@@ -13,6 +13,9 @@ WIDTH = 1400
 BOTTOM = 16
 RESOLUTIONS = {"foreground": 2, "midground": 1.5, "background": 1.25, "farground": 1}
 
+# Each layer's drawing by the layer's name, for whatever else shows a place: filled as the modules that paint run.
+DRAWINGS = {}
+
 THUMBNAIL_SIDE = 56
 THUMBNAIL_SPAN = 460
 DAYLIGHT = ("#5b9fd0", "#bfe0ea")
@@ -25,6 +28,7 @@ def paint(name, focus, *drawings, sky=DAYLIGHT):
     drawings = [group(front, GROUNDS[place.ground].section(WIDTH, GROUND_HEIGHT)), *map(group, behind)]
     for layer, drawing in zip(place.layers, drawings, strict=True):
         if layer.place == name:
+            DRAWINGS[layer.name] = drawing
             below = GROUND_HEIGHT if layer.depth == "foreground" else BOTTOM
             picture(
                 layer.texture,
