@@ -143,6 +143,25 @@ TEST_F(BuilderTools, SmoothingEndsLevelAndRandomGroundIsGentle) {
               heights.end());
 }
 
+TEST_F(BuilderTools, FlatteningLevelsTheReachAtThePointerWithinTheGroundsLimits) {
+    const struct {
+        const ModuleEdition* edition;
+        double pointerY, height;
+    } cases[] = {{&KPS2, 503.7, 176.3}, {&KPS2BZ, 503.7, 180}, {&KPS2, 100, 230}, {&KPS2BZ, 795, -20}};
+    for (const auto& [edition, pointerY, height] : cases) {
+        openBuilder(*edition);
+        drive::key("T");
+        drive::click("flatten_btn");
+        drive::press(at(editor().workArea().terrain->points()[20].x, pointerY));
+        drive::waitFrames(4);
+        drive::release();
+        const std::vector<double> flattened = *exported().terrainData;
+        EXPECT_NEAR(flattened[20], height, 0.11) << pointerY;
+        EXPECT_NEAR(flattened[18], height, 0.11) << pointerY;
+        EXPECT_EQ(flattened[30], 0);
+    }
+}
+
 TEST_F(BuilderTools, FoundationsFillReplaceAndClearTheirCells) {
     openBuilder(KPS2BZ);
     drive::key("T");
