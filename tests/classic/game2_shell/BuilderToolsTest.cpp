@@ -11,6 +11,31 @@ using namespace classic;
 using namespace classic::game2;
 using BuilderTools = Workshop;
 
+TEST_F(BuilderTools, AnImportedEntryIsWrittenBackInItsEditionsForm) {
+    const struct {
+        const ModuleEdition* edition;
+        const char *read, *written;
+    } cases[] = {
+        {&KPS2, "bws,100.04,200,1,1,0", "bws,100,200,1,1,0"},
+        {&KPS2, "bws,100,200,1,1,270", "bws,100,200,1,1,-90"},
+        {&KPS2, "bws,100,200,1,1,-190", "bws,100,200,1,1,170"},
+        {&KPS2, "bws,520,200,1,1,0,1", nullptr},
+        {&KPS2, "fs,520,640,1,1,0,1", nullptr},
+        {&KPS2BZ, "fs,520,640,1,1,0,1", "fs,520,640,1,1,0,1"},
+        {&KPS2BZ, "fs,520,600,1,1,0,0", "fs,520,600,1,1,0"},
+        {&KPS2BZ, "fs,520,600,1,1,0,1,1", "fs,520,600,1,1,0"},
+        {&KPS2BZ, "qq,520,200,1,1,0", nullptr},
+    };
+    for (const auto& [edition, read, written] : cases) {
+        openBuilder(*edition);
+        importEntries({read, "king,300,200,1,1,0"});
+        Entries kept{"king,300,200,1,1,0"};
+        if (written)
+            kept.insert(kept.begin(), written);
+        EXPECT_EQ(entries(), kept) << edition->name() << " " << read;
+    }
+}
+
 TEST_F(BuilderTools, AClickPlacesOnlyOnEmptyGroundWithNothingSelected) {
     openBuilder(KPS2);
     clickAt(502, 692);
