@@ -81,6 +81,6 @@ def main_menu(name, light_of, sun_at, foreground, title, modes, side_links):
     menu.clip("savePanel_mc", mouse=False).states(
         [
             [panel(422, 128, 262, 76, wood=EBONY), lettering("Log in to keep your saves online", 553, 190, 14, FADED)],
-            panel(422, 19, 262, 40, wood=EBONY),
+            panel(422, 13, 262, 32, wood=EBONY),
         ]
     )

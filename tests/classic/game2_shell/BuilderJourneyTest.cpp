@@ -166,6 +166,22 @@ TEST_P(BuilderJourney, AShareIsCheckedAndThenFailsWithoutAService) {
     EXPECT_EQ(exported().throws, 3);
 }
 
+TEST_P(BuilderJourney, ACancelledShareKeepsOnlyItsToggles) {
+    command("H");
+    drive::click("dizeroName_txt");
+    drive::type("Keep");
+    drive::click("p06_btn");
+    slideTo("throws_mc", 0.21);
+    choose("cancel_btn");
+    EXPECT_EQ(popup(), "");
+
+    const DizeroCode code = exported();
+    EXPECT_EQ(code.dizeroName, "");
+    EXPECT_EQ(code.throws, DizeroCode::NO_GOLD);
+    EXPECT_EQ(code.projectiles->size(), allProjectiles() - 1);
+    EXPECT_EQ(std::ranges::count(*code.projectiles, "rb"), 0);
+}
+
 TEST_P(BuilderJourney, ANewCastleOpensOnTheLastPanelAndLeavingGivesThePointerBack) {
     clickAt(500, 400);
     drive::key("E");

@@ -11,6 +11,31 @@ using namespace classic;
 using namespace classic::game2;
 using BuilderTools = Workshop;
 
+TEST_F(BuilderTools, AnImportedEntryIsWrittenBackInItsEditionsForm) {
+    const struct {
+        const ModuleEdition* edition;
+        const char *read, *written;
+    } cases[] = {
+        {&KPS2, "bws,100.04,200,1,1,0", "bws,100,200,1,1,0"},
+        {&KPS2, "bws,100,200,1,1,270", "bws,100,200,1,1,-90"},
+        {&KPS2, "bws,100,200,1,1,-190", "bws,100,200,1,1,170"},
+        {&KPS2, "bws,520,200,1,1,0,1", nullptr},
+        {&KPS2, "fs,520,640,1,1,0,1", nullptr},
+        {&KPS2BZ, "fs,520,640,1,1,0,1", "fs,520,640,1,1,0,1"},
+        {&KPS2BZ, "fs,520,600,1,1,0,0", "fs,520,600,1,1,0"},
+        {&KPS2BZ, "fs,520,600,1,1,0,1,1", "fs,520,600,1,1,0"},
+        {&KPS2BZ, "qq,520,200,1,1,0", nullptr},
+    };
+    for (const auto& [edition, read, written] : cases) {
+        openBuilder(*edition);
+        importEntries({read, "king,300,200,1,1,0"});
+        Entries kept{"king,300,200,1,1,0"};
+        if (written)
+            kept.insert(kept.begin(), written);
+        EXPECT_EQ(entries(), kept) << edition->name() << " " << read;
+    }
+}
+
 TEST_F(BuilderTools, AClickPlacesOnlyOnEmptyGroundWithNothingSelected) {
     openBuilder(KPS2);
     clickAt(502, 692);
@@ -141,6 +166,25 @@ TEST_F(BuilderTools, SmoothingEndsLevelAndRandomGroundIsGentle) {
     ASSERT_EQ(heights.size(), 50u);
     EXPECT_EQ(std::ranges::adjacent_find(heights, [](double a, double b) { return std::abs(a - b) > 10; }),
               heights.end());
+}
+
+TEST_F(BuilderTools, FlatteningLevelsTheReachAtThePointerWithinTheGroundsLimits) {
+    const struct {
+        const ModuleEdition* edition;
+        double pointerY, height;
+    } cases[] = {{&KPS2, 503.7, 176.3}, {&KPS2BZ, 503.7, 180}, {&KPS2, 100, 230}, {&KPS2BZ, 795, -20}};
+    for (const auto& [edition, pointerY, height] : cases) {
+        openBuilder(*edition);
+        drive::key("T");
+        drive::click("flatten_btn");
+        drive::press(at(editor().workArea().terrain->points()[20].x, pointerY));
+        drive::waitFrames(4);
+        drive::release();
+        const std::vector<double> flattened = *exported().terrainData;
+        EXPECT_NEAR(flattened[20], height, 0.11) << pointerY;
+        EXPECT_NEAR(flattened[18], height, 0.11) << pointerY;
+        EXPECT_EQ(flattened[30], 0);
+    }
 }
 
 TEST_F(BuilderTools, FoundationsFillReplaceAndClearTheirCells) {

@@ -2,6 +2,8 @@
 
 #include "classic/game2/core/Game.h"
 #include "classic/game2/progress/Arsenal.h"
+#include "classic/game2/root/CampaignFlow.h"
+#include "platform/display/Stage.h"
 #include "platform/library/Library.h"
 
 #include <fmt/format.h>
@@ -168,6 +170,17 @@ TEST_F(Game2Campaign, TheBackKeyFromABuilderTestSpoilsNoLaterWin) {
     enterCastle(0, 0, 3);
     crush(2);
     EXPECT_EQ(stored()["dizeroThrows"][0][3], Value(2));
+}
+
+TEST_F(Game2Campaign, ANewCampaignOfTheExpansionWaitsForNoFrameToKnowItsCastles) {
+    runtime.emplace(RuntimeOptions{.saveFolder = saveFolder.path});
+    main = Stage::current().addChild(make<Main>(make<GameContext>(KPS2BZ)));
+    main->campaignFlow()->newCampaign();
+    ASSERT_EQ(record().dizeroThrows.size(), 5u);
+    for (const auto& row : record().dizeroThrows)
+        EXPECT_EQ(row, std::vector<unsigned>(8, 0));
+    drive::waitFrames(2);
+    EXPECT_EQ(main->campaignFlow()->levels->castlesPerProvince(4), 8u) << "and reads them only once";
 }
 
 TEST(Game2Map, HasAButtonForEachCastleOfTheRealCampaigns) {

@@ -1,7 +1,11 @@
 #include "Session.h"
 
+#include "classic/game2/core/Game.h"
+#include "classic/game2/core/LevelCamera.h"
+#include "classic/game2/core/siege/Projectile.h"
 #include "classic/game2/menus/Logos.h"
 #include "classic/game2/menus/PreloaderKPS2BZ.h"
+#include "classic/game2/progress/Achievements.h"
 #include "platform/display/Stage.h"
 #include "support/FakeOnlineService.h"
 
@@ -129,6 +133,26 @@ TEST_F(Game2Achievements, TheFirstPassShowsAndSavesAndEveryPassReports) {
     EXPECT_EQ(heard("KPS2BZ_im_a_lumberjack,1"), 1);
     launchWith(KPS2BZ, counters(25, 4, 10));
     EXPECT_EQ(heard("KPS2BZ_im_a_lumberjack,1"), 0);
+}
+
+TEST_F(Game2Achievements, ABaseDetonationCountsTheClickAndTheBomb) {
+    launchWith(KPS2, counters(24, 1, 0));
+    navigator().setCurDizero("Test", R"({"c":["king,550,640,1,1,0"],"r":["rrb"],"o":1})");
+    navigator().play(AppState::EDITOR);
+    Game& level = game();
+    ASSERT_TRUE(drive::waitUntil([&] { return !level.camera().isCameraMoving(); }));
+    drive::click("rotateRight_btn");
+    drive::waitFrames(20);
+    drive::click("btn10");
+    for (const int frames : {5, 90}) {
+        drive::press({200, 200});
+        drive::release();
+        drive::waitFrames(frames);
+    }
+    ASSERT_EQ(level.projectiles.size(), 1u);
+    choose("detonate_btn");
+    EXPECT_TRUE(level.projectiles.empty() || level.projectiles[0]->exploded);
+    EXPECT_EQ(main->services().achievements->achievementData()[1], 2) << "\"Air Burst\" counts the click and the bomb";
 }
 
 TEST_F(Game2Achievements, ANoticeDoesNotOutliveItsLevel) {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <pugixml.hpp>
+#include <utility>
 
 namespace ks::classic::game2 {
 
@@ -17,13 +18,21 @@ void Levels::init(Library& library) {
     const std::string_view name = layout.playerMadeCastles ? PLAYER_MADE_CASTLES : BUILT_IN_CASTLES;
     if (!library.hasText(name))
         return;
-    if (layout.playerMadeCastles)
-        Runtime::current().setTimeout(0, {this, [this, xml = std::string(library.text(name))] { initDone(xml); }});
-    else
+    if (layout.playerMadeCastles) {
+        unread = std::string(library.text(name));
+        Runtime::current().setTimeout(0, {this, &Levels::readNow});
+    } else {
         initDone(library.text(name));
+    }
+}
+
+void Levels::readNow() {
+    if (const std::optional<std::string> xml = std::exchange(unread, std::nullopt))
+        initDone(*xml);
 }
 
 void Levels::initDone(std::string_view xml) {
+    unread.reset();
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata))
         return;

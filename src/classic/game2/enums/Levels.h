@@ -34,7 +34,9 @@ public:
 
     /// Reads the edition's list: built-in castles at once, player-made ones before the next frame.
     void init(Library& library);
-    /// Replaces the castles by those of a list, unless its text is not well-formed.
+    /// Reads a list that `init` left for the next frame, if it has not been read yet.
+    void readNow();
+    /// Replaces the castles, and any list still to be read, by those of a list, unless its text is not well-formed.
     void initDone(std::string_view xml);
     /// Whether a list has been read.
     bool isReady() const { return !provinces.empty(); }
@@ -69,6 +71,8 @@ private:
 
     const CampaignLayout& layout;
     std::vector<std::vector<Castle>> provinces;
+    /// The text of a list that is still to be read.
+    std::optional<std::string> unread;
 };
 
 } // namespace ks::classic::game2

@@ -47,6 +47,8 @@ void CampaignFlow::newCampaign() {
 }
 
 void CampaignFlow::beginCampaign() {
+    // The rows take their lengths from the castles, which the expansion reads a frame after start-up.
+    levels->readNow();
     campaign().startAnew();
     saves->save();
     checkAllDizeroThrows();

@@ -1,7 +1,9 @@
 #include "classic/game2/Edition.h"
+#include "classic/game2/GameContext.h"
 #include "classic/game2/enums/BlockMaterial.h"
 #include "classic/game2/enums/CastleEntry.h"
 #include "classic/game2/enums/CharacterMaterial.h"
+#include "classic/game2/enums/Levels.h"
 #include "classic/module/ModuleEdition.h"
 #include "platform/core/Runtime.h"
 #include "proof/Campaign.h"
@@ -9,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/ranges.h>
+#include <regex>
 #include <set>
 
 namespace ks::test {
@@ -100,6 +104,10 @@ TEST(Game2Tables, TheBaseCampaignKeepsItsFigures) {
     Runtime runtime;
     const auto castles = campaignOf(KPS2);
     ASSERT_EQ(castles.size(), std::size(BASE_CASTLES));
+    const auto context = make<GameContext>(KPS2);
+    const auto levels = make<Levels>(context->rules.campaign);
+    levels->init(context->library());
+    const std::regex SIX_FIELDS_OF_ONE_DECIMAL(R"([a-z]+(,-?[0-9]+(\.[0-9])?){5})");
 
     std::set<std::string> used;
     for (size_t i = 0; i < castles.size(); ++i) {
@@ -114,6 +122,14 @@ TEST(Game2Tables, TheBaseCampaignKeepsItsFigures) {
         EXPECT_EQ(fmt::format("{}", fmt::join(*castles[i].code.backgroundData, " ")), layers);
         expectBuildersGround(castles[i].code);
         used.insert(codes.begin(), codes.end());
+
+        const std::string text = levels->getLevelCode(castles[i].province, castles[i].dizero).value();
+        std::vector<size_t> keys;
+        for (const char* key : {R"("o":)", R"("l":)", R"("c":)", R"("t":)"})
+            keys.push_back(text.find(key));
+        EXPECT_TRUE(std::ranges::is_sorted(keys) && keys.back() != std::string::npos) << text;
+        for (const std::string& entry : *castles[i].code.dizeroData)
+            EXPECT_TRUE(std::regex_match(entry, SIX_FIELDS_OF_ONE_DECIMAL)) << entry;
     }
 
     const BlockMaterial& table = BASE_EDITION.blockMaterial();
@@ -141,6 +157,28 @@ TEST(Game2Tables, TheExpansionHasEightSignedCastlesInEachProvince) {
     // Achievements ask for ice, a window and a flag.
     for (const char* code : {"bc", "pw", "pfh", "fst", "fsts", "fstv"})
         EXPECT_TRUE(used.contains(code)) << code;
+}
+
+TEST(Game2Tables, EveryCastleHasPeopleStandingUprightWithinReach) {
+    Runtime runtime;
+    constexpr double MOST_TILT = 5, FARTHEST_PERSON = 850;
+    for (const ModuleEdition* edition : {&KPS2, &KPS2BZ}) {
+        const Edition& rules = edition->isExpansion ? BONANZO_EDITION : BASE_EDITION;
+        for (const proof::CampaignCastle& castle : campaignOf(*edition)) {
+            SCOPED_TRACE(castle.id());
+            int people = 0;
+            for (const std::string& text : *castle.code.dizeroData) {
+                const auto entry = CastleEntry::parse(text, rules);
+                if (!entry || !CharacterMaterial::isCharacterMaterial(entry->code))
+                    continue;
+                ++people;
+                EXPECT_LE(std::abs(std::remainder(entry->rotation, 360)), MOST_TILT) << text;
+                if (edition->isExpansion)
+                    EXPECT_LE(entry->x, FARTHEST_PERSON) << text << " would not be built";
+            }
+            EXPECT_GE(people, 1);
+        }
+    }
 }
 
 } // namespace
