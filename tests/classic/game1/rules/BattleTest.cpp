@@ -126,6 +126,15 @@ TEST_F(Siege, PressesOnTheFurnitureNeverShoot) {
     EXPECT_EQ(view(), std::tuple(0, 0, 1));
 }
 
+TEST_F(Siege, TheBaseEditionsSkyOverhangsTheFieldOnBothSides) {
+    for (const auto& [edition, sky] :
+         {std::pair(&BONANZO, Rectangle{0, 0, 760, 550}), std::pair(&BASE, Rectangle{-40, 0, 840, 550})}) {
+        open(*edition);
+        EXPECT_EQ(battle->graphics().bounds(), sky) << edition->clipPrefix;
+        range->destroy();
+    }
+}
+
 TEST_F(Siege, ACrushOnTheSecondShotEarnsSilver) {
     open(BONANZO);
     shootTimes(2);
