@@ -227,6 +227,23 @@ TEST_F(Siege, ABetterArsenalIsAnnouncedAndANewHudKnowsThatSoundIsOff) {
     EXPECT_EQ(state(), State::LAUNCHING);
 }
 
+/// The entry tells the truth from the start, and a click names the next quality without changing the picture's.
+TEST_F(Siege, TheMenusQualityEntryShowsTheQualityAndNamesTheNext) {
+    for (const Edition* edition : {&BONANZO, &BASE}) {
+        open(*edition);
+        awaitInput();
+        const auto entry = std::dynamic_pointer_cast<MovieClip>(find("menu_mc.quality_mc"));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->currentLabel(), "high") << edition->clipPrefix;
+        click("menuOpen_mc");
+        wait(600);
+        click("quality_mc");
+        EXPECT_EQ(entry->currentLabel(), "medium") << edition->clipPrefix;
+        EXPECT_EQ(Stage::current().quality(), StageQuality::High);
+        range->destroy();
+    }
+}
+
 class Bombs : public Siege, public testing::WithParamInterface<const Edition*> {};
 
 TEST_P(Bombs, AClusterFansOutAndBurstsOnTheGroundWhenItsFuseEnds) {
