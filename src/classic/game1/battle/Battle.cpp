@@ -118,7 +118,7 @@ void Battle::begin(Seconds delay) {
 }
 
 void Battle::initWorld() {
-    Scenery::paintSky(*this, Scenery::skyColour(castle.background));
+    Scenery::paintSky(*this, Scenery::skyColour(castle.background), Scenery::battleSky(context->rules));
     context->sound().loopFadeTo(Scenery::ambience(castle.background), 0.3);
     space = makeSpace(context->rules);
     world = addChild(make<PlayArea>(context));

@@ -36,11 +36,17 @@ std::string_view ambience(int background) {
     return background == NIGHT_VILLAGE ? "AmbienceNightSnd" : "AmbienceDaySnd";
 }
 
-void paintSky(Sprite& sprite, Rgb colour) {
+Rectangle battleSky(const Edition& edition) {
+    constexpr double BASE_OVERHANG = 40;
+    return edition.isExpansion ? Rectangle{0, 0, WIDTH, HEIGHT}
+                               : Rectangle{-BASE_OVERHANG, 0, WIDTH + 2 * BASE_OVERHANG, HEIGHT};
+}
+
+void paintSky(Sprite& sprite, Rgb colour, const Rectangle& area) {
     Graphics& sky = sprite.graphics();
     sky.clear();
     sky.beginFill(colour);
-    sky.drawRect(0, 0, WIDTH, HEIGHT);
+    sky.drawRect(area);
     sky.endFill();
 }
 

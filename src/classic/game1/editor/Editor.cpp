@@ -168,6 +168,9 @@ void Editor::unshowPopUp(std::string_view name) {
         std::erase(openPopUps, popUp);
         onPopUpGone();
     };
+    // The expansion's pop-up leaves from full view, even while it is still coming in.
+    if (context->rules.isExpansion)
+        popUp->setAlpha(1);
     context->tweener().to(popUp, POP_UP_FADE_OUT, {.alpha = 0}, {.onComplete = {this, putAway}});
     Stage::current().releaseFocusWithin(*popUp);
     if (!context->rules.isExpansion)

@@ -126,6 +126,15 @@ TEST_F(Siege, PressesOnTheFurnitureNeverShoot) {
     EXPECT_EQ(view(), std::tuple(0, 0, 1));
 }
 
+TEST_F(Siege, TheBaseEditionsSkyOverhangsTheFieldOnBothSides) {
+    for (const auto& [edition, sky] :
+         {std::pair(&BONANZO, Rectangle{0, 0, 760, 550}), std::pair(&BASE, Rectangle{-40, 0, 840, 550})}) {
+        open(*edition);
+        EXPECT_EQ(battle->graphics().bounds(), sky) << edition->clipPrefix;
+        range->destroy();
+    }
+}
+
 TEST_F(Siege, ACrushOnTheSecondShotEarnsSilver) {
     open(BONANZO);
     shootTimes(2);
@@ -216,6 +225,23 @@ TEST_F(Siege, ABetterArsenalIsAnnouncedAndANewHudKnowsThatSoundIsOff) {
     wait(250);
     key("Space");
     EXPECT_EQ(state(), State::LAUNCHING);
+}
+
+/// The entry tells the truth from the start, and a click names the next quality without changing the picture's.
+TEST_F(Siege, TheMenusQualityEntryShowsTheQualityAndNamesTheNext) {
+    for (const Edition* edition : {&BONANZO, &BASE}) {
+        open(*edition);
+        awaitInput();
+        const auto entry = std::dynamic_pointer_cast<MovieClip>(find("menu_mc.quality_mc"));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->currentLabel(), "high") << edition->clipPrefix;
+        click("menuOpen_mc");
+        wait(600);
+        click("quality_mc");
+        EXPECT_EQ(entry->currentLabel(), "medium") << edition->clipPrefix;
+        EXPECT_EQ(Stage::current().quality(), StageQuality::High);
+        range->destroy();
+    }
 }
 
 class Bombs : public Siege, public testing::WithParamInterface<const Edition*> {};

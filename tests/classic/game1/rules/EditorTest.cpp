@@ -99,6 +99,24 @@ TEST_F(Game1Editor, ClicksPlaceDragsMoveAndShiftRemoves) {
     EXPECT_EQ(code(), "1~");
 }
 
+/// The expansion's pop-up, closed while it still fades in, shows whole before it fades out.
+TEST_F(Game1Editor, APopUpClosedAsItAppearsFadesOutFromItsEditionsStart) {
+    for (const auto& [edition, opener, closer, shown] :
+         {std::tuple(&BONANZO, "editor_mc.clear_btn", "clear_mc.no_btn", true),
+          std::tuple(&BASE, "editor_mc.load_btn", "load_mc.cancel_btn", false)}) {
+        enter(*edition);
+        click(opener);
+        wait(100);
+        const auto popUp = find(closer)->parent();
+        EXPECT_LT(popUp->alpha(), 0.3);
+        click(closer);
+        wait(20);
+        EXPECT_EQ(popUp->alpha() > 0.8, shown) << edition->clipPrefix;
+        wait(250);
+        EXPECT_LT(popUp->y(), 0);
+    }
+}
+
 TEST_F(Game1Editor, TheExpansionsPiecesComeOutOfThePaletteAndGoBackIn) {
     enter(BONANZO);
     drag("w1", {300, 480});
