@@ -76,12 +76,15 @@ void Component::setEnabled(bool enabled) {
     if (!enabled) {
         tookMouse = mouseEnabled();
         childrenTookMouse = mouseChildren();
+        ownBlend = blendMode();
         if (Stage* shownOn = stage())
             shownOn->releaseFocusWithin(*this);
     }
     setMouseEnabled(enabled && tookMouse);
     setMouseChildren(enabled && childrenTookMouse);
     setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    // Faded as one picture, so that the parts of a widget that lie over each other do not show through.
+    setBlendMode(enabled || ownBlend != BlendMode::Normal ? ownBlend : BlendMode::Layer);
 }
 
 void Component::invalidate() {

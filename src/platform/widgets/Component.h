@@ -51,6 +51,7 @@ private:
     bool isEnabled = true;
     bool tookMouse = true;
     bool childrenTookMouse = true;
+    BlendMode ownBlend = BlendMode::Normal;
 };
 
 } // namespace ks::inline platform
