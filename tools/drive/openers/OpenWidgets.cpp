@@ -1,5 +1,6 @@
 #include "openers/Openers.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Accordion.h"
 #include "platform/widgets/Box.h"
@@ -65,6 +66,14 @@ void showEveryWidget(double left, const std::string& title, const std::string& s
     const auto row = make<HBox>(first.get());
     make<PushButton>(row.get(), 0, 0, "Left")->setSize(60, 20);
     make<PushButton>(row.get(), 0, 0, "Right")->setSize(60, 20);
+    const auto icon = make<Shape>();
+    icon->graphics().beginFill(0xB03A2E);
+    icon->graphics().drawCircle(6, 6, 6);
+    icon->graphics().endFill();
+    const auto withIcon = named(make<PushButton>(first.get(), 0, 0, "With an icon"), "iconbutton");
+    withIcon->setIcon(icon);
+    withIcon->setAutoWidth(true);
+    named(make<PushButton>(first.get()), "glyph")->setGlyph(skin::Glyph::Cross);
 
     const auto second = make<VBox>(content, 220, 10);
     second->setSpacing(8);
