@@ -76,15 +76,20 @@ void Component::setEnabled(bool enabled) {
     if (!enabled) {
         tookMouse = mouseEnabled();
         childrenTookMouse = mouseChildren();
-        ownBlend = blendMode();
         if (Stage* shownOn = stage())
             shownOn->releaseFocusWithin(*this);
     }
     setMouseEnabled(enabled && tookMouse);
     setMouseChildren(enabled && childrenTookMouse);
     setAlpha(enabled ? 1 : DISABLED_ALPHA);
-    // Faded as one picture, so that the parts of a widget that lie over each other do not show through.
-    setBlendMode(enabled || ownBlend != BlendMode::Normal ? ownBlend : BlendMode::Layer);
+    // Faded as one picture, so that the parts of a widget that lie over each other do not show through. A blend mode
+    // of the widget's own is left as it is.
+    if (!enabled && blendMode() == BlendMode::Normal) {
+        setBlendMode(BlendMode::Layer);
+        fadedAsLayer = true;
+    } else if (enabled && std::exchange(fadedAsLayer, false) && blendMode() == BlendMode::Layer) {
+        setBlendMode(BlendMode::Normal);
+    }
 }
 
 void Component::invalidate() {

@@ -51,7 +51,7 @@ private:
     bool isEnabled = true;
     bool tookMouse = true;
     bool childrenTookMouse = true;
-    BlendMode ownBlend = BlendMode::Normal;
+    bool fadedAsLayer = false;
 };
 
 } // namespace ks::inline platform

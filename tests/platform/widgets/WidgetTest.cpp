@@ -189,6 +189,11 @@ TEST_F(Widgets, ADisabledWidgetFadesAsOnePicture) {
     widget->setEnabled(false);
     widget->setEnabled(true);
     EXPECT_EQ(widget->blendMode(), BlendMode::Multiply);
+    widget->setBlendMode(BlendMode::Normal);
+    widget->setEnabled(false);
+    widget->setBlendMode(BlendMode::Overlay);
+    widget->setEnabled(true);
+    EXPECT_EQ(widget->blendMode(), BlendMode::Overlay) << "a blend mode set while disabled stays";
 }
 
 TEST_F(Widgets, ValuesSetFromCodeAreNotAnnounced) {
