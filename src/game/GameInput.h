@@ -75,6 +75,9 @@ public:
     bool ctrlKey() const { return isKeyDown(Key::CONTROL); }
     bool ctrlKeyDownOnce() { return isKeyDownOnce(Key::CONTROL); }
     bool ctrlKeyUpOnce() { return isKeyUpOnce(Key::CONTROL); }
+    /// Classic game 2's names for the down-once latches of the two modifiers.
+    bool shiftKeyOnce() { return shiftKeyDownOnce(); }
+    bool ctrlKeyOnce() { return ctrlKeyDownOnce(); }
 
     /// Whichever key's event came last.
     bool keyDown() const { return anyKey.isDown(); }

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "sound/SoundEngine.h"
 
 namespace ks::test {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(Overlays, SpeechesFollowOneAnotherAndEachEndsOnce) {
     drive::wait(1000);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Global::showingDialog()) << "the fade of the one before must not close it";
+}
+
+TEST_F(Overlays, ASpeechTalksHintsAfterASecondAndFadesOnAClickInAFifthOfASecond) {
+    Global::showCharacterSpeech("Off with their roofs!", "king_smug", count);
+    EXPECT_TRUE(sound::SoundEngine::isPlaying("Talk"));
+    const auto dialog = shared(&top());
+    drive::wait(990);
+    EXPECT_EQ(drive::find("hint")->alpha(), 0);
+    drive::wait(260);
+    EXPECT_EQ(drive::find("hint")->alpha(), 1);
+    EXPECT_TRUE(drive::shows("click to continue"));
+
+    drive::press({5, 5});
+    drive::release({5, 5});
+    drive::wait(100);
+    EXPECT_NEAR(dialog->alpha(), 0.5, 0.1);
+    EXPECT_EQ(calls, 0);
+    drive::wait(120);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown(), 0);
+    drive::click({5, 5});
+    drive::wait(300);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Overlays, TheOneToolTipKeepsWithinTheSidesOfTheStage) {

@@ -3,6 +3,7 @@
 #include "engine/common/BundleObjectSerializer.h"
 #include "engine/common/BundleXMLSerializer.h"
 #include "engine/dynamics/EntityBundle.h"
+#include "utils/Compression.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,12 @@ TEST(BundleForms, DamagedInputFailsAsAReadError) {
     damage(json, json.size(), BundleObjectSerializer::fromJson);
     damage(xml, xml.rfind('>'), BundleXMLSerializer::fromText);
     EXPECT_THROW(BundleObjectSerializer::fromJson(R"({"properties":[null]})"), BundleReadError);
+
+    // The two forms that keep byte arrays deflate them; one that would inflate beyond reason is refused.
+    Bundle bomb;
+    bomb.putByteArray("bomb", Bytes(utils::MOST_INFLATED_BYTES + 1));
+    EXPECT_THROW(BundleByteArraySerializer::deserialize(BundleByteArraySerializer::serialize(bomb)), BundleReadError);
+    EXPECT_THROW(BundleXMLSerializer::fromText(BundleXMLSerializer::serialize(bomb).toString()), BundleReadError);
 }
 
 TEST(BundleForms, NestingIsLimited) {

@@ -80,6 +80,15 @@ TEST_F(KernelTest, AnErrorInsideAnUpdateLeavesItUsable) {
     updateAfter(33);
     EXPECT_EQ(kernel->frame(), 2u);
 
+    const EventHandler failing = unowned([] { throw Error("The drawbridge jammed."); });
+    int heard = 0;
+    kernel->addListener("e", failing);
+    EXPECT_THROW(kernel->fireOutputEvent("e"), Error);
+    kernel->removeListener("e", failing);
+    kernel->addListener("e", unowned([&] { ++heard; }));
+    kernel->fireOutputEvent("e");
+    EXPECT_EQ(heard, 1) << "a firing that failed must not leave the channel firing";
+
     kernel->destroy();
     updateAfter(33);
     EXPECT_FALSE(kernel->entityManager);

@@ -60,6 +60,13 @@ TEST_F(Input, DirectionsTakeTheArrowFirstAndThenTheLayoutsLetter) {
     player.keyDown(Key::UP);
     for (const bool reports : {true, true, false})
         EXPECT_EQ(input.upKeyOnce(), reports);
+
+    player.keyDown(Key::SHIFT);
+    player.keyDown(Key::CONTROL);
+    for (const bool reports : {true, false}) {
+        EXPECT_EQ(classic->shiftKeyOnce(), reports);
+        EXPECT_EQ(classic->ctrlKeyOnce(), reports);
+    }
 }
 
 TEST_F(Input, SamplingRefocusAndCallbacksEndWithRelease) {

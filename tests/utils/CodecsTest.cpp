@@ -1,11 +1,15 @@
 #include "platform/core/Error.h"
+#include "support/ScratchFolder.h"
 #include "utils/Base64.h"
 #include "utils/Compression.h"
 #include "utils/Compressor.h"
 #include "utils/DigitCryptor.h"
 #include "utils/StringCryptor.h"
 
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace ks::test {
 using utils::Base64;
@@ -15,6 +19,27 @@ namespace {
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};
+}
+
+/// What another program writes when it reads `input`.
+std::string filtered(const std::string& command, std::string_view input) {
+    const ScratchFolder folder;
+    const auto file = folder.path / "input";
+    std::ofstream(file, std::ios::binary) << input;
+    const std::string line = command + " < '" + file.string() + "'";
+    std::FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe)
+        throw std::runtime_error("Cannot run " + command);
+    std::string output;
+    char chunk[4096];
+    for (std::size_t size; (size = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        output.append(chunk, size);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+std::string python(const std::string& program, std::string_view input) {
+    return filtered("python3 -c '" + program + "'", input);
 }
 
 } // namespace
@@ -54,6 +79,28 @@ TEST(Base64, LineBreaksFollowEveryFullLine) {
 
 TEST(Compressor, ReadsACodeMadeByAnotherProgram) {
     EXPECT_EQ(Compressor::uncompress("eJxzzji8qCQ1sVTh0ZzJCs5QDgBsVgnQ"), "Château ✓ Château");
+}
+
+TEST(Compressor, AgreesWithOtherProgramsBothWays) {
+    std::string text;
+    for (int line = 0; line < 200; ++line)
+        text += "Ch\u00E2teau \u2713 " + std::to_string(line * line) + (line % 3 ? "\n" : "\r\n");
+    const std::string code = Compressor::compress(text).value();
+    EXPECT_EQ(
+        python("import sys, zlib, base64; sys.stdout.buffer.write(zlib.decompress(base64.b64decode(sys.stdin.read())))",
+               code),
+        text);
+    const std::string theirs =
+        python("import sys, zlib, base64; "
+               "sys.stdout.write(base64.encodebytes(zlib.compress(sys.stdin.buffer.read())).decode())",
+               text);
+    EXPECT_NE(theirs.find('\n'), std::string::npos) << "the other program breaks its lines";
+    EXPECT_EQ(Compressor::uncompress(theirs), text);
+
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(filtered("base64 -w 0", text), Base64::encode(bytes));
+    EXPECT_EQ(filtered("base64 -d", Base64::encode(bytes)), text);
+    EXPECT_EQ(Base64::Decode(filtered("base64", text)), bytes);
 }
 
 TEST(Compressor, DamagedCodesAndBombsGiveNone) {

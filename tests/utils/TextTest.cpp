@@ -24,7 +24,14 @@ TEST(NumberUtil, GroupsOnlyTheDigitsBeforeThePoint) {
                  {NumberUtil::comma(-123456), "-123,456"},
                  {NumberUtil::comma(1234.5678, 4), "1,234.5678"},
                  {NumberUtil::delimit(123456789, " ", 4), "1 2345 6789"},
-                 {NumberUtil::cash(1234.5, true), "$1,234.50"}});
+                 {NumberUtil::cash(1234.5, true), "$1,234.50"},
+                 {NumberUtil::comma(0), "0"},
+                 {NumberUtil::comma(1000), "1,000"},
+                 {NumberUtil::comma(-1234), "-1,234"},
+                 {NumberUtil::comma(1234.567, 2), "1,234.57"},
+                 {NumberUtil::delimit(-1234567), "-1,234,567"},
+                 {NumberUtil::delimit(1234567, " "), "1 234 567"},
+                 {NumberUtil::delimit(1234, " ", 4), "1234"}});
 }
 
 TEST(NumberUtil, EditionsCutRoundAndPadDifferently) {
@@ -38,7 +45,16 @@ TEST(NumberUtil, EditionsCutRoundAndPadDifferently) {
                  {NumberUtil::pad(7, "ab", 4), "abab7"},
                  {NumberUtil::pad(7, "", 4), "7"},
                  {NumberUtil::toHex(0xAB0), "AB0"},
-                 {KPS1_NumberUtil::toHex(-1), ""}});
+                 {KPS1_NumberUtil::toHex(-1), ""},
+                 {NumberUtil::toHex(-1), "FFFFFFFF"},
+                 {KPS2_NumberUtil::toHex(-1), "FFFFFFFF"},
+                 {NumberUtil::toHex(0), ""},
+                 {NumberUtil::pad(7), "00007"},
+                 {NumberUtil::pad(7, "0", 2), "07"},
+                 {NumberUtil::pad(123456), "123456"},
+                 {NumberUtil::pad(-5), "000-5"},
+                 {NumberUtil::cash(1234.7), "$1,234"},
+                 {KPS2_NumberUtil::cash(1234.7), "$1,235"}});
 }
 
 TEST(NumberUtil, DurationsAreExact) {
@@ -50,7 +66,11 @@ TEST(NumberUtil, DurationsAreExact) {
                  {NumberUtil::timeMilli(1599, 1), "01:5"},
                  {NumberUtil::timeMilli(60000), "01:00:000"},
                  {NumberUtil::timeMilli(3723004), "01:02:03:004"},
-                 {NumberUtil::timeMilli(-5, 2), "00:00"}});
+                 {NumberUtil::timeMilli(-5, 2), "00:00"},
+                 {NumberUtil::timeMilli(0), "00:000"},
+                 {NumberUtil::timeMilli(1500), "01:500"},
+                 {NumberUtil::timeMilli(1500, 0), "01:"},
+                 {NumberUtil::time(36000), "10:00:00"}});
 }
 
 TEST(NumberUtil, OrdinalsAndMagnitudes) {
@@ -61,7 +81,29 @@ TEST(NumberUtil, OrdinalsAndMagnitudes) {
                  {NumberUtil::unitAbbreviation(999999), "999K"},
                  {NumberUtil::unitAbbreviation(12900000), "12M"},
                  {NumberUtil::byteAbbreviation(4294967295), "4.2GB"},
-                 {NumberUtil::percent(0.256, 1), "25.6%"}});
+                 {NumberUtil::percent(0.256, 1), "25.6%"},
+                 {NumberUtil::percent(0.256), "26%"},
+                 {NumberUtil::percent(0.5, 0, false), "50"},
+                 {NumberUtil::suffix(0), "0th"},
+                 {NumberUtil::suffix(11), "11th"},
+                 {NumberUtil::suffix(12), "12th"},
+                 {NumberUtil::suffix(13), "13th"},
+                 {NumberUtil::suffix(21), "21st"},
+                 {NumberUtil::suffix(101), "101st"},
+                 {NumberUtil::suffix(111), "111th"},
+                 {NumberUtil::unitAbbreviation(999), "999"},
+                 {NumberUtil::unitAbbreviation(1000), "1.0K"},
+                 {NumberUtil::unitAbbreviation(12345), "12K"},
+                 {NumberUtil::unitAbbreviation(1234567), "1.2M"},
+                 {NumberUtil::unitAbbreviation(1000000000), "1.0B"},
+                 {NumberUtil::unitAbbreviation(4294967295), "4.2B"},
+                 {NumberUtil::byteAbbreviation(2048), "2.0KB"}});
+    EXPECT_TRUE(NumberUtil::areEqual(3, 5, 2) && NumberUtil::areEqual(3, 3));
+    EXPECT_FALSE(NumberUtil::areEqual(3, 5, 1.5));
+    for (const char* number : {"12", "3.5", " 42 ", "1,000"})
+        EXPECT_TRUE(NumberUtil::isNumber(number)) << number;
+    for (const char* other : {"", "abc", "12a", "1_000"})
+        EXPECT_FALSE(NumberUtil::isNumber(other)) << other;
 }
 
 TEST(StringUtil, TrimsAndInsertsByCharacter) {

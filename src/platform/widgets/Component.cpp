@@ -82,6 +82,14 @@ void Component::setEnabled(bool enabled) {
     setMouseEnabled(enabled && tookMouse);
     setMouseChildren(enabled && childrenTookMouse);
     setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    // Faded as one picture, so that the parts of a widget that lie over each other do not show through. A blend mode
+    // of the widget's own is left as it is.
+    if (!enabled && blendMode() == BlendMode::Normal) {
+        setBlendMode(BlendMode::Layer);
+        fadedAsLayer = true;
+    } else if (enabled && std::exchange(fadedAsLayer, false) && blendMode() == BlendMode::Layer) {
+        setBlendMode(BlendMode::Normal);
+    }
 }
 
 void Component::invalidate() {

@@ -51,6 +51,7 @@ private:
     bool isEnabled = true;
     bool tookMouse = true;
     bool childrenTookMouse = true;
+    bool fadedAsLayer = false;
 };
 
 } // namespace ks::inline platform

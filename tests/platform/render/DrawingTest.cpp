@@ -305,6 +305,18 @@ TEST_F(Drawing, TheStageIsScaledAndCentredOverSpriteLayersInTheirViewports) {
         *Host::current().screenshot(),
         {{100, 69, BLACK}, {100, 70, BLUE}, {120, 70, RED}, {300, 100, BLACK}, {100, 130, GREEN}, {99, 130, BLACK}},
         "window");
+    // Narrower than the stage: bars above and below, and the layer keeps to the stage, not to the window's height.
+    Host::current().resize({Stage::WIDTH, 3 * Stage::HEIGHT});
+    const int top = Stage::HEIGHT;
+    expectColors(*Host::current().screenshot(),
+                 {{5, top + 34, BLACK},
+                  {5, top + 36, BLUE},
+                  {20, top + 36, RED},
+                  {99, top + 134, RED},
+                  {101, top + 134, BLACK},
+                  {99, top + 136, BLACK},
+                  {5, top + 65, GREEN}},
+                 "narrow window");
     BitmapData readBack(20, 20, false);
     layer->drawToBitmapData(readBack);
     expectColors(readBack, {{9, 9, BLUE}, {10, 10, RED}}, "read back");

@@ -158,6 +158,44 @@ TEST_F(Widgets, DisablingABoxCoversAllInItAndTakesTheFocusAway) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(Widgets, ADisabledWidgetFadesAsOnePicture) {
+    struct Overlapping : Component {
+        void draw() override {
+            graphics().clear();
+            for (const auto [color, width] : {std::pair{0xFF0000u, 20.0}, std::pair{0x0000FFu, 10.0}}) {
+                graphics().beginFill(color);
+                graphics().drawRect(0, 0, width, 10);
+                graphics().endFill();
+            }
+        }
+    };
+    const auto widget = stage->addChild(make<Overlapping>());
+    const auto drawn = [&] {
+        runtime.advanceFrames();
+        BitmapData picture(20, 10, false, 0x000000, 1);
+        picture.draw(*stage);
+        return std::pair{picture.getPixel(5, 5), picture.getPixel(15, 5)};
+    };
+    const auto bright = drawn();
+    widget->setEnabled(false);
+    const auto [over, beside] = drawn();
+    EXPECT_LE(redOf(over), 2) << "the red beneath must not show through the blue";
+    EXPECT_NEAR(blueOf(over), 128, 2);
+    EXPECT_NEAR(redOf(beside), 128, 2);
+    widget->setEnabled(true);
+    EXPECT_EQ(drawn(), bright);
+
+    widget->setBlendMode(BlendMode::Multiply);
+    widget->setEnabled(false);
+    widget->setEnabled(true);
+    EXPECT_EQ(widget->blendMode(), BlendMode::Multiply);
+    widget->setBlendMode(BlendMode::Normal);
+    widget->setEnabled(false);
+    widget->setBlendMode(BlendMode::Overlay);
+    widget->setEnabled(true);
+    EXPECT_EQ(widget->blendMode(), BlendMode::Overlay) << "a blend mode set while disabled stays";
+}
+
 TEST_F(Widgets, ValuesSetFromCodeAreNotAnnounced) {
     make<CheckBox>(stage, 0, 0, "", listener)->setSelected(true);
     make<LabelledSlider>(stage, 0, 0, "", listener)->setValue(5);

@@ -110,6 +110,8 @@ void open(std::string_view what) {
         openGame1State(what);
     else if (kind == "game1_loading")
         openGame1LoadingScreen();
+    else if (kind == "widgets")
+        openWidgets();
     else
         openState(kind);
     waitFrames();

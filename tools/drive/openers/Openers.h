@@ -16,6 +16,8 @@ void open(std::string_view what);
 shell::Main& runningShell();
 
 void openClip(std::string_view arguments);
+/// One of each widget of the kit: enabled on the left, disabled on the right.
+void openWidgets();
 
 /// Sends the first classic game, which must be showing, to one of its states.
 void openGame1State(std::string_view key);
