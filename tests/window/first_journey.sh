@@ -50,6 +50,11 @@ tutorial_is_up() {
     read -r red green blue < <(pixel 360 490)
     ((red < 100 && green > 110 && green > red + 40 && green > blue + 40))
 }
+# The light wood of the cutscene's Skip button, where the level shows dark soil.
+cutscene_is_up() {
+    read -r red green blue < <(pixel 820 513)
+    ((red > 170 && green > 130 && blue < 130))
+}
 # The blue of the win panel's Play Again button, where the level shows only ground.
 win_panel_is_up() {
     read -r red green blue < <(pixel 290 485)
@@ -75,15 +80,21 @@ for _ in $(seq 20); do
 done
 saved "slot_0/gameVersion string 0.5.201" || fail "No slot was made"
 
-# The intro plays to its end and is then counted as seen.
-for _ in $(seq 60); do
-    saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" && break
-    sleep 1
+# The intro plays to its end without a click, and is then saved as seen.
+for _ in $(seq 20); do
+    cutscene_is_up && break
+    sleep 0.5
 done
-saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro never ended"
+cutscene_is_up || fail "The intro is not showing"
+for _ in $(seq 120); do
+    cutscene_is_up || break
+    sleep 0.5
+done
+cutscene_is_up && fail "The intro never ended"
+saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro was not saved as seen"
 
 # The first castle: the king's three lines, then the tutorial of the trebuchet and its Continue button.
-sleep 4
+sleep 2
 for _ in $(seq 30); do
     tutorial_is_up && break
     sky
