@@ -7,6 +7,7 @@
 #include "engine/environment/LocalStorageDevice.h"
 #include "game/GameSettings.h"
 #include "games/LevelPresentation.h"
+#include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Host.h"
 #include "platform/library/Library.h"
@@ -110,7 +111,13 @@ void Main::loadGameData() {
 }
 
 void Main::openStore() {
-    store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
+    try {
+        store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
+    } catch (const Error& error) {
+        // The file stays as it is; this run keeps its choices in memory.
+        debug::Debug::warn("The shell's store cannot be read:", error.what());
+        store = std::make_shared<Store>(std::nullopt);
+    }
     GameSettings::setShellStore(store);
     qualitySetting.emplace(store);
     achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));

@@ -8,6 +8,8 @@ namespace ks::ui {
 namespace {
 
 constexpr double INSET = 3;
+/// A long entry is set smaller down to this, rather than run under the arrow.
+constexpr double SMALLEST_FONT = 7;
 constexpr Point ARROW[] = {{0, 0}, {8, 0}, {4, 6}};
 
 } // namespace
@@ -21,6 +23,7 @@ void SimpleComboBox::addChildren() {
     setMouseChildren(false);
     _back = addChild(make<Sprite>());
     _label = make<Label>(this);
+    _fontSize = _label->format().size;
     _arrow = addChild(make<Sprite>());
 
     _list->addEventListener(Event::SELECT, {this, &SimpleComboBox::onPick});
@@ -51,14 +54,17 @@ void SimpleComboBox::draw() {
     _back->setFilters(
         {DropShadowFilter{.distance = 2, .blurX = 2, .blurY = 2, .strength = 0.3, .inner = true, .hideObject = true}});
 
-    _label->setTextColor(_color);
-    _label->setPosition(INSET, (height() - _label->height()) / 2);
-
     _arrow->graphics().clear();
     _arrow->graphics().beginFill(_color);
     _arrow->graphics().drawPolygon(ARROW);
     _arrow->graphics().endFill();
     _arrow->setPosition(width() - _arrow->width() - INSET, (height() - _arrow->height()) / 2);
+
+    _label->setTextColor(_color);
+    _label->setFontSize(_fontSize);
+    for (double size = _fontSize; _label->width() > _arrow->x() - 2 * INSET && size > SMALLEST_FONT;)
+        _label->setFontSize(--size);
+    _label->setPosition(INSET, (height() - _label->height()) / 2);
 }
 
 void SimpleComboBox::toggle() {

@@ -52,6 +52,7 @@ private:
     std::shared_ptr<Label> _label;
     std::shared_ptr<Sprite> _arrow;
     Rgb _color;
+    double _fontSize = 0;
 };
 
 } // namespace ks::ui

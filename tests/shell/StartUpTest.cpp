@@ -7,6 +7,7 @@
 #include "platform/host/Host.h"
 #include "platform/store/Store.h"
 #include "shell/GameBorder.h"
+#include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -46,6 +47,21 @@ TEST_F(StartUp, WaitsThenPlaysTheIntroAndOpensTheGateOnTheMenu) {
     restart(DeviceProfile::androidPhone());
     EXPECT_EQ(stored("playCount"), 2);
     EXPECT_EQ(stored("QUALITY"), "HIGH") << "a phone's default is only for a first launch";
+}
+
+TEST_F(StartUp, AnUnreadableStoreDoesNotStopTheGameAndIsLeftAsItWas) {
+    open("menu");
+    restart();
+    FaultyDisk::install().unreadable = true;
+    open("menu");
+    EXPECT_EQ(state(), "menu");
+    click("BTN_Q");
+    EXPECT_EQ(faceOf("BTN_Q"), "MED");
+
+    restart();
+    open("menu");
+    EXPECT_EQ(stored("playCount"), 2);
+    EXPECT_EQ(stored("QUALITY"), "HIGH");
 }
 
 TEST_F(StartUp, QualityCyclesIsAnnouncedAndOutlivesTheRun) {

@@ -1,9 +1,11 @@
 #include "common/Global.h"
 #include "common/campaign/Rank.h"
 #include "engine/environment/CloudStorageDevice2.h"
+#include "platform/core/Error.h"
 #include "platform/library/MovieClip.h"
 #include "screens/KingdomScreen.h"
 #include "support/FakeOnlineService.h"
+#include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -68,6 +70,19 @@ TEST_F(TitleMenu, ANewSlotIsSavedAtOnceAndDeletedOnlyAfterAYes) {
     open("menu");
     openSlots();
     EXPECT_EQ(countOf("NEW GAME"), 3);
+}
+
+TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceWaitAndTakeNoClick) {
+    restart();
+    FaultyDisk::install().unreadable = true;
+    open("menu");
+    openSlots();
+    EXPECT_EQ(countOf("LOADING..."), 3);
+    EXPECT_THROW(click("local.slot_0.btn"), Error) << "it takes no click";
+    click({592, 177});
+    wait(500);
+    EXPECT_EQ(state(), "menu");
+    EXPECT_FALSE(Global::curSaveContainer());
 }
 
 TEST_F(TitleMenu, ADeletionIsStoredEvenWhenItWaitsForTheOnlineCastles) {

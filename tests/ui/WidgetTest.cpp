@@ -139,6 +139,27 @@ TEST_F(WidgetTest, AComboBoxClosesOnAPickAClickElsewhereOrLeavingTheStage) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(WidgetTest, AComboBoxSetsALongEntrySmallerToKeepItClearOfTheArrow) {
+    const auto box = make<SimpleComboBox>(&stage, 100, 200);
+    box->setWidth(70);
+    box->addItem("This Week");
+    box->addItem("Day");
+    const auto textRight = [](const char* text) {
+        drive::waitFrames();
+        const Rectangle bounds = drive::find(text)->getBounds(nullptr);
+        return bounds.x + bounds.width;
+    };
+    const double arrow = 100 + 70 - 3 - 8;
+    EXPECT_LE(textRight("=This Week"), arrow);
+    EXPECT_GT(textRight("=This Week"), arrow - 15) << "only as much smaller as it has to be";
+
+    box->setSelectedIndex(1);
+    drive::waitFrames();
+    const double shortRight = textRight("=Day");
+    box->setWidth(200);
+    EXPECT_EQ(textRight("=Day"), shortRight) << "a short entry keeps its size";
+}
+
 TEST_F(WidgetTest, ALibraryButtonIsItselfTheTargetOfItsClicks) {
     for (const char* symbol :
          {"BackBtn", "CloseBtn", "CreditsBtn", "SettingsBtn", "HudPauseBtn", "HudWalkthroughBtn", "HudObjectivesBtn",

@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "shell/GameBorder.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -16,6 +17,13 @@ TEST_F(Game1, BothEditionsStartFromTheTitleMenuAndCanBeVisitedAgain) {
         click(edition);
         ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
         EXPECT_EQ(Stage::current().frameRate(), 48);
+
+        const DisplayObject* module = find("newGame_btn").get();
+        while (module->parent() != &runningShell())
+            module = module->parent();
+        EXPECT_DOUBLE_EQ(module->scaleX(), 576.0 / 550);
+        EXPECT_NEAR(module->x(), 34.04, 0.01);
+        EXPECT_EQ(runningShell().border().currentLabel(), "SIZE760");
     };
     const auto counterAfterAThrow = [] {
         wait(5500);
@@ -33,6 +41,10 @@ TEST_F(Game1, BothEditionsStartFromTheTitleMenuAndCanBeVisitedAgain) {
     };
 
     open("menu");
+    std::string heard;
+    for (const char* name : {"gotoSleepKPS1", "wakeFromSleepKPS1", "gotoSleepKPS1BZ", "wakeFromSleepKPS1BZ"})
+        Stage::current().addEventListener(EventType<Event>{name},
+                                          unowned([&heard, name] { heard += name + std::string(" "); }));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         visit("=MAIN GAME");
@@ -51,6 +63,8 @@ TEST_F(Game1, BothEditionsStartFromTheTitleMenuAndCanBeVisitedAgain) {
         EXPECT_EQ(Stage::current().frameRate(), 120);
         backOut();
     }
+    EXPECT_EQ(heard,
+              "gotoSleepKPS1 gotoSleepKPS1BZ wakeFromSleepKPS1 gotoSleepKPS1 wakeFromSleepKPS1BZ gotoSleepKPS1BZ ");
 }
 
 } // namespace

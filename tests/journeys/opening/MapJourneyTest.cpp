@@ -87,6 +87,23 @@ TEST_F(MapJourney, FinishingAnAreaOpensTheNextAndEarnsAPart) {
     EXPECT_TRUE(find("swamp_0") && find("workshop_btn"));
 }
 
+TEST_F(MapJourney, TheNextRunContinuesInTheAreaThatWasLeft) {
+    open("map grassland");
+    winFirstCastleFromTheMap();
+    ASSERT_EQ(state(), "map");
+
+    restart();
+    open("menu");
+    click("play_mc_3");
+    ASSERT_TRUE(comesToShow("SLOT 1"));
+    click("local.slot_0.btn");
+    ASSERT_TRUE(reaches("map"));
+    wait(1000);
+    EXPECT_TRUE(shows("Millers' Meadows"));
+    click("grassland_1");
+    EXPECT_TRUE(find("play_btn")) << "the castle after the won one is open";
+}
+
 TEST_F(MapJourney, AWinAppearsOnTheCastlesScoreboard) {
     open("map grassland");
     Global::vzi() = std::make_shared<FakeOnlineService>();

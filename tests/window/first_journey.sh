@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# usage: first_journey.sh PROGRAM PRINT_SAVE
+# A new player in the real program and a real window, with nothing but clicks: the first launch leads to the title
+# menu, a new slot plays the intro and then the first castle, one throw topples it, and the win leads to the map and
+# into the save. The picture is read back from the X server's frame buffer to know when the win panel is up.
+set -euo pipefail
+
+if [[ -z ${INSIDE_XVFB:-} ]]; then
+    FRAMES=$(mktemp -d)
+    export FRAMES
+    trap 'rm -rf "$FRAMES"' EXIT
+    env INSIDE_XVFB=1 xvfb-run --auto-servernum --server-args="-screen 0 1400x1000x24 -fbdir $FRAMES" "$0" "$@"
+    exit
+fi
+
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+export ASAN_OPTIONS=detect_leaks=0
+PYTHON=${PYTHON:-python3}
+(cd / && exec "$1") &
+game=$!
+trap 'kill $game 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
+print_save=$2
+saves="$XDG_DATA_HOME/Keepsmash/main+KPSA_local_beta2.store"
+shell_store="$XDG_DATA_HOME/Keepsmash/main+DUZ_RELEASE.store"
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# The stage is shown one and a half times its size, from the window's corner.
+click() { xdotool mousemove --window "$window" $(($1 * 3 / 2)) $(($2 * 3 / 2)) click 1; }
+sky() { click 600 150; }
+
+# Prints the red, green and blue of the window's pixel at stage X Y.
+pixel() {
+    "$PYTHON" - "$FRAMES/Xvfb_screen0" $(($1 * 3 / 2)) $(($2 * 3 / 2)) <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+fields = struct.unpack(">25I", data[:100])
+header, bytes_per_line, colours = fields[0], fields[12], fields[19]
+at = header + colours * 12 + int(sys.argv[3]) * bytes_per_line + int(sys.argv[2]) * 4
+blue, green, red = data[at], data[at + 1], data[at + 2]
+print(red, green, blue)
+PY
+}
+# The dark green of the tutorial's Continue button, which the grass behind it is too pale for.
+tutorial_is_up() {
+    read -r red green blue < <(pixel 360 490)
+    ((red < 100 && green > 110 && green > red + 40 && green > blue + 40))
+}
+# The light wood of the cutscene's Skip button, where the level shows dark soil.
+cutscene_is_up() {
+    read -r red green blue < <(pixel 820 513)
+    ((red > 170 && green > 130 && blue < 130))
+}
+# The blue of the win panel's Play Again button, where the level shows only ground.
+win_panel_is_up() {
+    read -r red green blue < <(pixel 290 485)
+    ((blue > 140 && blue > red + 80))
+}
+saved() { "$PYTHON" "$print_save" "$saves" 2>/dev/null | grep -qxF "$1"; }
+
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Keepsmash$' | head -n 1)
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1296 864
+
+# A first launch: after the publisher's intro, the title menu.
+sleep 8
+grep -qF '"playCount":1' "$shell_store" || fail "The first launch was not counted: $(cat "$shell_store")"
+grep -qF '"QUALITY":"HIGH"' "$shell_store" || fail "The first launch chose no quality: $(cat "$shell_store")"
+
+# Wandrel, then the first of three new slots.
+for _ in $(seq 20); do
+    saved "slot_0/gameVersion string 0.5.201" && break
+    click 432 384
+    sleep 1.5
+    click 592 177
+    sleep 1.5
+done
+saved "slot_0/gameVersion string 0.5.201" || fail "No slot was made"
+
+# The intro plays to its end without a click, and is then saved as seen.
+for _ in $(seq 20); do
+    cutscene_is_up && break
+    sleep 0.5
+done
+cutscene_is_up || fail "The intro is not showing"
+for _ in $(seq 120); do
+    cutscene_is_up || break
+    sleep 0.5
+done
+cutscene_is_up && fail "The intro never ended"
+saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro was not saved as seen"
+
+# The first castle: the king's three lines, then the tutorial of the trebuchet and its Continue button.
+sleep 2
+for _ in $(seq 30); do
+    tutorial_is_up && break
+    sky
+    sleep 1.5
+done
+tutorial_is_up || fail "The first castle showed no tutorial"
+click 431 476
+sleep 1
+
+# A swing let go after 1.37 s topples the castle. A miss leaves stones for another try; the click that follows
+# each throw brings the trebuchet back into view, or takes the king's last word away after a win.
+won=false
+for _ in $(seq 5); do
+    sky
+    sleep 1.37
+    sky
+    sleep 9
+    sky
+    sleep 3
+    if win_panel_is_up; then
+        won=true
+        break
+    fi
+done
+$won || fail "No throw toppled the first castle"
+
+click 519 478
+for _ in $(seq 20); do
+    saved "slot_0/levels/grassland_0/completed bool True" && break
+    sleep 1
+done
+saved "slot_0/levels/grassland_0/completed bool True" || fail "The win was not saved"
