@@ -122,7 +122,12 @@ void GameKernel::drawBody(engine::View& view, const physics::Body& body, bool sh
         graphics.lineStyle(1, colour);
         for (const physics::Shape& shape : body.shapes()) {
             graphics.beginFill(colour, 0.5);
-            shapes::Polygon(shape.outlineAt(body.position(), body.rotation())).draw(graphics);
+            if (shape.isCircle()) {
+                const Point centre = body.localToWorld(shape.centre);
+                graphics.drawCircle(centre.x, centre.y, shape.radius);
+            } else {
+                shapes::Polygon(shape.outlineAt(body.position(), body.rotation())).draw(graphics);
+            }
             graphics.endFill();
         }
     }

@@ -379,6 +379,25 @@ TEST_F(Renderers, TheGridHasLinesAtItsSpacingAndNoneWithout) {
     EXPECT_EQ(drawn(0)->getPixel32(0, 0), 0u);
 }
 
+TEST_F(Renderers, TheShapesOfABodyAreTracedAsTheyAreRoundOrStraight) {
+    start("bunker");
+    GameKernel& kernel = *game->kernel();
+    const auto curves = [&](std::string_view block) {
+        const auto drawn = kernel.entityManager->createAt<Block>(block, 700, -2000);
+        Graphics& overlay = view().displayListLayer->graphics();
+        overlay.clear();
+        kernel.drawBody(view(), drawn->body, true, false);
+        kernel.entityManager->remove(drawn);
+        int count = 0;
+        for (const Figure& figure : overlay.figures())
+            if (const auto* fill = std::get_if<FillFigure>(&figure))
+                count += static_cast<int>(std::ranges::count(fill->path, PathSegment::Verb::Curve, &PathSegment::verb));
+        return count;
+    };
+    EXPECT_GT(curves("wood_wheel"), 0);
+    EXPECT_EQ(curves("wood_40x60"), 0);
+}
+
 TEST_F(Renderers, EveryBlockPersonAndEngineHasAPicture) {
     start("bunker");
     GameKernel& kernel = *game->kernel();
