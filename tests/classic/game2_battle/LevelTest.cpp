@@ -245,15 +245,16 @@ TEST(Level, WhatLeavesTheWorldTakesItsFireParachuteAndMarkerAlong) {
     EXPECT_EQ(shown("ProjectileMarker"), 0);
 }
 
-TEST(Level, PicturesOutOfViewCanBeTakenOffTheLayer) {
-    Battle battle;
+TEST_P(LevelOfEdition, PicturesOutOfViewCanBeTakenOffTheLayerInTheExpansion) {
     Game& game = battle.play({FAR_PEASANT});
     game.cullOffScreen();
-    EXPECT_TRUE(!game.blocks[0]->graphic->parent() && game.projectiles[0]->graphic()->parent());
+    EXPECT_EQ(game.blocks[0]->graphic->parent() == nullptr, expansion);
+    EXPECT_TRUE(game.projectiles[0]->graphic()->parent());
     drive::key("Right");
     battle.run(20);
     game.cullOffScreen();
-    EXPECT_TRUE(game.blocks[0]->graphic->parent() && !game.projectiles[0]->graphic()->parent());
+    EXPECT_TRUE(game.blocks[0]->graphic->parent());
+    EXPECT_EQ(game.projectiles[0]->graphic()->parent() == nullptr, expansion);
 }
 
 TEST(Level, ArrowsLookAroundWhileLoaded) {
