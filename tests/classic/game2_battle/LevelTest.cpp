@@ -100,6 +100,20 @@ TEST_P(LevelOfEdition, KillingTheKingWinsOnce) {
     EXPECT_EQ(battle.events.back().params.shots, 1);
 }
 
+TEST_P(LevelOfEdition, ACastleThatFallsDuringTheOpeningIsCrushedAsPlayBegins) {
+    Game& game = battle.open(castleOf({"guard,300,639,1,1,0", "knight,840,639,1,1,0"}).toString());
+    for (const auto& person : game.blocks)
+        person->health = 0;
+    battle.run(2);
+    EXPECT_EQ(game.peopleKilled, 2);
+    battle.runUntil([&] { return battle.count(KPS2Event::GAME_STARTED); });
+    EXPECT_EQ(battle.count(KPS2Event::GAME_COMPLETE), 0) << "not while the opening ran";
+    battle.run(1);
+    ASSERT_EQ(battle.count(KPS2Event::GAME_COMPLETE), 1);
+    EXPECT_EQ(battle.events.back().params.shots, 0);
+    EXPECT_EQ(battle.earned(expansion ? 4 : 0) + battle.earned(23), 0) << "no throw earned anything";
+}
+
 TEST_P(LevelOfEdition, EveryProjectileOfTheWheelCanBeThrown) {
     for (const std::string_view code : battle.context->rules.projectileMaterial().projectiles) {
         SCOPED_TRACE(code);
