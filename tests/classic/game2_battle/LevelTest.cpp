@@ -114,6 +114,37 @@ TEST_P(LevelOfEdition, ACastleThatFallsDuringTheOpeningIsCrushedAsPlayBegins) {
     EXPECT_EQ(battle.earned(expansion ? 4 : 0) + battle.earned(23), 0) << "no throw earned anything";
 }
 
+TEST_P(LevelOfEdition, TheSpaceBarSwingsEvenDuringTheOpeningAndAfterTheEnd) {
+    Game& game = battle.open(castleOf({FAR_PEASANT}).toString(), 0);
+    battle.runUntil([&] { return game.isTrebuchetVisible(); });
+    ASSERT_EQ(game.state(), Level::State::Starting);
+    battle.pressField();
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded) << "presses wait for play";
+    drive::key("Space");
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Launching);
+    battle.run(5);
+    drive::key("Space");
+    EXPECT_EQ(game.shots, 1);
+
+    game.blocks[0]->health = 0;
+    battle.runUntil([&] { return game.state() == Level::State::Ended && !game.camera().isCameraMoving(); });
+    battle.pressField();
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Released);
+    drive::key("Space");
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
+}
+
+TEST(Level, EveryLoadOfTheChickenCounts) {
+    Battle battle;
+    Game& game = battle.play({});
+    const auto& catalogue = battle.context->rules.projectileMaterial().projectiles;
+    const int chicken = static_cast<int>(std::ranges::find(catalogue, "rc") - catalogue.begin());
+    game.setLoadedProjectile(chicken);
+    game.setLoadedProjectile(0);
+    game.setLoadedProjectile(chicken);
+    EXPECT_EQ(battle.earned(21), 2);
+}
+
 TEST_P(LevelOfEdition, EveryProjectileOfTheWheelCanBeThrown) {
     for (const std::string_view code : battle.context->rules.projectileMaterial().projectiles) {
         SCOPED_TRACE(code);
