@@ -57,6 +57,9 @@ TEST(GameBlock, StrengthAndMassFollowFromCodeAndSize) {
         EXPECT_NEAR(block->m, mass, 0.005) << entry.code;
     }
     EXPECT_FALSE(GameBlock::fromEntry(*battle.context, nullptr, {"zzz"}, *space));
+
+    const auto capped = GameBlock::fromEntry(*battle.context, nullptr, {"bss", 0, 0, 2, 3}, *space);
+    EXPECT_NEAR(capped->i, 480 * (40 * 40 + 300 * 300) / 12.0, 1) << "the inertia stays that of the full mass";
 }
 
 TEST(GameBlock, WithoutALevelItOnlySettlesAndWritesItsEntry) {
@@ -134,6 +137,27 @@ TEST(Elements, FireEatsWoodAndSpreadsToWhatTouchesIt) {
     })) << "the second fire started no loop of its own, which no stop would reach";
     post->acidMelt();
     EXPECT_FALSE(post->isMelting) << "the dead take no effects";
+}
+
+TEST(Elements, FireAndAcidLoopOnceWhereverTheyReachAPiece) {
+    Battle battle;
+    Game& game = battle.play({"bss,300,629,1,1,0"});
+    const auto loops = [](std::string_view sound) {
+        return std::ranges::count_if(Mixer::current().channels(),
+                                     [&](const auto& channel) { return channel->sound().name() == sound; });
+    };
+    game.burn({1000, 300}, 25);
+    EXPECT_TRUE(battle.hears("FireExplodeSnd"));
+    EXPECT_FALSE(battle.hears("FireSnd")) << "nothing was reached";
+    game.burn(game.blocks[0]->p, 25);
+    EXPECT_FALSE(game.blocks[0]->isOnFire);
+    EXPECT_TRUE(battle.hears("FireSnd")) << "stone does not burn, but it was reached";
+    for (int i = 0; i < 2; ++i) {
+        game.acidMelt(game.blocks[0]->p, 25);
+        battle.run(10);
+    }
+    EXPECT_EQ(loops("AcidMeltingSnd"), 1);
+    EXPECT_EQ(loops("FireSnd"), 1);
 }
 
 TEST(Elements, AcidRunsDownAndMakesIronMortal) {

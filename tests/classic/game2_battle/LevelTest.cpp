@@ -100,6 +100,51 @@ TEST_P(LevelOfEdition, KillingTheKingWinsOnce) {
     EXPECT_EQ(battle.events.back().params.shots, 1);
 }
 
+TEST_P(LevelOfEdition, ACastleThatFallsDuringTheOpeningIsCrushedAsPlayBegins) {
+    Game& game = battle.open(castleOf({"guard,300,639,1,1,0", "knight,840,639,1,1,0"}).toString());
+    for (const auto& person : game.blocks)
+        person->health = 0;
+    battle.run(2);
+    EXPECT_EQ(game.peopleKilled, 2);
+    battle.runUntil([&] { return battle.count(KPS2Event::GAME_STARTED); });
+    EXPECT_EQ(battle.count(KPS2Event::GAME_COMPLETE), 0) << "not while the opening ran";
+    battle.run(1);
+    ASSERT_EQ(battle.count(KPS2Event::GAME_COMPLETE), 1);
+    EXPECT_EQ(battle.events.back().params.shots, 0);
+    EXPECT_EQ(battle.earned(expansion ? 4 : 0) + battle.earned(23), 0) << "no throw earned anything";
+}
+
+TEST_P(LevelOfEdition, TheSpaceBarSwingsEvenDuringTheOpeningAndAfterTheEnd) {
+    Game& game = battle.open(castleOf({FAR_PEASANT}).toString(), 0);
+    battle.runUntil([&] { return game.isTrebuchetVisible(); });
+    ASSERT_EQ(game.state(), Level::State::Starting);
+    battle.pressField();
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded) << "presses wait for play";
+    drive::key("Space");
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Launching);
+    battle.run(5);
+    drive::key("Space");
+    EXPECT_EQ(game.shots, 1);
+
+    game.blocks[0]->health = 0;
+    battle.runUntil([&] { return game.state() == Level::State::Ended && !game.camera().isCameraMoving(); });
+    battle.pressField();
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Released);
+    drive::key("Space");
+    EXPECT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
+}
+
+TEST(Level, EveryLoadOfTheChickenCounts) {
+    Battle battle;
+    Game& game = battle.play({});
+    const auto& catalogue = battle.context->rules.projectileMaterial().projectiles;
+    const int chicken = static_cast<int>(std::ranges::find(catalogue, "rc") - catalogue.begin());
+    game.setLoadedProjectile(chicken);
+    game.setLoadedProjectile(0);
+    game.setLoadedProjectile(chicken);
+    EXPECT_EQ(battle.earned(21), 2);
+}
+
 TEST_P(LevelOfEdition, EveryProjectileOfTheWheelCanBeThrown) {
     for (const std::string_view code : battle.context->rules.projectileMaterial().projectiles) {
         SCOPED_TRACE(code);
@@ -245,15 +290,16 @@ TEST(Level, WhatLeavesTheWorldTakesItsFireParachuteAndMarkerAlong) {
     EXPECT_EQ(shown("ProjectileMarker"), 0);
 }
 
-TEST(Level, PicturesOutOfViewCanBeTakenOffTheLayer) {
-    Battle battle;
+TEST_P(LevelOfEdition, PicturesOutOfViewCanBeTakenOffTheLayerInTheExpansion) {
     Game& game = battle.play({FAR_PEASANT});
     game.cullOffScreen();
-    EXPECT_TRUE(!game.blocks[0]->graphic->parent() && game.projectiles[0]->graphic()->parent());
+    EXPECT_EQ(game.blocks[0]->graphic->parent() == nullptr, expansion);
+    EXPECT_TRUE(game.projectiles[0]->graphic()->parent());
     drive::key("Right");
     battle.run(20);
     game.cullOffScreen();
-    EXPECT_TRUE(game.blocks[0]->graphic->parent() && !game.projectiles[0]->graphic()->parent());
+    EXPECT_TRUE(game.blocks[0]->graphic->parent());
+    EXPECT_EQ(game.projectiles[0]->graphic()->parent() == nullptr, expansion);
 }
 
 TEST(Level, ArrowsLookAroundWhileLoaded) {

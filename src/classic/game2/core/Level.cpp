@@ -171,6 +171,8 @@ void Level::cullOutOfBoundsObjects() {
 }
 
 void Level::cullOffScreen() {
+    if (!context().rules.look.cullsOffScreen)
+        return;
     const Rectangle view = world->view();
     const physics::AABB seen{view.left(), view.bottom(), view.right(), view.top()};
     const auto showIfSeen = [&](const physics::RigidBody& body, const std::shared_ptr<Sprite>& picture) {

@@ -54,7 +54,7 @@ public:
     unsigned framesRun() const { return frame; }
     bool isTrebuchetVisible() const;
     LevelCamera& camera() const { return *levelCamera; }
-    /// Keeps only the pictures of the bodies that are in view on the world layer.
+    /// Keeps only the pictures of the bodies that are in view on the world layer. The base edition's does nothing.
     void cullOffScreen();
 
     std::string dizeroName;
