@@ -68,8 +68,16 @@ public:
     static bool limitsEffects();
     void playEffectAt(const Bundle& record, Point position, double angle = 0);
     void playEffectsAt(const Records& records, Point position, double angle = 0);
-    /// The effect follows its owner, whatever the settings say. Null when the record names no effect.
-    std::shared_ptr<engine::Effect> attachEffect(const Bundle& record, engine::Entity& owner);
+    /// The effect follows its owner, whatever the settings say. Null when the record names no effect of that kind.
+    template <class T = engine::Effect>
+    std::shared_ptr<T> attachEffect(const Bundle& record, engine::Entity& owner) {
+        auto effect = prepareEffect<T>(record);
+        if (effect) {
+            effect->setOwner(&owner);
+            entityManager->add(effect);
+        }
+        return effect;
+    }
     /// Floats the amount over the place, in the style of that `TextEffect` prototype.
     void showScore(std::string_view style, double amount, Point position);
 
@@ -106,7 +114,12 @@ protected:
     std::shared_ptr<engine::EntityManager> createEntityManager() override;
 
 private:
-    std::shared_ptr<engine::Effect> prepareEffect(const Bundle& record);
+    template <class T = engine::Effect>
+    std::shared_ptr<T> prepareEffect(const Bundle& record) {
+        const auto classname = record.getString("classname");
+        const auto targetname = record.getString("targetname");
+        return !headless && classname && targetname ? prepare<T>(*classname, *targetname) : nullptr;
+    }
 
     Presentation* presentation;
     bool hasDizeroBounds = false;

@@ -45,12 +45,6 @@ bool GameKernel::limitsEffects() {
     return Global::settings().limitEffects;
 }
 
-std::shared_ptr<Effect> GameKernel::prepareEffect(const Bundle& record) {
-    const auto classname = record.getString("classname");
-    const auto targetname = record.getString("targetname");
-    return !headless && classname && targetname ? prepare<Effect>(*classname, *targetname) : nullptr;
-}
-
 void GameKernel::playEffectAt(const Bundle& record, Point position, double angle) {
     if (limitsEffects() || (Global::settings().disableBlood && isBlood(record)))
         return;
@@ -64,15 +58,6 @@ void GameKernel::playEffectAt(const Bundle& record, Point position, double angle
 void GameKernel::playEffectsAt(const Records& records, Point position, double angle) {
     for (const auto& record : each(records))
         playEffectAt(*record, position, angle);
-}
-
-std::shared_ptr<Effect> GameKernel::attachEffect(const Bundle& record, engine::Entity& owner) {
-    auto effect = prepareEffect(record);
-    if (effect) {
-        effect->setOwner(&owner);
-        entityManager->add(effect);
-    }
-    return effect;
 }
 
 void GameKernel::showScore(std::string_view style, double amount, Point position) {

@@ -234,6 +234,28 @@ TEST_F(Renderers, AnInflatingShotIsDrawnAsLargeAsItIs) {
     EXPECT_FALSE(balloon->parent());
 }
 
+TEST_F(Renderers, OnlyParticlesTrailAProjectile) {
+    start("timber_yard");
+    engine::EntityManager& entities = *game->kernel()->entityManager;
+    const auto trail = [&](std::string_view projectile) {
+        const auto shot = entities.createAt<Projectile>(projectile, 0, -900);
+        std::vector<std::string> trails;
+        entities.forEach([&](engine::Entity& entity) {
+            if (entity.owner.get() == shot.get())
+                trails.push_back(entity.targetname());
+        });
+        return trails;
+    };
+    const auto puffing = std::make_shared<engine::EntityBundle>("Projectile", "puffing_shot");
+    puffing->putString("materialType", "dense_iron");
+    puffing->putString("bodyType", "projectile15");
+    puffing->putBundle("trailEffectName", Bundle{{"classname", "Effect"}, {"targetname", "smoke_puff"}}.clone());
+    game->kernel()->prototypeManager->add(puffing);
+
+    EXPECT_EQ(trail("stone"), std::vector<std::string>{"dustTrail"});
+    EXPECT_EQ(trail("puffing_shot"), std::vector<std::string>());
+}
+
 TEST_F(Renderers, ALitBarrelBlinksUntilItGoesOff) {
     start("timber_yard");
     const auto barrel = find("explosive_barrel");

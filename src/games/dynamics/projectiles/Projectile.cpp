@@ -53,8 +53,7 @@ void Projectile::activate() {
     saveOnce = false;
     Block::activate();
     if (isActive() && trailEffectName && !GameKernel::limitsEffects())
-        trailEffect =
-            std::dynamic_pointer_cast<engine::ParticleEffect>(gameKernel().attachEffect(*trailEffectName, *this));
+        trailEffect = gameKernel().attachEffect<engine::ParticleEffect>(*trailEffectName, *this);
 }
 
 void Projectile::tearDown() {
