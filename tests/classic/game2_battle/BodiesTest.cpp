@@ -352,5 +352,27 @@ TEST(Trebuchet, AKnockDoesNotSetItGoing) {
     EXPECT_EQ(battle.earned(13), 1) << "released at once, it is a misfire";
 }
 
+TEST(Trebuchet, ReloadsUnderTheArmWhereItWasLastShown) {
+    Battle battle;
+    Game& game = battle.play({});
+    const auto arm = std::ranges::find_if(game.world->children(), [](const auto& child) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        return clip && clip->symbol() == "TrebuchetArm";
+    });
+    ASSERT_NE(arm, game.world->children().end());
+    constexpr Point BELOW_ARM{-50, 130};
+    const Point trough = game.trebuchet->loadedProjectile()->p.toPoint();
+    EXPECT_EQ(trough - (*arm)->position(), BELOW_ARM);
+
+    battle.throwAfter(30);
+    battle.run(150);
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Released);
+    const Point swungTo = (*arm)->position();
+    ASSERT_NE(swungTo, trough - BELOW_ARM) << "a swing pulls the arm a little off its pivot";
+    battle.pressField();
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->p.toPoint(), swungTo + BELOW_ARM);
+}
+
 } // namespace
 } // namespace ks::test
