@@ -3,6 +3,7 @@
 #include "classic/game2/core/CastleSpace.h"
 #include "classic/game2/core/LevelCamera.h"
 #include "classic/game2/enums/BlockMaterial.h"
+#include "classic/game2/enums/CharacterMaterial.h"
 #include "classic/game2/utils/CameraSprite.h"
 #include "classic/physics/dynamics/joints/Joint.h"
 #include "classic/physics/space/Space.h"
@@ -194,6 +195,17 @@ TEST(People, FallsHurtByPostureAndTheGroundOnlyInTheExpansion) {
         battle.runUntil([&] { return queen->health < 25 || battle.count(KPS2Event::GAME_STARTED); });
         EXPECT_EQ(std::max(queen->health, 0), health) << entry;
     }
+}
+
+TEST(People, TheEntrysScalesSizeThePictureButNotTheBody) {
+    Battle battle;
+    const auto& people = battle.open(castleOf({"king,300,639,1,1,0", "king,340,639,1.5,2,0"}).toString()).blocks;
+    const auto picture = CharacterMaterial::getGraphic(battle.context->library(), battle.context->rules, "king");
+    EXPECT_DOUBLE_EQ(people[0]->width(), picture->width());
+    EXPECT_DOUBLE_EQ(people[1]->width(), 1.5 * picture->width());
+    EXPECT_DOUBLE_EQ(people[1]->height(), 2 * picture->height());
+    EXPECT_DOUBLE_EQ(people[1]->m, people[0]->m);
+    EXPECT_EQ(people[1]->toString(), "king,1490,639,1.5,2,0");
 }
 
 TEST(People, FireThawsThenBurnsAndCrowdsCount) {

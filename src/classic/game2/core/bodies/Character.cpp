@@ -25,7 +25,8 @@ using PM = ProjectileMaterial;
 constexpr std::int32_t FULL_HEALTH = 25;
 constexpr int TICK_DAMAGE = 5;
 constexpr int SHOCK_FRAMES = 30;
-constexpr Point SIZE{19, 70};
+/// Of the body, which stands in for the picture where there is none.
+constexpr Point UNSEEN_SIZE{19, 70};
 
 /// A contact below this force is a mere stumble for someone upright.
 constexpr double HARD_CONTACT = 0.3;
@@ -65,7 +66,9 @@ bool Character::create(const CastleEntry& entry, physics::Space& space) {
 }
 
 void Character::embody(const CastleEntry& entry, physics::Space& space, double density) {
-    size = SIZE;
+    // The entry's scales size the picture's fumes, but neither the picture nor the body.
+    const Point unscaled = anim ? Point{anim->width(), anim->height()} : UNSEEN_SIZE;
+    size = {unscaled.x * entry.scaleX, unscaled.y * entry.scaleY};
     const physics::VertexList outline{{1, -30}, {-3, -27}, {-7, -12}, {-8, 40}, {9, 40}, {11, -13}, {6, -27}};
     addShape(
         std::make_shared<physics::Polygon>(outline, physics::Vector2D{}, physics::Material::create(0, 0.9, density)));
