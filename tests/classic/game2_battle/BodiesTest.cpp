@@ -364,6 +364,33 @@ TEST(Trebuchet, AKnockDoesNotSetItGoing) {
     EXPECT_EQ(battle.earned(13), 1) << "released at once, it is a misfire";
 }
 
+TEST(Trebuchet, TheBallastWeighsByTheProjectileAndEachLimbKeepsItsInertia) {
+    Battle battle;
+    Game& game = battle.play({});
+    std::vector<const physics::RigidBody*> rig;
+    for (const physics::RigidBody& body : game.space->activeBodies())
+        if (game.trebuchet->isBodyOf(body))
+            rig.push_back(&body);
+    ASSERT_EQ(rig.size(), 2u);
+    const auto [arm, ballast] = rig[0]->m == 40 ? std::pair(rig[0], rig[1]) : std::pair(rig[1], rig[0]);
+
+    const struct {
+        const char* projectile;
+        double ballast;
+    } loads[] = {{"rs", 1170}, {"ri", 1750}, {"rsl", 1170}, {"rbc", 820}, {"rw", 820}};
+    for (const auto& [projectile, mass] : loads) {
+        battle.choose(projectile);
+        EXPECT_EQ(game.trebuchet->loadedProjectile()->material, projectile);
+        EXPECT_DOUBLE_EQ(ballast->m, mass) << projectile;
+    }
+    EXPECT_TRUE(arm->rotationLocked() && ballast->rotationLocked()) << "loaded, nothing turns";
+    battle.pressField();
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Launching);
+    // Each limb turns as if its shape lay twice as far from the pivot as it does.
+    EXPECT_NEAR(arm->i, 1109186.67, 0.01);
+    EXPECT_NEAR(ballast->i, 357321.87, 0.01);
+}
+
 TEST(Trebuchet, ReloadsUnderTheArmWhereItWasLastShown) {
     Battle battle;
     Game& game = battle.play({});
