@@ -8,6 +8,7 @@
 #include "classic/physics/dynamics/joints/Joint.h"
 #include "classic/physics/space/Space.h"
 #include "harness/Driver.h"
+#include "math/MathEx.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/Bitmap.h"
@@ -411,6 +412,12 @@ TEST(Trebuchet, ReloadsUnderTheArmWhereItWasLastShown) {
     battle.pressField();
     ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
     EXPECT_EQ(game.trebuchet->loadedProjectile()->p.toPoint(), swungTo + BELOW_ARM);
+    // The ballast hangs from that spot too, though the arm is back on its pivot.
+    for (const physics::RigidBody& body : game.space->activeBodies())
+        if (game.trebuchet->isBodyOf(body) && body.m != 40) {
+            const double down = -45 * math::MathEx::DEG2RAD;
+            EXPECT_EQ(body.p.toPoint(), (swungTo + Point{42 * std::cos(down), 42 * std::sin(down)}));
+        }
 }
 
 } // namespace

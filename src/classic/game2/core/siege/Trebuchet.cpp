@@ -122,7 +122,8 @@ void Trebuchet::resetRig() {
     arm->p = Vector2D::fromPoint(pivot());
     arm->setAngle(REST_DEGREES * MathEx::DEG2RAD);
     holdStill(*arm);
-    ballast->p = arm->p + arm->rot * BALLAST_ARM_DIST;
+    // From where the arm was shown, which the pictures have not yet followed to the pivot.
+    ballast->p = Vector2D::fromPoint(art.armPosition()) + arm->rot * BALLAST_ARM_DIST;
     ballast->setAngle(0);
     holdStill(*ballast);
     art.pose(*arm, *ballast);
