@@ -3,6 +3,7 @@
 #include "classic/game2/core/bodies/Character.h"
 #include "classic/game2/core/undead/UndeadGame.h"
 #include "classic/game2/core/undead/UndeadHud.h"
+#include "classic/game2/enums/CharacterMaterial.h"
 #include "classic/game2/utils/CameraSprite.h"
 #include "harness/Driver.h"
 #include "platform/library/MovieClip.h"
@@ -155,6 +156,15 @@ TEST_F(Undead, OwnedProjectilesAreChosenOnTheStrip) {
     battle.pressField();
     battle.pressField();
     EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "rw");
+}
+
+TEST_F(Undead, AZombieIsAsLargeAsItsClipThoughItShowsASheet) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    const auto zombie = addZombie(game, "knight", 1500);
+    const auto clip = CharacterMaterial::getZombieGraphic(battle.context->library(), "knight");
+    EXPECT_DOUBLE_EQ(zombie->width(), clip->width());
+    EXPECT_DOUBLE_EQ(zombie->height(), clip->height());
+    EXPECT_DOUBLE_EQ(zombie->m, 5);
 }
 
 TEST_F(Undead, AProjectileChosenAfterAThrowWaitsUnderTheArmAtRest) {

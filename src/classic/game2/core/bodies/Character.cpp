@@ -61,13 +61,13 @@ bool Character::create(const CastleEntry& entry, physics::Space& space) {
     if (context.makesPictures)
         anim = graphic->addChild(CharacterMaterial::getGraphic(context.library(), context.rules, entry.code));
     health = maxHealth = FULL_HEALTH;
-    embody(entry, space, 1);
+    embody(entry, space, 1, anim.get());
     return true;
 }
 
-void Character::embody(const CastleEntry& entry, physics::Space& space, double density) {
+void Character::embody(const CastleEntry& entry, physics::Space& space, double density, const DisplayObject* picture) {
     // The entry's scales size the picture's fumes, but neither the picture nor the body.
-    const Point unscaled = anim ? Point{anim->width(), anim->height()} : UNSEEN_SIZE;
+    const Point unscaled = picture ? Point{picture->width(), picture->height()} : UNSEEN_SIZE;
     size = {unscaled.x * entry.scaleX, unscaled.y * entry.scaleY};
     const physics::VertexList outline{{1, -30}, {-3, -27}, {-7, -12}, {-8, 40}, {9, 40}, {11, -13}, {6, -27}};
     addShape(
