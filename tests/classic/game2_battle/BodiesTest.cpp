@@ -3,10 +3,12 @@
 #include "classic/game2/core/CastleSpace.h"
 #include "classic/game2/core/LevelCamera.h"
 #include "classic/game2/enums/BlockMaterial.h"
+#include "classic/game2/enums/CharacterMaterial.h"
 #include "classic/game2/utils/CameraSprite.h"
 #include "classic/physics/dynamics/joints/Joint.h"
 #include "classic/physics/space/Space.h"
 #include "harness/Driver.h"
+#include "math/MathEx.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/Bitmap.h"
@@ -220,6 +222,17 @@ TEST(People, FallsHurtByPostureAndTheGroundOnlyInTheExpansion) {
     }
 }
 
+TEST(People, TheEntrysScalesSizeThePictureButNotTheBody) {
+    Battle battle;
+    const auto& people = battle.open(castleOf({"king,300,639,1,1,0", "king,340,639,1.5,2,0"}).toString()).blocks;
+    const auto picture = CharacterMaterial::getGraphic(battle.context->library(), battle.context->rules, "king");
+    EXPECT_DOUBLE_EQ(people[0]->width(), picture->width());
+    EXPECT_DOUBLE_EQ(people[1]->width(), 1.5 * picture->width());
+    EXPECT_DOUBLE_EQ(people[1]->height(), 2 * picture->height());
+    EXPECT_DOUBLE_EQ(people[1]->m, people[0]->m);
+    EXPECT_EQ(people[1]->toString(), "king,1490,639,1.5,2,0");
+}
+
 TEST(People, FireThawsThenBurnsAndCrowdsCount) {
     Battle battle(KPS2);
     Game& game = battle.play({"prince,300,639,1,1,0", "knight,340,639,1,1,0", "wizard,380,639,1,1,0"});
@@ -374,6 +387,61 @@ TEST(Trebuchet, AKnockDoesNotSetItGoing) {
     EXPECT_EQ(waiting.p, rest);
     battle.throwAfter(1);
     EXPECT_EQ(battle.earned(13), 1) << "released at once, it is a misfire";
+}
+
+TEST(Trebuchet, TheBallastWeighsByTheProjectileAndEachLimbKeepsItsInertia) {
+    Battle battle;
+    Game& game = battle.play({});
+    std::vector<const physics::RigidBody*> rig;
+    for (const physics::RigidBody& body : game.space->activeBodies())
+        if (game.trebuchet->isBodyOf(body))
+            rig.push_back(&body);
+    ASSERT_EQ(rig.size(), 2u);
+    const auto [arm, ballast] = rig[0]->m == 40 ? std::pair(rig[0], rig[1]) : std::pair(rig[1], rig[0]);
+
+    const struct {
+        const char* projectile;
+        double ballast;
+    } loads[] = {{"rs", 1170}, {"ri", 1750}, {"rsl", 1170}, {"rbc", 820}, {"rw", 820}};
+    for (const auto& [projectile, mass] : loads) {
+        battle.choose(projectile);
+        EXPECT_EQ(game.trebuchet->loadedProjectile()->material, projectile);
+        EXPECT_DOUBLE_EQ(ballast->m, mass) << projectile;
+    }
+    EXPECT_TRUE(arm->rotationLocked() && ballast->rotationLocked()) << "loaded, nothing turns";
+    battle.pressField();
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Launching);
+    // Each limb turns as if its shape lay twice as far from the pivot as it does.
+    EXPECT_NEAR(arm->i, 1109186.67, 0.01);
+    EXPECT_NEAR(ballast->i, 357321.87, 0.01);
+}
+
+TEST(Trebuchet, ReloadsUnderTheArmWhereItWasLastShown) {
+    Battle battle;
+    Game& game = battle.play({});
+    const auto arm = std::ranges::find_if(game.world->children(), [](const auto& child) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        return clip && clip->symbol() == "TrebuchetArm";
+    });
+    ASSERT_NE(arm, game.world->children().end());
+    constexpr Point BELOW_ARM{-50, 130};
+    const Point trough = game.trebuchet->loadedProjectile()->p.toPoint();
+    EXPECT_EQ(trough - (*arm)->position(), BELOW_ARM);
+
+    battle.throwAfter(30);
+    battle.run(150);
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Released);
+    const Point swungTo = (*arm)->position();
+    ASSERT_NE(swungTo, trough - BELOW_ARM) << "a swing pulls the arm a little off its pivot";
+    battle.pressField();
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Loaded);
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->p.toPoint(), swungTo + BELOW_ARM);
+    // The ballast hangs from that spot too, though the arm is back on its pivot.
+    for (const physics::RigidBody& body : game.space->activeBodies())
+        if (game.trebuchet->isBodyOf(body) && body.m != 40) {
+            const double down = -45 * math::MathEx::DEG2RAD;
+            EXPECT_EQ(body.p.toPoint(), (swungTo + Point{42 * std::cos(down), 42 * std::sin(down)}));
+        }
 }
 
 } // namespace

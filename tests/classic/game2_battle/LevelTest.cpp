@@ -246,6 +246,40 @@ TEST_P(LevelOfEdition, BuildsWhatItCanOfABadCode) {
     battle.run(120);
 }
 
+TEST_P(LevelOfEdition, AMarkerShowsAProjectileAboveTheViewAndShrinksWithItsHeight) {
+    // A post that reaches far above the view.
+    Game& game = battle.play({"bws,300,379,1,6,0", FAR_PEASANT});
+    const double top = game.world->view().top();
+    const auto marker = [&]() -> std::shared_ptr<DisplayObject> {
+        for (const auto& child : game.frontLayer->children())
+            if (dynamic_cast<const MovieClip&>(*child).symbol() == "ProjectileMarker")
+                return child;
+        return nullptr;
+    };
+    const auto stone = battle.drop("rs", {300, top - 300}, {0, 0});
+    battle.run(1);
+    ASSERT_TRUE(marker());
+    EXPECT_EQ(marker()->scaleX(), 0.5) << "no smaller from 200 above the view";
+    EXPECT_EQ(marker()->position(), (Point{stone->p.x, top}));
+
+    stone->setPosition(stone->p.x, top - 100);
+    stone->setVelocity(0, 0);
+    battle.run(1);
+    EXPECT_NEAR(marker()->scaleX(), 0.75, 0.01);
+
+    battle.runUntil([&] { return stone->collided(); }, 200);
+    battle.run(1);
+    ASSERT_LT(stone->p.y, top) << "it lies on the post, above the view";
+    if (expansion)
+        EXPECT_DOUBLE_EQ(marker()->scaleX(), 1 - (top - stone->p.y) / 400);
+    else
+        EXPECT_FALSE(marker()) << "once it strikes, the marker goes, rather than stand where it was";
+
+    stone->setPosition(stone->p.x + 200, top + 50);
+    battle.run(1);
+    EXPECT_FALSE(marker());
+}
+
 TEST(Level, WhatLeavesTheWorldIsRemovedAndPeopleCount) {
     Battle battle;
     Game& game = battle.play({"bis,100,629,1,1,0", "jester,300,639,1,1,0", FAR_PEASANT});

@@ -3,7 +3,10 @@
 #include "classic/game2/core/bodies/Character.h"
 #include "classic/game2/core/undead/UndeadGame.h"
 #include "classic/game2/core/undead/UndeadHud.h"
+#include "classic/game2/enums/CharacterMaterial.h"
+#include "classic/game2/utils/CameraSprite.h"
 #include "harness/Driver.h"
+#include "platform/library/MovieClip.h"
 
 namespace ks::test {
 namespace {
@@ -153,6 +156,37 @@ TEST_F(Undead, OwnedProjectilesAreChosenOnTheStrip) {
     battle.pressField();
     battle.pressField();
     EXPECT_EQ(game.trebuchet->loadedProjectile()->material, "rw");
+}
+
+TEST_F(Undead, AZombieIsAsLargeAsItsClipThoughItShowsASheet) {
+    UndeadGame& game = battle.openUndeadDay(1);
+    const auto zombie = addZombie(game, "knight", 1500);
+    const auto clip = CharacterMaterial::getZombieGraphic(battle.context->library(), "knight");
+    EXPECT_DOUBLE_EQ(zombie->width(), clip->width());
+    EXPECT_DOUBLE_EQ(zombie->height(), clip->height());
+    EXPECT_DOUBLE_EQ(zombie->m, 5);
+}
+
+TEST_F(Undead, AProjectileChosenAfterAThrowWaitsUnderTheArmAtRest) {
+    UndeadGame& game = battle.openUndeadDay(3, {"rw", "rs"});
+    battle.run(61);
+    const auto arm = std::ranges::find_if(game.world->children(), [](const auto& child) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        return clip && clip->symbol() == "TrebuchetArm";
+    });
+    ASSERT_NE(arm, game.world->children().end());
+    const Point rest = (*arm)->position(), trough = game.trebuchet->loadedProjectile()->p.toPoint();
+
+    battle.pressField();
+    battle.run(30);
+    battle.pressField();
+    battle.run(150);
+    ASSERT_EQ(game.trebuchet->curState(), Trebuchet::State::Released);
+    ASSERT_NE((*arm)->position(), rest) << "a swing pulls the arm a little off its pivot";
+    // The choice reloads as a press would, then loads the choice again into the trebuchet at rest.
+    drive::click("btn0");
+    ASSERT_EQ(game.trebuchet->loadedProjectile()->material, "rw");
+    EXPECT_EQ(game.trebuchet->loadedProjectile()->p.toPoint(), trough);
 }
 
 TEST_F(Undead, PausingStopsTheWavesAndTheSecondBackKeyLeavesUnasked) {

@@ -25,7 +25,8 @@ using PM = ProjectileMaterial;
 constexpr std::int32_t FULL_HEALTH = 25;
 constexpr int TICK_DAMAGE = 5;
 constexpr int SHOCK_FRAMES = 30;
-constexpr Point SIZE{19, 70};
+/// Of the body, which stands in for the picture where there is none.
+constexpr Point UNSEEN_SIZE{19, 70};
 
 /// A contact below this force is a mere stumble for someone upright.
 constexpr double HARD_CONTACT = 0.3;
@@ -60,12 +61,14 @@ bool Character::create(const CastleEntry& entry, physics::Space& space) {
     if (context.makesPictures)
         anim = graphic->addChild(CharacterMaterial::getGraphic(context.library(), context.rules, entry.code));
     health = maxHealth = FULL_HEALTH;
-    embody(entry, space, 1);
+    embody(entry, space, 1, anim.get());
     return true;
 }
 
-void Character::embody(const CastleEntry& entry, physics::Space& space, double density) {
-    size = SIZE;
+void Character::embody(const CastleEntry& entry, physics::Space& space, double density, const DisplayObject* picture) {
+    // The entry's scales size the picture's fumes, but neither the picture nor the body.
+    const Point unscaled = picture ? Point{picture->width(), picture->height()} : UNSEEN_SIZE;
+    size = {unscaled.x * entry.scaleX, unscaled.y * entry.scaleY};
     const physics::VertexList outline{{1, -30}, {-3, -27}, {-7, -12}, {-8, 40}, {9, 40}, {11, -13}, {6, -27}};
     addShape(
         std::make_shared<physics::Polygon>(outline, physics::Vector2D{}, physics::Material::create(0, 0.9, density)));

@@ -3,8 +3,9 @@
 #include "classic/game2/core/bodies/GameBlock.h"
 
 namespace ks::inline platform {
+class DisplayObject;
 class MovieClip;
-}
+} // namespace ks::inline platform
 
 namespace ks::classic::game2 {
 
@@ -29,8 +30,8 @@ protected:
     static constexpr double FALL_DAMAGE = 200, SOFTEST_CONTACT = 0.1;
 
     void tearDown() override;
-    /// Gives the body a person's outline and puts it into the space.
-    void embody(const CastleEntry& entry, physics::Space& space, double density);
+    /// Gives the body a person's outline and puts it into the space. The picture, if any, sets the size.
+    void embody(const CastleEntry& entry, physics::Space& space, double density, const DisplayObject* picture);
 
     void handleGroundCollision();
     virtual void handleGameBlockCollistion(GameBlock& block);

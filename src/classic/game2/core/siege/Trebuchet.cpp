@@ -23,7 +23,7 @@ constexpr double REST_DEGREES = -45;
 /// Along the arm from the pivot.
 constexpr double BALLAST_ARM_DIST = 42, SLING_ARM_DIST = -200, ROPE_ARM_DIST = -198;
 constexpr double SLING_LENGTH = 90;
-/// Where a projectile waits, from the pivot.
+/// Where a projectile waits, from the arm.
 constexpr Point TROUGH{-50, 130};
 constexpr double THROW_LINE = 200;
 constexpr double CLUSTER_SPREAD_DEGREES = 5;
@@ -97,7 +97,7 @@ void Trebuchet::reload(std::string_view code) {
 
 void Trebuchet::load(std::string_view code) {
     unload();
-    loaded = game.createProjectile(code, Vector2D::fromPoint(pivot() + TROUGH));
+    loaded = game.createProjectile(code, Vector2D::fromPoint(art.armPosition() + TROUGH));
     game.addProjectile(loaded);
     loaded->addListener(RigidBody::ON_WAKE, {this, &Trebuchet::holdStill});
     loaded->sleep();
@@ -122,7 +122,8 @@ void Trebuchet::resetRig() {
     arm->p = Vector2D::fromPoint(pivot());
     arm->setAngle(REST_DEGREES * MathEx::DEG2RAD);
     holdStill(*arm);
-    ballast->p = arm->p + arm->rot * BALLAST_ARM_DIST;
+    // From where the arm was shown, which the pictures have not yet followed to the pivot.
+    ballast->p = Vector2D::fromPoint(art.armPosition()) + arm->rot * BALLAST_ARM_DIST;
     ballast->setAngle(0);
     holdStill(*ballast);
     art.pose(*arm, *ballast);

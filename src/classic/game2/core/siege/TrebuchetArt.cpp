@@ -54,6 +54,10 @@ void TrebuchetArt::pose(const physics::RigidBody& arm, const physics::RigidBody&
         cog.picture->setRotation(armPicture->rotation() * cog.ratio);
 }
 
+Point TrebuchetArt::armPosition() const {
+    return armPicture->position();
+}
+
 void TrebuchetArt::drawRope(Point from, Point to) {
     const Matrix along = Matrix::translation(0, -ROPE_WIDTH / 2)
                              .rotate(std::atan2(to.y - from.y, to.x - from.x))

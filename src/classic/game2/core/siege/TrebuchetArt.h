@@ -27,6 +27,8 @@ public:
     TrebuchetArt(LevelHost& game, Point base, Point pivot, bool upgraded);
 
     void pose(const physics::RigidBody& arm, const physics::RigidBody& ballast);
+    /// Where the arm was last shown, which a swing leaves a little off the pivot.
+    Point armPosition() const;
     void drawRope(Point from, Point to);
     void clearRope();
     void remove();

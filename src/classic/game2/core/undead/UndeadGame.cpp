@@ -240,8 +240,14 @@ void UndeadGame::nextTrebuchetState() {
 
 void UndeadGame::setLoadedProjectile(int index) {
     context().curUndeadProjectileIndex = index;
-    if (trebuchet->curState() != Trebuchet::State::Launching)
-        trebuchet->reload(selectedProjectile());
+    switch (trebuchet->curState()) {
+    case Trebuchet::State::Launching: break;
+    case Trebuchet::State::Released:
+        // As a press would, which reloads under the arm where the swing left it; then once more at rest.
+        nextTrebuchetState();
+        [[fallthrough]];
+    case Trebuchet::State::Loaded: trebuchet->reload(selectedProjectile()); break;
+    }
 }
 
 std::shared_ptr<Projectile> UndeadGame::createProjectile(std::string_view code, physics::Vector2D position) {

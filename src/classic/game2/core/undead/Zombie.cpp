@@ -8,6 +8,7 @@
 #include "classic/game2/enums/PieceCodes.h"
 #include "math/MathEx.h"
 #include "platform/display/Bitmap.h"
+#include "platform/library/MovieClip.h"
 
 #include <algorithm>
 
@@ -43,7 +44,10 @@ UndeadGame& Zombie::undeadGame() const {
 bool Zombie::create(const CastleEntry& entry, physics::Space& space) {
     const auto& gait = GAITS[static_cast<int>(type) - 1];
     graphic = make<Sprite>();
+    std::shared_ptr<MovieClip> measure;
     if (context.makesPictures) {
+        // Never shown: the sheet is drawn from one like it.
+        measure = CharacterMaterial::getZombieGraphic(context.library(), entry.code);
         constexpr auto GRID = ZombieSheets::GRID;
         const auto sheet = context.zombieSheets().getZombieSpriteSheet(entry.code);
         spriteSheetAnim.emplace(sheet, GRID, context.zombieSheets().frameCount());
@@ -51,7 +55,7 @@ bool Zombie::create(const CastleEntry& entry, physics::Space& space) {
         bitmap = std::make_shared<BitmapData>(GRID.tileWidth, GRID.tileHeight, true, 0, sheet->bitmapData()->density());
         graphic->addChild(make<Bitmap>(bitmap))->setPosition(PICTURE_CORNER);
     }
-    embody(entry, space, DENSITY);
+    embody(entry, space, DENSITY, measure.get());
     setMass(MASS);
     fixedY = entry.y;
     group = UNDEAD_GROUP;
