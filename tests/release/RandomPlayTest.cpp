@@ -1,6 +1,8 @@
 #include "harness/RandomPlayer.h"
+#include "shell/ModuleHost.h"
 #include "support/Journey.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ks::test {
@@ -23,14 +25,25 @@ void forgiveEmptyTestPlay() {
 
 class RandomPlay : public Journey, public testing::WithParamInterface<const char*> {};
 
+bool failed() {
+    return !debug::Debug::loggedErrors().empty();
+}
+
+/// The control bar's exit is always in reach, so a classic game would otherwise get only the first moments of a visit.
+bool failedOrLeftTheClassicGame() {
+    return failed() || !drive::runningShell().modules().isShowingModule();
+}
+
 TEST_P(RandomPlay, BreaksNothing) {
     // Going back to the screen now and then keeps the player from spending the whole run somewhere else.
     constexpr int VISIT = 2500;
     runtime->random.reseed(setting("KEEPSMASH_RANDOM_SEED", 1));
-    const auto failed = [] { return !debug::Debug::loggedErrors().empty(); };
-    for (int frames = setting("KEEPSMASH_RANDOM_FRAMES", VISIT); frames > 0 && !failed(); frames -= VISIT) {
+    const bool classic = std::string_view(GetParam()).starts_with("module");
+    const int64_t end = runtime->frameCount() + setting("KEEPSMASH_RANDOM_FRAMES", VISIT);
+    while (runtime->frameCount() < end && !failed()) {
         drive::open(GetParam());
-        drive::playAtRandom(VISIT, failed);
+        drive::playAtRandom(static_cast<int>(std::min<int64_t>(VISIT, end - runtime->frameCount())),
+                            classic ? failedOrLeftTheClassicGame : failed);
         forgiveEmptyTestPlay();
     }
 }

@@ -169,10 +169,15 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace ks::classic::game1;
-    const Options options = readOptions({argv + 1, argv + argc});
-    if (!options.edition) {
-        std::fputs(USAGE, stderr);
+    try {
+        const Options options = readOptions({argv + 1, argv + argc});
+        if (!options.edition) {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
+        return run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
-    return run(options);
 }

@@ -57,7 +57,7 @@ double takeDecimal(std::string_view& text) {
         return NOT_A_NUMBER;
     double value = NOT_A_NUMBER;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const std::string_view taken(text.data(), end);
+    const std::string_view taken = text.substr(0, static_cast<std::size_t>(end - text.data()));
     text.remove_prefix(taken.size());
     if (error == std::errc::result_out_of_range)
         return taken.find('-') != std::string_view::npos || taken.starts_with("0.0") ? 0 : INFINITE;

@@ -116,13 +116,16 @@ TEST_F(StoreTest, DiskFaultsAreReportedAndLeaveTheOldSaveWhole) {
 }
 
 TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewStore) {
+    // Lifetimes cycle through 30 steps of 173 us, so the kills land all over the write, the sync and the rename.
+    constexpr int KILLS = 1000;
+    constexpr int STEPS = 30;
     saveLevel(1);
-    for (int round = 1; round <= 30; ++round) {
+    for (int round = 1; round <= KILLS; ++round) {
         const int before = level();
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            const itimerval lifetime{.it_value = {.tv_usec = round * 173}};
+            const itimerval lifetime{.it_value = {.tv_usec = (round % STEPS + 1) * 173}};
             setitimer(ITIMER_REAL, &lifetime, nullptr);
             for (;;)
                 saveLevel(level() + 1);

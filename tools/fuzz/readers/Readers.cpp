@@ -4,20 +4,27 @@
 #include "classic/game1/castle/DizeroCode.h"
 #include "classic/game2/enums/DizeroCode.h"
 #include "common/Global.h"
+#include "common/campaign/CsvTable.h"
 #include "common/campaign/Levels.h"
+#include "common/campaign/MapData.h"
 #include "common/campaign/MapsData.h"
 #include "common/saves/SlotFormat.h"
+#include "editors/scene/SceneEditor.h"
+#include "engine/assets/Assets.h"
 #include "engine/common/BundleByteArraySerializer.h"
 #include "engine/common/BundleObjectSerializer.h"
 #include "engine/common/BundleXMLSerializer.h"
 #include "engine/environment/StoredRoot.h"
 #include "games/Rehearsal.h"
+#include "harness/Driver.h"
+#include "openers/Openers.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/library/Library.h"
 #include "platform/store/StoreFile.h"
+#include "shell/Main.h"
 
 #include <unistd.h>
 
@@ -120,6 +127,41 @@ void readGame2Code(std::string_view input) {
         code.toCompressedString();
 }
 
+editors::SceneEditor& openEditor(std::string_view screen) {
+    drive::open(screen);
+    editors::SceneEditor* shown = nullptr;
+    const bool cameUp = drive::waitUntil([&shown] {
+        for (const auto& child : drive::runningShell().children())
+            if ((shown = dynamic_cast<editors::SceneEditor*>(child.get())) && !shown->curTool().empty())
+                return true;
+        return false;
+    });
+    if (!cameUp)
+        throw std::logic_error("No editor came up.");
+    return *shown;
+}
+
+std::string sampleMap() {
+    drive::runningShell();
+    const std::vector<common::CsvRecord> table = common::readCsv(engine::Assets::MapsCSV.text());
+    std::string text = BundleObjectSerializer::toJson(*Global::mapsData().getMap(table.at(1)[0])->getCodeAsBundle());
+    drive::runningShell().shutDown();
+    return text;
+}
+
+/// What the editors' IMPORT does with a pasted text, and what the editor then does with the scene.
+void importInto(std::string_view screen, std::string_view input) {
+    editors::SceneEditor& editor = openEditor(screen);
+    const ScopeExit quit([] { drive::runningShell().shutDown(); });
+    if (!editor.tryRestore(*BundleObjectSerializer::fromJson(input)))
+        throw Error("The editor refused the scene.");
+    drive::waitFrames(3);
+    BundleObjectSerializer::toJson(*editor.snapshot());
+    editor.undo();
+    editor.redo();
+    drive::waitFrames(1);
+}
+
 constexpr Reader READERS[] = {
     {"bundle_xml", [] { return BundleXMLSerializer::serialize(*sampleLevel()).toString(); },
      [](std::string_view input) { rewrite(BundleXMLSerializer::fromText(input)); }},
@@ -134,6 +176,9 @@ constexpr Reader READERS[] = {
     {"level", [] { return BundleObjectSerializer::toJson(*sampleLevel()); }, playLevel},
     {"game1_code", [] { return std::string("Fort~4~w_w:400,364|c_k:450.5,380|"); }, readGame1Code},
     {"game2_code", [] { return std::string(GAME2_CASTLE); }, readGame2Code},
+    {"castle_import", [] { return BundleObjectSerializer::toJson(*sampleLevel()); },
+     [](std::string_view input) { importInto("editor", input); }},
+    {"map_import", sampleMap, [](std::string_view input) { importInto("map_editor", input); }},
 };
 
 } // namespace

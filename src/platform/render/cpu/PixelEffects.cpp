@@ -76,7 +76,7 @@ void transformColors(Pixels& pixels, const PixelBox& part, const ColorTransform&
 void applyColorMatrix(Pixels& pixels, const ColorMatrixFilter& filter) {
     changeColors(pixels, pixels.box(), [&](const Channels& c) {
         Channels result;
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             const double* row = &filter.matrix[i * 5];
             result[i] = row[0] * c[0] + row[1] * c[1] + row[2] * c[2] + row[3] * c[3] + row[4];
         }
