@@ -10,6 +10,13 @@ constexpr Millis SAMPLE_PERIOD = 1;
 
 } // namespace
 
+GameInput::GameInput(Edition edition) : edition(edition) {
+    if (edition == Edition::Game2) {
+        layoutName.clear();
+        altKeys = NONE;
+    }
+}
+
 void GameInput::init(Stage& stage, bool refocus, bool sampleMouse, std::string_view layout) {
     release();
     if (edition == Edition::Game2)
@@ -30,8 +37,11 @@ void GameInput::init(Stage& stage, bool refocus, bool sampleMouse, std::string_v
 }
 
 void GameInput::release() {
-    if (!session)
+    if (!session) {
+        if (edition == Edition::Game2)
+            clearInput();
         return;
+    }
     destroyAndReset(session);
     callbacks = {};
     setEnabled(isEnabled && edition == Edition::Game2);

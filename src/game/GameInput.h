@@ -44,12 +44,14 @@ public:
 
     static GameInput& main() { return service<GameInput>(); }
 
-    explicit GameInput(Edition edition = Edition::Main) : edition(edition) {}
+    /// Game 2 has no layout, and so no letter keys for the directions, until `init` or `setKeyboardLayout`.
+    explicit GameInput(Edition edition = Edition::Main);
 
     /// Starts listening and gives the stage the focus. With `refocus` the stage takes back any focus that is lost.
     /// Only game 2 applies the layout.
     void init(Stage& stage, bool refocus = true, bool sampleMouse = false, std::string_view layout = QWERTY);
-    /// Stops listening and drops the callbacks, until the next `init`.
+    /// Stops listening and drops the callbacks, until the next `init`. Game 2's also clears the input when it was not
+    /// listening, and leaves it enabled as it was.
     void release();
     void clearInput();
     bool enabled() const { return isEnabled; }

@@ -22,8 +22,13 @@ void SpriteSheetAnim::draw(BitmapData& target) {
         elapsed -= step();
 }
 
+void SpriteSheetAnim::play() {
+    stopped = false;
+    takeMark();
+}
+
 void SpriteSheetAnim::jumpAndPlay(int target) {
-    play();
+    stopped = false;
     setCurrentFrame(target);
 }
 
@@ -34,6 +39,7 @@ void SpriteSheetAnim::jumpAndStop(int target) {
 
 void SpriteSheetAnim::setCurrentFrame(int target) {
     frame = std::clamp(target, 0, totalFrames() - 1);
+    takeMark();
 }
 
 void SpriteSheetAnim::addStopAt(int at) {
@@ -42,8 +48,10 @@ void SpriteSheetAnim::addStopAt(int at) {
 }
 
 void SpriteSheetAnim::removeStopAt(int at) {
-    if (Frame* mark = markAt(at))
+    if (Frame* mark = markAt(at)) {
         mark->stop = false;
+        emptyIfUnused(at);
+    }
 }
 
 void SpriteSheetAnim::addCallbackAt(int at, const Callback<>& callback, std::optional<bool> stop) {
@@ -52,22 +60,40 @@ void SpriteSheetAnim::addCallbackAt(int at, const Callback<>& callback, std::opt
 }
 
 void SpriteSheetAnim::removeCallbackAt(int at) {
-    addCallbackAt(at, {});
+    if (Frame* mark = markAt(at)) {
+        mark->callback = {};
+        emptyIfUnused(at);
+    }
 }
 
 void SpriteSheetAnim::destroy() {
     sheet.reset();
     std::fill(marks.begin(), marks.end(), Frame{});
+    hasCurrentMark = false;
 }
 
 Millis SpriteSheetAnim::step() const {
     return std::max(std::trunc(MILLIS_PER_SECOND / (fps * speed)), 1.0);
 }
 
+void SpriteSheetAnim::takeMark() {
+    hasCurrentMark = marks[frame].stop || static_cast<bool>(marks[frame].callback);
+}
+
+void SpriteSheetAnim::emptyIfUnused(int at) {
+    if (at == frame && !marks[at].stop && !marks[at].callback)
+        hasCurrentMark = false;
+}
+
 void SpriteSheetAnim::leaveFrame() {
-    stopped |= marks[frame].stop;
-    marks[frame].callback();
+    if (hasCurrentMark) {
+        // A copy, since the callback may change or remove its own mark.
+        const Frame mark = marks[frame];
+        stopped |= mark.stop;
+        mark.callback();
+    }
     frame = (frame + (reversed ? totalFrames() - 1 : 1)) % totalFrames();
+    takeMark();
 }
 
 } // namespace ks::game

@@ -19,7 +19,7 @@ public:
     /// Draws the current frame, and then moves on for the next call.
     void draw(BitmapData& target);
 
-    void play() { stopped = false; }
+    void play();
     void stop() { stopped = true; }
     bool playing() const { return !stopped; }
     void jumpAndPlay(int target);
@@ -29,7 +29,8 @@ public:
     void setCurrentFrame(int target);
 
     /// Marks act when their frame is left, so a stop on frame k comes to rest on the frame after it. Frames that do not
-    /// exist are ignored.
+    /// exist are ignored. The mark that acts is the one the frame had when it was reached or jumped to: a mark made on
+    /// a frame that had none while the animation stands on it acts from the next visit on.
     void addStopAt(int at);
     void removeStopAt(int at);
     void addCallbackAt(int at, const Callback<>& callback, std::optional<bool> stop = {});
@@ -61,12 +62,17 @@ private:
 
     Frame* markAt(int at) { return at >= 0 && at < totalFrames() ? &marks[at] : nullptr; }
     Millis step() const;
+    void takeMark();
+    /// Forgets an emptied mark, also as the current one.
+    void emptyIfUnused(int at);
     void leaveFrame();
 
     std::shared_ptr<const SpriteSheet> sheet;
     TileGrid grid;
     std::vector<Frame> marks;
     int frame = 0;
+    /// Whether the current frame had a mark when it became current, and that mark is still there.
+    bool hasCurrentMark = false;
     Millis elapsed = 0;
     std::optional<Millis> lastTime;
     bool stopped = false;

@@ -69,6 +69,28 @@ TEST_F(Input, DirectionsTakeTheArrowFirstAndThenTheLayoutsLetter) {
     }
 }
 
+TEST_F(Input, GameTwoHasNoLayoutUntilAskedAndAlwaysClearsOnRelease) {
+    const auto classic = make<GameInput>(GameInput::Edition::Game2);
+    EXPECT_EQ(classic->keyboardLayout(), "");
+    classic->init(stage);
+    player.keyDown('W');
+    EXPECT_TRUE(classic->upKey());
+    classic->release();
+    EXPECT_TRUE(classic->enabled());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(classic->isKeyUpOnce('A')) << "each release clears, and so arms the latches";
+        EXPECT_FALSE(classic->isKeyUpOnce('A'));
+        classic->release();
+    }
+
+    const auto fresh = make<GameInput>(GameInput::Edition::Game2);
+    fresh->setEnabled(true);
+    player.keyDown('W');
+    EXPECT_FALSE(fresh->upKey()) << "not listening, and no letter keys";
+    fresh->setKeyboardLayout(GameInput::QWERTY);
+    EXPECT_EQ(fresh->keyboardLayout(), "qwerty");
+}
+
 TEST_F(Input, SamplingRefocusAndCallbacksEndWithRelease) {
     const auto field = stage.addChild(make<TextField>());
     int wheel = 0;

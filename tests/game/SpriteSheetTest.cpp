@@ -85,4 +85,29 @@ TEST_F(Sheets, AStopRestsOnTheNextFrameAndAMarkMayRemoveItself) {
     EXPECT_EQ(shownAfter(100), 13);
 }
 
+TEST_F(Sheets, AMarkMadeOnTheFrameItStandsOnActsFromTheNextVisit) {
+    shownAfter(0);
+    anim.addStopAt(0);
+    EXPECT_EQ(shownAfter(33), 0);
+    EXPECT_EQ(shownAfter(33), 1);
+    EXPECT_TRUE(anim.playing()) << "frame 0 had no mark when it was reached";
+    shownAfter(11 * 33);
+    EXPECT_EQ(shownAfter(33), 13);
+    EXPECT_EQ(shownAfter(33), 0);
+    EXPECT_EQ(shownAfter(33), 1);
+    EXPECT_EQ(shownAfter(33), 1);
+    EXPECT_FALSE(anim.playing());
+
+    // Emptying the mark of the current frame forgets it, though a new one is made there.
+    anim.addStopAt(4);
+    anim.jumpAndPlay(4);
+    anim.removeStopAt(4);
+    anim.addStopAt(4);
+    shownAfter(33);
+    EXPECT_TRUE(anim.playing());
+    anim.jumpAndPlay(4);
+    shownAfter(33);
+    EXPECT_FALSE(anim.playing());
+}
+
 } // namespace ks::test
