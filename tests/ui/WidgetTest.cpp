@@ -45,6 +45,10 @@ TEST_F(WidgetTest, ABadgeIsRoundUpToEightAndForInfinity) {
         EXPECT_EQ(badge->width(), round ? 18.5 : boundsOf("=" + std::to_string(value)).width + 5) << value;
         EXPECT_EQ(drive::find("back_mc")->width(), badge->width());
         EXPECT_EQ(drive::find("infinity_mc") != nullptr, infinite);
+        if (!infinite) {
+            const DisplayObject& label = *drive::find("=" + std::to_string(value))->parent();
+            EXPECT_EQ(label.position(), (Point{badge->width() / 2 - label.width() / 2 - 1, -2})) << value;
+        }
     }
 }
 
