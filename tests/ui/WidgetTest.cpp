@@ -1,4 +1,5 @@
 #include "common/campaign/Rank.h"
+#include "platform/core/Error.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "ui/DisplayObjectList.h"
@@ -63,6 +64,18 @@ TEST_F(WidgetTest, EveryRankHasAPortraitThatIsMadeOnce) {
         icon->draw();
         EXPECT_EQ(icon->thumbnail(), portrait);
     }
+}
+
+TEST_F(WidgetTest, ARankWhosePortraitCannotBeMadeKeepsTheOneBefore) {
+    const auto icon = make<RankIcon>(&stage, 2);
+    icon->draw();
+    const auto before = icon->thumbnail();
+    Library::main().bind(common::Rank::getRankGraphic(3),
+                         []() -> std::shared_ptr<MovieClip> { throw ArgumentError("The portrait is missing."); });
+    icon->setLevel(3);
+    icon->draw();
+    EXPECT_EQ(icon->thumbnail(), before);
+    EXPECT_EQ(before->parent()->name(), "icon_mc");
 }
 
 TEST_F(WidgetTest, AGridShrinksAndCentresItsItemsAndAttachesOnlyThoseInView) {
