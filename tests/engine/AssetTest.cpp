@@ -109,6 +109,12 @@ TEST_F(AssetTest, AnAnimationCrossesFramesAndLoopsInOneStep) {
     EXPECT_TRUE(once->currentFrame() == 2 && once->isComplete());
     EXPECT_EQ(test::errorOf([&] { once->setCurrentFrame(3); }), "Invalid frame id");
     EXPECT_EQ(test::errorOf([&] { once->setFps(0); }), "Invalid fps: 0");
+
+    once->setFps(12.5);
+    const auto copy = once->clone();
+    EXPECT_TRUE(copy->fps() == 12 && !copy->loop && copy->currentFrame() == 0 && copy->numFrames() == 3);
+    once->setFps(0.5);
+    EXPECT_EQ(test::errorOf([&] { once->clone(); }), "Invalid fps: 0");
 }
 
 } // namespace
