@@ -38,7 +38,8 @@ void NumberBubble::draw() {
 
     const bool round = infinite || (_value >= 0 && _value <= LARGEST_IN_ROUND_BADGE);
     setWidth(round ? DIAMETER : _label->width() + PADDING);
-    _label->setPosition((width() - _label->width()) / 2, (height() - _label->height()) / 2);
+    // A little left of and above the centre.
+    _label->setPosition(width() / 2 - _label->width() / 2 - 1, -2);
     _bubble->child("back_mc")->setWidth(width());
 }
 

@@ -92,6 +92,19 @@ TEST_F(AssetTest, AnAtlasSequenceStepsWrapsAndStops) {
     EXPECT_EQ(test::errorOf([&] { atlas.playAnimation("once", 2); }), "Index 2 out of range 2.");
 }
 
+TEST_F(AssetTest, AStopBelongsToTheFrameThatWasThereWhenTheSequenceWasAdded) {
+    TextureAtlas atlas(game::SpriteSheet(nullptr), 1);
+    const std::string ab = R"(<sprite n="a" x="0" y="0" w="1" h="1"/><sprite n="b" x="0" y="0" w="1" h="1"/>)";
+    atlas.fromXML(Xml::parse("<a>" + ab + "</a>").root());
+    atlas.addAnimation("early", {"a", "b"}, false);
+    atlas.addAnimation("late", {"a", "c"}, false);
+    atlas.fromXML(Xml::parse("<a>" + ab + R"(<sprite n="c" x="0" y="0" w="1" h="1"/></a>)").root());
+    atlas.addAnimation("ring", {"a", "b", "c"});
+    atlas.playAnimation("ring");
+    atlas.update(3000);
+    EXPECT_EQ(atlas.currentFrame(), "a") << "read again, a frame loses its stop, and one read later never had it";
+}
+
 TEST_F(AssetTest, AnAnimationCrossesFramesAndLoopsInOneStep) {
     const auto wave = assets.findAs<AnimationAsset>("wave");
     const auto looping = wave->create();
@@ -109,6 +122,12 @@ TEST_F(AssetTest, AnAnimationCrossesFramesAndLoopsInOneStep) {
     EXPECT_TRUE(once->currentFrame() == 2 && once->isComplete());
     EXPECT_EQ(test::errorOf([&] { once->setCurrentFrame(3); }), "Invalid frame id");
     EXPECT_EQ(test::errorOf([&] { once->setFps(0); }), "Invalid fps: 0");
+
+    once->setFps(12.5);
+    const auto copy = once->clone();
+    EXPECT_TRUE(copy->fps() == 12 && !copy->loop && copy->currentFrame() == 0 && copy->numFrames() == 3);
+    once->setFps(0.5);
+    EXPECT_EQ(test::errorOf([&] { once->clone(); }), "Invalid fps: 0");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/campaign/Rank.h"
+#include "platform/core/Error.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
 #include "ui/DisplayObjectList.h"
@@ -45,6 +46,10 @@ TEST_F(WidgetTest, ABadgeIsRoundUpToEightAndForInfinity) {
         EXPECT_EQ(badge->width(), round ? 18.5 : boundsOf("=" + std::to_string(value)).width + 5) << value;
         EXPECT_EQ(drive::find("back_mc")->width(), badge->width());
         EXPECT_EQ(drive::find("infinity_mc") != nullptr, infinite);
+        if (!infinite) {
+            const DisplayObject& label = *drive::find("=" + std::to_string(value))->parent();
+            EXPECT_EQ(label.position(), (Point{badge->width() / 2 - label.width() / 2 - 1, -2})) << value;
+        }
     }
 }
 
@@ -59,6 +64,18 @@ TEST_F(WidgetTest, EveryRankHasAPortraitThatIsMadeOnce) {
         icon->draw();
         EXPECT_EQ(icon->thumbnail(), portrait);
     }
+}
+
+TEST_F(WidgetTest, ARankWhosePortraitCannotBeMadeKeepsTheOneBefore) {
+    const auto icon = make<RankIcon>(&stage, 2);
+    icon->draw();
+    const auto before = icon->thumbnail();
+    Library::main().bind(common::Rank::getRankGraphic(3),
+                         []() -> std::shared_ptr<MovieClip> { throw ArgumentError("The portrait is missing."); });
+    icon->setLevel(3);
+    icon->draw();
+    EXPECT_EQ(icon->thumbnail(), before);
+    EXPECT_EQ(before->parent()->name(), "icon_mc");
 }
 
 TEST_F(WidgetTest, AGridShrinksAndCentresItsItemsAndAttachesOnlyThoseInView) {

@@ -14,6 +14,8 @@ struct AtlasFrame {
     Point offset;
     /// The size before trimming, where the descriptor gives it.
     Point sourceSize;
+    /// A sequence that reaches this frame stays on it.
+    bool isStop = false;
 };
 
 using AtlasFrames = std::map<std::string, AtlasFrame, std::less<>>;

@@ -24,8 +24,8 @@ void TextureAtlas::setFrame(std::string_view label) {
 void TextureAtlas::addAnimation(std::string_view name, std::vector<std::string> labels, bool loop) {
     if (_sequences.contains(name))
         throw ArgumentError(fmt::format("An animation of name '{}' already exists.", name));
-    if (!loop && !labels.empty())
-        _stopFrames.insert(labels.back());
+    if (const auto last = loop || labels.empty() ? _frames.end() : _frames.find(labels.back()); last != _frames.end())
+        last->second.isStop = true;
     _sequences.emplace(name, Sequence{std::move(labels)});
 }
 
@@ -53,9 +53,10 @@ void TextureAtlas::update(Millis dt) {
 
 void TextureAtlas::stepSequence() {
     const auto label = currentFrame();
-    if (!label || !_frames.contains(*label))
+    const auto frame = label ? _frames.find(*label) : _frames.end();
+    if (frame == _frames.end())
         return;
-    _stopped = _stopFrames.contains(*label);
+    _stopped = frame->second.isStop;
     if (_stopped)
         return;
     Sequence& sequence = _sequences.at(*_sequence);

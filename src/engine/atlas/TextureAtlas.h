@@ -5,7 +5,6 @@
 #include "platform/core/Time.h"
 #include "platform/display/BitmapData.h"
 
-#include <set>
 #include <vector>
 
 namespace ks::engine {
@@ -21,7 +20,8 @@ public:
 
     /// Ends the sequence. A label without a frame leaves the frame shown as it was.
     void setFrame(std::string_view label);
-    /// Without `loop` the last frame becomes one at which every sequence stops.
+    /// Without `loop` the frame of the last label, if there is one yet, becomes one at which every sequence stops.
+    /// A frame that a descriptor replaces later is an ordinary one again.
     void addAnimation(std::string_view name, std::vector<std::string> labels, bool loop = true);
     /// With `seekOnly`, a sequence that is playing already takes the index unchecked.
     void playAnimation(std::string_view name, int index = 0, bool seekOnly = false);
@@ -58,7 +58,6 @@ private:
 
     game::SpriteSheet _sheet;
     AtlasFrames _frames;
-    std::set<std::string> _stopFrames;
     std::map<std::string, Sequence, std::less<>> _sequences;
     // At most one of these two is set.
     std::optional<std::string> _sequence;

@@ -8,7 +8,7 @@
 namespace ks::engine {
 
 std::shared_ptr<Animation> Animation::clone() const {
-    auto copy = std::make_shared<Animation>(std::max(1.0, std::trunc(fps())));
+    auto copy = std::make_shared<Animation>(std::trunc(fps()));
     copy->loop = loop;
     copy->setOffset(_offset);
     for (int i = 0; i < numFrames(); ++i)

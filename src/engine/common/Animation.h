@@ -18,7 +18,8 @@ class Animation : public Playhead {
 public:
     explicit Animation(double fps = 12) : Playhead(fps) {}
 
-    /// The same frames, timing and offset, at the start, unplaced and with no parts bound.
+    /// The same frames, timing and offset, at the start, unplaced and with no parts bound. Its rate is the whole part
+    /// of this one's, so a rate below 1 throws `ArgumentError`.
     std::shared_ptr<Animation> clone() const;
 
     void fromXML(pugi::xml_node element);
