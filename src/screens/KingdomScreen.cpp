@@ -11,6 +11,7 @@
 #include "ui/dialogs/CharacterSpeechDialog.h"
 #include "ui/dialogs/DialogBack.h"
 #include "utils/Caller.h"
+#include "utils/NumberUtil.h"
 #include "utils/StringUtil.h"
 
 namespace ks::screens {
@@ -42,8 +43,18 @@ std::shared_ptr<MovieClip> square(std::string_view symbol, double side) {
     return clip;
 }
 
-int medalsToNextRank() {
-    return std::max(Global::rank().curMaxMedals() - Global::mapsData().totalCompletedObjectives(), 0);
+struct RankProgress {
+    std::string count;
+    std::string words;
+    double fontSize;
+};
+
+/// The medals that the next rank takes, as the rank panels of the map and the level count them.
+RankProgress rankProgress() {
+    const int medals = Global::mapsData().totalCompletedObjectives();
+    if (utils::StringUtil::toLowerCase(Global::rank().curRankName()) == "king")
+        return {"x" + std::to_string(medals), "MAX RANK ACHIEVED!", 17};
+    return {utils::NumberUtil::comma(std::max(Global::rank().curMaxMedals() - medals, 0)), "TILL NEXT RANK", 20};
 }
 
 } // namespace
@@ -86,9 +97,10 @@ void KingdomScreen::addRankPanel() {
     addLabel(*lines, utils::StringUtil::toUpperCase(Global::rank().curRankName()), 25);
     const auto row = make<HBox>(lines.get());
     row->setAlignment(Box::Alignment::Center);
-    addLabel(*row, std::to_string(medalsToNextRank()), 20);
+    const auto [count, words, fontSize] = rankProgress();
+    addLabel(*row, count, fontSize);
     row->addChild(square("GoldCoin", COIN_SIZE));
-    addLabel(*row, "TILL NEXT RANK", 20);
+    addLabel(*row, words, fontSize);
     row->draw();
     lines->draw();
     // The two lines are as tall as the panel, so they start at its edge rather than the holder's.

@@ -36,13 +36,15 @@ void ControlBar::setUp() {
     onClick("BTN_EXIT", {this, &ControlBar::pressBackKey});
     onClick("BTN_FS", {this, &ControlBar::toggleWindow});
     onClick("BTN_MUTE", {this, &ControlBar::toggleMute});
-    onClick("BTN_Q", {this, &ControlBar::stepQuality});
+    onClick("BTN_Q", {this, &ControlBar::chooseQuality});
     onClick("EXITGAME.resume", {this, [this] { exitDialog->removeFromParent(); }});
     onClick("EXITGAME.exit", &quit);
 
     exitDialog = clip("EXITGAME");
     exitDialog->removeFromParent();
-    showQuality();
+    // Once round the cycle, storing each level on the way, back to the one stored.
+    for (int level = 0; level < Quality::CYCLE_LENGTH; ++level)
+        qualityGlobalFunction(false);
 }
 
 void ControlBar::onClick(std::string_view button, const Callback<MouseEvent&>& handler) {
@@ -91,11 +93,16 @@ void ControlBar::toggleMute(MouseEvent& click) {
     click.stopImmediatePropagation();
 }
 
-void ControlBar::stepQuality(MouseEvent& click) {
+void ControlBar::chooseQuality(MouseEvent& click) {
+    qualityGlobalFunction(true);
+    click.stopImmediatePropagation();
+}
+
+void ControlBar::qualityGlobalFunction(bool notify) {
     quality.step();
     showQuality();
-    onQualityChosen();
-    click.stopImmediatePropagation();
+    if (notify)
+        onQualityChosen();
 }
 
 void ControlBar::showQuality() {

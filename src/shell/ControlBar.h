@@ -26,7 +26,9 @@ private:
     void pressBackKey();
     void toggleWindow();
     void toggleMute(MouseEvent& click);
-    void stepQuality(MouseEvent& click);
+    void chooseQuality(MouseEvent& click);
+    /// Moves to the next level and shows it; with `notify`, the classic games are told.
+    void qualityGlobalFunction(bool notify);
     void showQuality();
     void showMute();
 

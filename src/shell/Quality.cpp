@@ -15,6 +15,7 @@ constexpr std::string_view KEY = "QUALITY";
 constexpr std::array LEVELS{QualityLevel{"HIGH", StageQuality::Medium, StageQuality::High, 60},
                             QualityLevel{"MED", StageQuality::Low, StageQuality::Low, 45},
                             QualityLevel{"LOW", StageQuality::Low, StageQuality::Low, 30}};
+static_assert(LEVELS.size() == Quality::CYCLE_LENGTH);
 
 } // namespace
 

@@ -22,6 +22,9 @@ struct QualityLevel {
 /// The graphics quality that the control bar cycles through, kept in the shell's store.
 class Quality {
 public:
+    /// The length of the cycle.
+    static constexpr int CYCLE_LENGTH = 3;
+
     /// Stores the device's default when the store has no valid level.
     explicit Quality(std::shared_ptr<Store> store);
 

@@ -27,6 +27,7 @@ int ShotCycler::cycleLength() const {
 
 void ShotCycler::setCycleLength(int frames) {
     store->data().set(LENGTH_KEY, frames);
+    store->flush();
 }
 
 void ShotCycler::onKeyDown(KeyboardEvent& event) {

@@ -106,6 +106,9 @@ TEST_F(MapPanels, TheScoreboardShowsTheServicesAnswer) {
     service->scoreboards["grassland_0_score"] = {{"Bo", 12000}, {"Ada", 900}};
     drive::click(castle(0));
     EXPECT_EQ(board(), (Texts{"Best Scores This Week", "1", "Bo", "12,000", "2", "Ada", "900"}));
+    const Rectangle heading = drive::find("=Best Scores This Week")->getBounds(&Stage::current());
+    EXPECT_NEAR(drive::find("=Bo")->parent()->getBounds(&Stage::current()).top(), heading.bottom() + 5, 0.5)
+        << "the rows start 5 below the heading";
 
     service->calls.clear();
     service->loggedIn = false;

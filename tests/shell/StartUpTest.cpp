@@ -79,6 +79,20 @@ TEST_F(StartUp, QualityCyclesIsAnnouncedAndOutlivesTheRun) {
     EXPECT_EQ(Stage::current().quality(), StageQuality::Low);
 }
 
+TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShows) {
+    Main::launch();
+    wait(500);
+    FaultyDisk& disk = FaultyDisk::install();
+    waitFrames(211);
+    ASSERT_EQ(state(), "menu");
+    const auto shellStoreWrites = std::ranges::count_if(disk.written, [](const std::filesystem::path& file) {
+        return file.string().find("DUZ_RELEASE") != std::string::npos;
+    });
+    EXPECT_EQ(shellStoreWrites, 3);
+    EXPECT_EQ(stored("QUALITY"), "HIGH");
+    EXPECT_EQ(faceOf("BTN_Q"), "HIGH");
+}
+
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackHonoursTheMuteButton) {
     open("menu");
     const auto visitBackground = [] {

@@ -152,5 +152,15 @@ TEST_F(TitleMenu, TheKingdomGrowsAfterANewRankAndTheKingShowsItOff) {
     EXPECT_TRUE(find("back_btn"));
 }
 
+TEST_F(TitleMenu, TheKingHasNoRankLeftToReach) {
+    Global::rank().setLevel(14);
+    ASSERT_EQ(Global::rank().curRankName(), "King");
+    open("kingdom");
+    EXPECT_TRUE(shows("KING"));
+    EXPECT_TRUE(shows("x0"));
+    EXPECT_TRUE(shows("MAX RANK ACHIEVED!"));
+    EXPECT_FALSE(shows("TILL NEXT RANK"));
+}
+
 } // namespace
 } // namespace ks::test

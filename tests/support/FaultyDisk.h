@@ -4,6 +4,7 @@
 #include "platform/store/Disk.h"
 
 #include <cerrno>
+#include <vector>
 
 namespace ks::test {
 
@@ -19,6 +20,8 @@ public:
     bool readOnly = false;
     /// A write stores half of its bytes and fails.
     bool full = false;
+    /// Every file written, in order.
+    std::vector<std::filesystem::path> written;
 
     std::optional<std::string> read(const std::filesystem::path& path) override {
         failIf(unreadable, path, EIO);
@@ -27,6 +30,7 @@ public:
 
     void write(const std::filesystem::path& path, std::string_view bytes) override {
         failIf(readOnly, path, EROFS);
+        written.push_back(path);
         Disk::write(path, full ? bytes.substr(0, bytes.size() / 2) : bytes);
         failIf(full, path, ENOSPC);
     }

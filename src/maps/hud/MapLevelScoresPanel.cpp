@@ -67,7 +67,7 @@ void MapLevelScoresPanel::draw() {
     if (!_level)
         return;
     _vBox->draw();
-    const double rowsTop = _name->height();
+    const double rowsTop = _name->height() + GAP;
     _name->setPosition((width() - _name->width()) / 2, 0);
     _message->setPosition((width() - _message->width()) / 2, rowsTop);
     _vBox->setPosition((width() - _vBox->width()) / 2, rowsTop);

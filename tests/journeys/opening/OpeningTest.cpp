@@ -158,6 +158,11 @@ TEST_F(Opening, TheShotCyclerClicksTwiceTheStoredFramesApart) {
 
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_EQ(presses[1] - presses[0], 77);
+
+    cycler->destroy();
+    restart();
+    open("menu");
+    EXPECT_EQ(runningShell().sharedObjectDUZ()->data()["cycleShotsTimeMax"], 79) << "kept for the next run";
 }
 
 } // namespace
