@@ -163,6 +163,15 @@ TEST_F(EntityTest, ADeactivationMayRemoveAnotherOfTheDead) {
     world.killAll();
     world.update(33);
     EXPECT_EQ(world.total(), 0);
+
+    const auto carrier = world.create<Door>("c");
+    const auto cargo = world.create<Door>("d");
+    carrier->onDeactivate = unowned([&] { world.remove(cargo, false); });
+    world.removeList({carrier, cargo});
+    EXPECT_TRUE(carrier->isDestroyed());
+    EXPECT_FALSE(cargo->isDestroyed()) << "whoever took it out without destroying it keeps it";
+    world.add(cargo);
+    EXPECT_TRUE(cargo->isActive());
 }
 
 TEST_F(EntityTest, MisuseIsRefusedWithAFixedMessage) {
