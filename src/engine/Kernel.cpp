@@ -88,10 +88,12 @@ void Kernel::update() {
     if (_paused) {
         _dt = 0;
         render(0);
-    } else {
-        simulate();
-        render(stepDelta());
+        return;
     }
+    // Taken once, so that a listener that changes the speed changes the next update, not this one.
+    const Millis step = stepDelta();
+    simulate(step);
+    render(step);
 }
 
 void Kernel::readClock() {
@@ -104,13 +106,13 @@ Millis Kernel::stepDelta() const {
     return std::trunc(_fixedDt * _speed);
 }
 
-void Kernel::simulate() {
+void Kernel::simulate(Millis step) {
     _cntr = std::min(_cntr + _dt, _ticks + MAX_FRAME_TIME);
     inputManager->update(_dt);
     taskManager->update(_dt);
     while (_cntr >= _ticks) {
         _cntr -= _ticks;
-        step();
+        this->step(step);
     }
 }
 
@@ -120,14 +122,15 @@ void Kernel::runFixedStep() {
     _updating = true;
     const ScopeExit finish([this] { _updating = false; });
     _dt = _ticks;
+    const Millis delta = stepDelta();
     taskManager->update(_dt);
-    step();
+    step(delta);
 }
 
-void Kernel::step() {
+void Kernel::step(Millis delta) {
     ++_loop;
     fireOutputEvent(KernelEvent::PRE_UPDATE);
-    entityManager->update(stepDelta());
+    entityManager->update(delta);
     fireOutputEvent(KernelEvent::POST_UPDATE);
 }
 

@@ -84,8 +84,8 @@ protected:
 private:
     Millis stepDelta() const;
     void readClock();
-    void simulate();
-    void step();
+    void simulate(Millis step);
+    void step(Millis delta);
     void render(Millis step);
     void changeMode(bool& mode, bool on, std::string_view event);
 

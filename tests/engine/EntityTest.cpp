@@ -32,6 +32,8 @@ struct Door : StateEntity {
         onDeactivate();
     }
 
+    using StateEntity::removeState;
+
     int weight = 0;
     std::string log;
     Callback<> onUpdate;
@@ -163,6 +165,15 @@ TEST_F(EntityTest, ADeactivationMayRemoveAnotherOfTheDead) {
     world.killAll();
     world.update(33);
     EXPECT_EQ(world.total(), 0);
+
+    const auto carrier = world.create<Door>("c");
+    const auto cargo = world.create<Door>("d");
+    carrier->onDeactivate = unowned([&] { world.remove(cargo, false); });
+    world.removeList({carrier, cargo});
+    EXPECT_TRUE(carrier->isDestroyed());
+    EXPECT_FALSE(cargo->isDestroyed()) << "whoever took it out without destroying it keeps it";
+    world.add(cargo);
+    EXPECT_TRUE(cargo->isActive());
 }
 
 TEST_F(EntityTest, MisuseIsRefusedWithAFixedMessage) {
@@ -212,6 +223,22 @@ TEST_F(EntityTest, StatesRunTheirCallbacksBeforeTheirEvents) {
     door->log.clear();
     world.remove(door);
     EXPECT_EQ(door->log, "-shut onEndState onDestroy ");
+}
+
+TEST_F(EntityTest, RemovingTheLastStateLeavesChangesAnnounced) {
+    const auto door = world.create<Door>();
+    door->changeState("open");
+    for (const auto name : {StateEntityEvent::START_STATE, StateEntityEvent::END_STATE})
+        door->addListener(name, unowned([&](EventData& event) { door->log.append(event.type).append(" "); }));
+    door->log.clear();
+    door->removeState("open");
+    EXPECT_EQ(door->curState(), "");
+    EXPECT_EQ(door->totalStates(), 2);
+    door->removeState("shut");
+    door->removeState("stuck");
+    door->removeState("moat");
+    EXPECT_EQ(door->changeState("open"), "");
+    EXPECT_EQ(door->log, "onEndState onStartState ") << "a change to a name not registered is still announced";
 }
 
 TEST_F(EntityTest, ARestoredStateRunsWithoutStarting) {

@@ -43,6 +43,17 @@ TEST_F(KernelTest, FrameTimePaysForWholeStepsUpToACap) {
     EXPECT_EQ(log->steps.back(), 66);
 }
 
+TEST_F(KernelTest, AnUpdateKeepsTheStepDeltaThatItBeganWith) {
+    const auto log = make<StepLog>();
+    kernel->entityManager->initialize(log);
+    kernel->update();
+    kernel->addListener(KernelEvent::PRE_UPDATE, unowned([&] { kernel->setSpeed(2); }));
+    updateAfter(99);
+    EXPECT_EQ(log->steps, (std::vector<Millis>{33, 33, 33, 33}));
+    updateAfter(33);
+    EXPECT_EQ(log->steps.back(), 66);
+}
+
 TEST_F(KernelTest, PausedItOnlyRendersAndAsleepItDoesNothing) {
     std::string heard;
     for (const auto name : {KernelEvent::PRE_UPDATE, KernelEvent::POST_UPDATE, KernelEvent::PRE_RENDER,

@@ -29,6 +29,7 @@ void StateEntity::create(Kernel& owningKernel) {
 void StateEntity::tearDown() {
     endState();
     _states.clear();
+    _hasStates = false;
     _prevState.clear();
     _curState.clear();
     _nextState.clear();
@@ -65,6 +66,7 @@ std::vector<std::string> StateEntity::states() const {
 void StateEntity::addState(std::string_view name, Callback<> start, Callback<Millis> update, Callback<> complete) {
     if (!findState(name))
         _states.push_back({std::string(name), std::move(start), std::move(update), std::move(complete)});
+    _hasStates = true;
 }
 
 void StateEntity::removeState(std::string_view name) {
@@ -75,7 +77,7 @@ void StateEntity::removeState(std::string_view name) {
 }
 
 std::string StateEntity::startState(std::string_view name) {
-    if (!_curState.empty() || _states.empty())
+    if (!_curState.empty() || !_hasStates)
         return {};
     if (const State* state = findState(name)) {
         _curState = state->name;
@@ -87,7 +89,7 @@ std::string StateEntity::startState(std::string_view name) {
 }
 
 std::string StateEntity::endState() {
-    if (_curState.empty() || _states.empty())
+    if (_curState.empty() || !_hasStates)
         return {};
     if (const State* state = findState(_curState))
         state->complete();

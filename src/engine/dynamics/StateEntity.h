@@ -53,6 +53,8 @@ private:
     std::string switchTo(std::string name);
 
     std::vector<State> _states;
+    /// States run once one has been added, even after all have been removed again.
+    bool _hasStates = false;
     std::string _prevState;
     std::string _curState;
     std::string _nextState;

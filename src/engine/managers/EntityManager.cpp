@@ -142,8 +142,10 @@ void EntityManager::removeList(std::vector<EntityPtr> list, bool destroy) {
     std::for_each(list.begin(), missing, [](const auto& entity) { deactivateIfActive(*entity); });
     if (missing != list.end())
         throw ArgumentError("Unable to remove Entities as as one or more do not exist in the EntityManager.");
+    // One that a deactivation took out is its remover's to keep or to destroy.
     for (const auto& entity : list)
-        takeOut(entity, destroy);
+        if (contains(entity))
+            takeOut(entity, destroy);
     fireOutputEvent(EntityManagerEvent::REMOVE, list.empty() ? nullptr : list.back().get());
 }
 
