@@ -102,6 +102,10 @@ TEST(ColorUtil, ChannelsAreCutAndNotMasked) {
 
 TEST(ColorUtil, HueSaturationAndLightnessLeadBackToTheColour) {
     EXPECT_DOUBLE_EQ(ColorUtil::RGBtoHSL(255, 0, 255).h, 5.0 / 6);
+    // To the last bit, as the classic games compute them.
+    EXPECT_EQ(ColorUtil::RGBtoHSL(51, 102, 153).h, std::nextafter(7.0 / 12, 0));
+    EXPECT_EQ(ColorUtil::RGBtoHSL(0, 0, 17).h, std::nextafter(2.0 / 3, 1));
+    EXPECT_EQ(ColorUtil::brightnessHSP(0x050000), std::sqrt(0.241 * 25) / 255);
     for (const Rgb colour : {0x336699, 0xFF00FF, 0x808080, 0x20C040, 0xFFEEDD}) {
         const auto [h, s, l] = ColorUtil::RGBtoHSL(redOf(colour), greenOf(colour), blueOf(colour));
         const auto [r, g, b] = ColorUtil::HSLtoRGB(h, s, l);
