@@ -35,6 +35,16 @@ std::string valueForm(const Value& value) {
 
 } // namespace
 
+std::size_t StringUtil::length(std::string_view text) {
+    std::size_t units = 0;
+    while (!text.empty()) {
+        const std::size_t size = firstCharacter(text).size();
+        units += size == BYTES_OF_A_SURROGATE_PAIR ? 2 : 1;
+        text.remove_prefix(size);
+    }
+    return units;
+}
+
 std::string StringUtil::trimFront(std::string_view text) {
     return std::string(text.substr(std::min(text.find_first_not_of(WHITESPACE), text.size())));
 }
@@ -48,7 +58,8 @@ std::string StringUtil::trimCharacters(std::string_view text, std::initializer_l
     std::string kept;
     while (!text.empty()) {
         const std::string_view character = firstCharacter(text);
-        if (std::find(characters.begin(), characters.end(), character) == characters.end())
+        const auto matches = [&](std::string_view entry) { return entry == character && length(entry) == 1; };
+        if (std::none_of(characters.begin(), characters.end(), matches))
             kept += character;
         text.remove_prefix(character.size());
     }

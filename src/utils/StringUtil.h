@@ -13,10 +13,13 @@ namespace ks::utils {
 
 /// Helpers for UTF-8 texts. Whitespace is blank, tab, line feed and carriage return; letter case is that of ASCII.
 struct StringUtil {
+    /// In 16-bit units, as text fields count: a character beyond the first 65,536 takes two.
+    static std::size_t length(std::string_view text);
+
     static std::string trim(std::string_view text) { return trimEnd(trimFront(text)); }
     static std::string trimFront(std::string_view text);
     static std::string trimEnd(std::string_view text);
-    /// These two remove the characters wherever they stand. An entry that is not one character matches nothing.
+    /// These two remove the characters wherever they stand. An entry that is not one 16-bit unit matches nothing.
     static std::string trimAll(std::string_view text) { return trimCharacters(text, {" ", "\n", "\t", "\r"}); }
     static std::string trimCharacters(std::string_view text, std::initializer_list<std::string_view> characters);
 

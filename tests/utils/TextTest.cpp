@@ -44,6 +44,7 @@ TEST(NumberUtil, EditionsCutRoundAndPadDifferently) {
                  {KPS1_NumberUtil::pad(2.6), "002.6"},
                  {NumberUtil::pad(7, "ab", 4), "abab7"},
                  {NumberUtil::pad(7, "", 4), "7"},
+                 {NumberUtil::pad(7, "é", 3), "éé7"},
                  {NumberUtil::toHex(0xAB0), "AB0"},
                  {KPS1_NumberUtil::toHex(-1), ""},
                  {NumberUtil::toHex(-1), "FFFFFFFF"},
@@ -112,6 +113,7 @@ TEST(StringUtil, TrimsAndInsertsByCharacter) {
                  {StringUtil::trimAll(" a b\tc\r\n"), "abc"},
                  {StringUtil::trimCharacters("a~é~c", {"~", "é"}), "ac"},
                  {StringUtil::trimCharacters("a~b", {"~b"}), "a~b"},
+                 {StringUtil::trimCharacters("a😀b", {"😀"}), "a😀b"},
                  {StringUtil::addAt("é🏰c", 3, "X"), "é🏰Xc"},
                  {StringUtil::addAt("abc", -2, "X"), "Xabc"},
                  {StringUtil::addAt("abc", 10, "X"), "abcX"}});
