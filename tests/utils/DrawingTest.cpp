@@ -67,6 +67,17 @@ TEST(GraphicsUtil, GradientStopsAreEvenlySpacedAcrossTheBox) {
     EXPECT_EQ(paint.stops.at(2).alpha, 1);
 }
 
+TEST(GraphicsUtil, DashesAddTheirLengthsOneByOne) {
+    Graphics surface;
+    surface.lineStyle(1);
+    GraphicsUtil::drawDashedLine(surface, {}, 0, 0.1, 0.2, 9);
+    const Path& path = std::get<StrokeFigure>(surface.figures().back()).path;
+    ASSERT_EQ(path.size(), 18u);
+    // 0.1 + 0.2 + 0.1 + ... reaches a hair beyond 8 times 0.3.
+    EXPECT_EQ(path[16].to.x, 2.4000000000000008);
+    EXPECT_EQ(path[17].to.x, 2.5000000000000009);
+}
+
 TEST(BitmapDataUtil, ALineLeavesOutItsEndPoint) {
     const struct {
         Point from, to;
