@@ -1,6 +1,7 @@
 #include "utils/StringUtil.h"
 
 #include "platform/core/Value.h"
+#include "platform/text/Utf8.h"
 #include "utils/NumberUtil.h"
 
 #include <algorithm>
@@ -81,14 +82,18 @@ std::string StringUtil::percent(double fraction, int decimals) {
 }
 
 bool StringUtil::equal(std::string_view first, std::string_view second, bool caseSensitive) {
-    return caseSensitive ? first == second : toLowerCase(first) == toLowerCase(second);
+    if (length(first) != length(second))
+        return false;
+    return caseSensitive ? first == second : utf8::lowerCase(first) == utf8::lowerCase(second);
 }
 
 std::string StringUtil::objectToString(const Value& record) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, value] : record.members())
         entries.emplace_back(key, valueForm(value));
-    std::sort(entries.begin(), entries.end());
+    // In the order of their 16-bit units, in which a character beyond the first 65,536 sorts before U+E000.
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return utf8::units(a.first) < utf8::units(b.first); });
     std::string text = "{ ";
     for (const auto& [key, form] : entries)
         text += key + ":" + form + ", ";

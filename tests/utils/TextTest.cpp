@@ -122,6 +122,16 @@ TEST(StringUtil, TrimsAndInsertsByCharacter) {
 TEST(StringUtil, ListsRecordsInKeyOrder) {
     const Value record = Value::record({{"b", true}, {"a", Value::record({{"n", 1.5}})}, {"B", "x"}});
     EXPECT_EQ(StringUtil::objectToString(record), R"({ B:"x", a:{ n:1.5, }, b:true, })");
+    // By 16-bit units, in which the castle's surrogates come before the full-width letter.
+    EXPECT_EQ(StringUtil::objectToString(Value::record({{"Ａ", 1}, {"🏰", 2}})), "{ 🏰:2, Ａ:1, }");
+}
+
+TEST(StringUtil, ComparesWithoutLetterCaseUnlessAsked) {
+    EXPECT_TRUE(StringUtil::equal("ABC", "abc"));
+    EXPECT_FALSE(StringUtil::equal("ABC", "abc", true));
+    EXPECT_FALSE(StringUtil::equal("a", "ab"));
+    EXPECT_TRUE(StringUtil::equal("ÉCOLE Ω", "école ω"));
+    EXPECT_FALSE(StringUtil::equal("ÉCOLE", "école", true));
 }
 
 TEST(HTMLTextUtil, MarkupNestsAndColoursAreDecimal) {
