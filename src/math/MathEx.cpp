@@ -103,13 +103,20 @@ double MathEx::lerpAngle(double a, double b, double t, bool inDegrees) {
         return lerp(a, b, t);
     const double halfTurn = inDegrees ? 180 : std::numbers::pi;
     const double turn = inDegrees ? 360 : PI2;
-    if (const double excess = std::abs(b - a) - halfTurn; excess > 0)
-        b -= std::copysign(std::ceil(excess / turn) * turn, b - a);
+    // A turn at a time, each rounded. A turn too small to change `b` ends the search.
+    if (b > a) {
+        while (b - a > halfTurn && b - turn != b)
+            b -= turn;
+    } else {
+        while (b - a < -halfTurn && b + turn != b)
+            b += turn;
+    }
     return lerp(a, b, t);
 }
 
 double MathEx::roundDecimal(double v, int places) {
-    double factor = 1;
+    // Fewer than no places leave a factor of 0, and so NaN.
+    double factor = places < 0 ? 0 : 1;
     for (int i = 0; i < std::min(places, MOST_DECIMALS); ++i)
         factor *= 10;
     return toInt32(v * factor) / factor;

@@ -78,7 +78,7 @@ struct MathEx {
     static constexpr double ease(double current, double target, double factor = 0.2) {
         return current - factor * (current - target) / 2;
     }
-    /// Cuts toward zero and never rounds up: castle codes store these values.
+    /// Cuts toward zero and never rounds up: castle codes store these values. Fewer than no places give NaN.
     static double roundDecimal(double v, int places = 1);
 
     static constexpr bool isInRange(double v, double min = 0, double max = 100) { return min <= v && v <= max; }

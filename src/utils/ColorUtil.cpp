@@ -101,8 +101,13 @@ ColorUtil::HSL ColorUtil::RGBtoHSL(int red, int green, int blue) {
     if (range == 0)
         return {0, 0, lightness};
 
-    const double sixths = r == max ? (g - b) / range : g == max ? 2 + (b - r) / range : 4 + (r - g) / range;
-    return {withinOneTurn(sixths / 6), range / (lightness < 0.5 ? max + min : 2 - max - min), lightness};
+    // The classic games' own form, which rounds differently from (g - b) / range / 6 in the last bit.
+    const auto distance = [&](double channel) { return ((max - channel) / 6 + range / 2) / range; };
+    const double dr = distance(r);
+    const double dg = distance(g);
+    const double db = distance(b);
+    const double hue = r == max ? db - dg : g == max ? 1.0 / 3 + dr - db : 2.0 / 3 + dg - dr;
+    return {withinOneTurn(hue), range / (lightness < 0.5 ? max + min : 2 - max - min), lightness};
 }
 
 double ColorUtil::hueToRGB(double p, double q, double t) {
@@ -121,7 +126,7 @@ double ColorUtil::brightness(Rgb colour) {
 
 double ColorUtil::brightnessHSP(Rgb colour) {
     const auto [r, g, b] = hexToRGB(colour);
-    return std::sqrt(0.241 * r * r + 0.691 * g * g + 0.068 * b * b) / FULL;
+    return std::sqrt(0.241 * (r * r) + 0.691 * (g * g) + 0.068 * (b * b)) / FULL;
 }
 
 Rgb ColorUtil::adjustBrightness(Rgb colour, double factor) {

@@ -110,10 +110,13 @@ void GraphicsUtil::drawArrow(Graphics& surface, double x, double y, double lengt
 
 void GraphicsUtil::drawDashedLine(Graphics& surface, Point start, double angle, double dashLength, double gapLength,
                                   int count) {
+    // Each length is added to the running distance in turn, rounding and all.
+    double distance = 0;
     for (int i = 0; i < count; ++i) {
-        const double distance = i * (dashLength + gapLength);
         surface.moveTo(start + polar(distance, angle));
-        surface.lineTo(start + polar(distance + dashLength, angle));
+        distance += dashLength;
+        surface.lineTo(start + polar(distance, angle));
+        distance += gapLength;
     }
 }
 

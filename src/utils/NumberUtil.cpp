@@ -1,12 +1,14 @@
 #include "utils/NumberUtil.h"
 
 #include "platform/core/Numbers.h"
+#include "utils/StringUtil.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace ks::utils {
 namespace {
@@ -43,7 +45,7 @@ std::string NumberUtil::percent(double fraction, int decimals, bool sign) {
 
 std::string NumberUtil::pad(double value, std::string_view fill, int width, bool round) {
     std::string text = round ? toFixed(value) : numberText(value);
-    while (!fill.empty() && std::ssize(text) < width)
+    while (!fill.empty() && std::cmp_less(StringUtil::length(text), width))
         text.insert(0, fill);
     return text;
 }

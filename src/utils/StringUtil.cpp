@@ -1,6 +1,7 @@
 #include "utils/StringUtil.h"
 
 #include "platform/core/Value.h"
+#include "platform/text/Utf8.h"
 #include "utils/NumberUtil.h"
 
 #include <algorithm>
@@ -35,6 +36,16 @@ std::string valueForm(const Value& value) {
 
 } // namespace
 
+std::size_t StringUtil::length(std::string_view text) {
+    std::size_t units = 0;
+    while (!text.empty()) {
+        const std::size_t size = firstCharacter(text).size();
+        units += size == BYTES_OF_A_SURROGATE_PAIR ? 2 : 1;
+        text.remove_prefix(size);
+    }
+    return units;
+}
+
 std::string StringUtil::trimFront(std::string_view text) {
     return std::string(text.substr(std::min(text.find_first_not_of(WHITESPACE), text.size())));
 }
@@ -48,7 +59,8 @@ std::string StringUtil::trimCharacters(std::string_view text, std::initializer_l
     std::string kept;
     while (!text.empty()) {
         const std::string_view character = firstCharacter(text);
-        if (std::find(characters.begin(), characters.end(), character) == characters.end())
+        const auto matches = [&](std::string_view entry) { return entry == character && length(entry) == 1; };
+        if (std::none_of(characters.begin(), characters.end(), matches))
             kept += character;
         text.remove_prefix(character.size());
     }
@@ -70,14 +82,18 @@ std::string StringUtil::percent(double fraction, int decimals) {
 }
 
 bool StringUtil::equal(std::string_view first, std::string_view second, bool caseSensitive) {
-    return caseSensitive ? first == second : toLowerCase(first) == toLowerCase(second);
+    if (length(first) != length(second))
+        return false;
+    return caseSensitive ? first == second : utf8::lowerCase(first) == utf8::lowerCase(second);
 }
 
 std::string StringUtil::objectToString(const Value& record) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, value] : record.members())
         entries.emplace_back(key, valueForm(value));
-    std::sort(entries.begin(), entries.end());
+    // In the order of their 16-bit units, in which a character beyond the first 65,536 sorts before U+E000.
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return utf8::units(a.first) < utf8::units(b.first); });
     std::string text = "{ ";
     for (const auto& [key, form] : entries)
         text += key + ":" + form + ", ";

@@ -39,6 +39,7 @@ TEST(MathEx, DecimalsAreCutNotRounded) {
     } cases[] = {{2.67, 1, 2.6}, {-2.67, 1, -2.6}, {3.99, 0, 3}, {4.35, 2, 4.34}, {1.123456789, 12, 1.12345678}};
     for (auto [value, places, cut] : cases)
         EXPECT_EQ(MathEx::roundDecimal(value, places), cut);
+    EXPECT_TRUE(std::isnan(MathEx::roundDecimal(2.5, -1)));
 }
 
 TEST(MathEx, AnglesInterpolateTheShortWay) {
@@ -47,6 +48,10 @@ TEST(MathEx, AnglesInterpolateTheShortWay) {
     EXPECT_EQ(MathEx::lerpAngle(0, 180, 0.5, true), 90);
     EXPECT_EQ(MathEx::lerpAngle(350, 10, 1.5, true), 10);
     EXPECT_DOUBLE_EQ(MathEx::lerpAngle(0, 4, 0.5), (4 - MathEx::PI2) / 2);
+    // A turn at a time, each rounded.
+    EXPECT_EQ(MathEx::lerpAngle(0, 20, 1), 20 - MathEx::PI2 - MathEx::PI2 - MathEx::PI2);
+    EXPECT_EQ(MathEx::lerpAngle(0, -20, 1), -20 + MathEx::PI2 + MathEx::PI2 + MathEx::PI2);
+    EXPECT_EQ(MathEx::lerpAngle(0, 1e300, 0.5, true), 0.5e300);
 }
 
 TEST(MathEx, PointsTurnAnticlockwiseByTheInexactFactor) {

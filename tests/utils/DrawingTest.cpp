@@ -67,6 +67,17 @@ TEST(GraphicsUtil, GradientStopsAreEvenlySpacedAcrossTheBox) {
     EXPECT_EQ(paint.stops.at(2).alpha, 1);
 }
 
+TEST(GraphicsUtil, DashesAddTheirLengthsOneByOne) {
+    Graphics surface;
+    surface.lineStyle(1);
+    GraphicsUtil::drawDashedLine(surface, {}, 0, 0.1, 0.2, 9);
+    const Path& path = std::get<StrokeFigure>(surface.figures().back()).path;
+    ASSERT_EQ(path.size(), 18u);
+    // 0.1 + 0.2 + 0.1 + ... reaches a hair beyond 8 times 0.3.
+    EXPECT_EQ(path[16].to.x, 2.4000000000000008);
+    EXPECT_EQ(path[17].to.x, 2.5000000000000009);
+}
+
 TEST(BitmapDataUtil, ALineLeavesOutItsEndPoint) {
     const struct {
         Point from, to;
@@ -102,6 +113,10 @@ TEST(ColorUtil, ChannelsAreCutAndNotMasked) {
 
 TEST(ColorUtil, HueSaturationAndLightnessLeadBackToTheColour) {
     EXPECT_DOUBLE_EQ(ColorUtil::RGBtoHSL(255, 0, 255).h, 5.0 / 6);
+    // To the last bit, as the classic games compute them.
+    EXPECT_EQ(ColorUtil::RGBtoHSL(51, 102, 153).h, std::nextafter(7.0 / 12, 0));
+    EXPECT_EQ(ColorUtil::RGBtoHSL(0, 0, 17).h, std::nextafter(2.0 / 3, 1));
+    EXPECT_EQ(ColorUtil::brightnessHSP(0x050000), std::sqrt(0.241 * 25) / 255);
     for (const Rgb colour : {0x336699, 0xFF00FF, 0x808080, 0x20C040, 0xFFEEDD}) {
         const auto [h, s, l] = ColorUtil::RGBtoHSL(redOf(colour), greenOf(colour), blueOf(colour));
         const auto [r, g, b] = ColorUtil::HSLtoRGB(h, s, l);

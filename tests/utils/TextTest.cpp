@@ -44,6 +44,7 @@ TEST(NumberUtil, EditionsCutRoundAndPadDifferently) {
                  {KPS1_NumberUtil::pad(2.6), "002.6"},
                  {NumberUtil::pad(7, "ab", 4), "abab7"},
                  {NumberUtil::pad(7, "", 4), "7"},
+                 {NumberUtil::pad(7, "é", 3), "éé7"},
                  {NumberUtil::toHex(0xAB0), "AB0"},
                  {KPS1_NumberUtil::toHex(-1), ""},
                  {NumberUtil::toHex(-1), "FFFFFFFF"},
@@ -112,6 +113,7 @@ TEST(StringUtil, TrimsAndInsertsByCharacter) {
                  {StringUtil::trimAll(" a b\tc\r\n"), "abc"},
                  {StringUtil::trimCharacters("a~é~c", {"~", "é"}), "ac"},
                  {StringUtil::trimCharacters("a~b", {"~b"}), "a~b"},
+                 {StringUtil::trimCharacters("a😀b", {"😀"}), "a😀b"},
                  {StringUtil::addAt("é🏰c", 3, "X"), "é🏰Xc"},
                  {StringUtil::addAt("abc", -2, "X"), "Xabc"},
                  {StringUtil::addAt("abc", 10, "X"), "abcX"}});
@@ -120,6 +122,16 @@ TEST(StringUtil, TrimsAndInsertsByCharacter) {
 TEST(StringUtil, ListsRecordsInKeyOrder) {
     const Value record = Value::record({{"b", true}, {"a", Value::record({{"n", 1.5}})}, {"B", "x"}});
     EXPECT_EQ(StringUtil::objectToString(record), R"({ B:"x", a:{ n:1.5, }, b:true, })");
+    // By 16-bit units, in which the castle's surrogates come before the full-width letter.
+    EXPECT_EQ(StringUtil::objectToString(Value::record({{"Ａ", 1}, {"🏰", 2}})), "{ 🏰:2, Ａ:1, }");
+}
+
+TEST(StringUtil, ComparesWithoutLetterCaseUnlessAsked) {
+    EXPECT_TRUE(StringUtil::equal("ABC", "abc"));
+    EXPECT_FALSE(StringUtil::equal("ABC", "abc", true));
+    EXPECT_FALSE(StringUtil::equal("a", "ab"));
+    EXPECT_TRUE(StringUtil::equal("ÉCOLE Ω", "école ω"));
+    EXPECT_FALSE(StringUtil::equal("ÉCOLE", "école", true));
 }
 
 TEST(HTMLTextUtil, MarkupNestsAndColoursAreDecimal) {

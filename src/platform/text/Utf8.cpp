@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glib.h>
+#include <memory>
 
 namespace ks::inline platform::utf8 {
 namespace {
@@ -66,6 +67,28 @@ std::size_t positionOf(std::string_view text, std::size_t index) {
     for (; index > 0 && position < text.size(); --index)
         position = next(text, position);
     return position;
+}
+
+std::u16string units(std::string_view text) {
+    constexpr char32_t FIRST_BEYOND = 0x10000;
+    std::u16string result;
+    result.reserve(text.size());
+    for (std::size_t position = 0; position < text.size(); position = next(text, position)) {
+        const char32_t character = characterAt(text, position);
+        if (character < FIRST_BEYOND) {
+            result += static_cast<char16_t>(character);
+        } else {
+            result += static_cast<char16_t>(0xD800 + ((character - FIRST_BEYOND) >> 10));
+            result += static_cast<char16_t>(0xDC00 + ((character - FIRST_BEYOND) & 0x3FF));
+        }
+    }
+    return result;
+}
+
+std::string lowerCase(std::string_view text) {
+    const std::unique_ptr<gchar, decltype(&g_free)> lower(g_utf8_strdown(text.data(), static_cast<gssize>(text.size())),
+                                                          g_free);
+    return lower ? std::string(lower.get()) : std::string(text);
 }
 
 } // namespace ks::inline platform::utf8

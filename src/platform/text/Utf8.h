@@ -18,4 +18,9 @@ std::size_t previous(std::string_view text, std::size_t position);
 /// The position of the character number `index`, or the end of the text.
 std::size_t positionOf(std::string_view text, std::size_t index);
 
+/// The text in 16-bit units, with a character beyond the first 65,536 as a pair of surrogates.
+std::u16string units(std::string_view text);
+/// Lower case by Unicode's default mapping, which may change the length.
+std::string lowerCase(std::string_view text);
+
 } // namespace ks::inline platform::utf8

@@ -11,6 +11,7 @@ TEST(Vector2D, ZeroDivisorsAreReplaced) {
     EXPECT_EQ((Vector2D{1, 0}.div(0)), (Vector2D{10000, 0}));
     EXPECT_EQ((Vector2D{3, 4}.normalize().x), std::nextafter(0.6, 1));
     EXPECT_TRUE(near(Vector2D{6, 8}.clampMax(5), {3, 4}));
+    EXPECT_EQ(vector2D(math::Vec2D(3, -4.5)), (Vector2D{3, -4.5}));
 }
 
 TEST(Vector2D, EachEditionHasItsOwnDegreesAndText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/physics/Edition.h"
+#include "math/Vec2D.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numbers.h"
 
@@ -84,5 +85,10 @@ private:
 inline constexpr Vector2D Vector2D::zeroVect{};
 
 using VertexList = std::vector<Vector2D>;
+
+/// The games' `Vec2D` as the physics' own vector, in the editions that convert one.
+inline Vector2D vector2D(const math::Vec2D& v) {
+    return {v.x, v.y};
+}
 
 } // namespace ks::classic::physics
