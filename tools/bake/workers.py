@@ -2,6 +2,7 @@
 
 import multiprocessing
 import multiprocessing.connection
+import sys
 
 from .errors import BakeError
 
@@ -35,6 +36,8 @@ def run_all(jobs, at_once):
 
 
 def _report(job, sender):
+    # Jobs share the output: each line that one prints goes out whole, even where Python is told to write unbuffered.
+    sys.stdout.reconfigure(line_buffering=True, write_through=False)
     try:
         job()
         sender.send([])
