@@ -179,7 +179,6 @@ void switchAway(const std::function<void()>& stayAway) {
     StageInput::current().mouseLeave();
     stayAway();
     StageInput::current().setActive(true);
-    waitFrames();
 }
 
 void shot(const std::filesystem::path& file) {
