@@ -3,7 +3,6 @@
 #include "game/GameSettings.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Error.h"
-#include "platform/display/StageInput.h"
 #include "platform/host/Host.h"
 #include "platform/store/Store.h"
 #include "shell/GameBorder.h"
@@ -95,11 +94,7 @@ TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShows) {
 
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackHonoursTheMuteButton) {
     open("menu");
-    const auto visitBackground = [] {
-        StageInput::current().setActive(false);
-        EXPECT_EQ(Mixer::current().volume(), 0);
-        StageInput::current().setActive(true);
-    };
+    const auto visitBackground = [] { switchAway([] { EXPECT_EQ(Mixer::current().volume(), 0); }); };
     visitBackground();
     EXPECT_EQ(Mixer::current().volume(), 0.25);
 

@@ -174,6 +174,13 @@ void resize(int width, int height) {
     waitFrames();
 }
 
+void switchAway(const std::function<void()>& stayAway) {
+    StageInput::current().setActive(false);
+    StageInput::current().mouseLeave();
+    stayAway();
+    StageInput::current().setActive(true);
+}
+
 void shot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());

@@ -67,6 +67,8 @@ void type(std::string_view text);
 void paste(std::string_view text);
 
 void resize(int width, int height);
+/// The window loses the focus (the pointer leaves it), `stayAway` runs, and the window gets the focus back.
+void switchAway(const std::function<void()>& stayAway);
 /// Draws the stage at the window's size into a PNG file, making its folder if need be.
 void shot(const std::filesystem::path& file);
 

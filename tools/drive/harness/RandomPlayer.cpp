@@ -3,7 +3,6 @@
 #include "harness/Driver.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
-#include "platform/display/StageInput.h"
 #include "platform/host/Host.h"
 
 #include <numeric>
@@ -52,10 +51,7 @@ Point RandomPlayer::onSomeButton() {
 }
 
 void RandomPlayer::visitBackground() {
-    StageInput::current().setActive(false);
-    StageInput::current().mouseLeave();
-    waitFrames(between(1, 20));
-    StageInput::current().setActive(true);
+    switchAway([this] { waitFrames(between(1, 20)); });
 }
 
 void RandomPlayer::act() {

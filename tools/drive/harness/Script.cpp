@@ -92,6 +92,10 @@ Script::Script() {
         const Point size = takePoint(text);
         resize(toInt32(size.x), toInt32(size.y));
     });
+    define("away", [](std::string_view text) {
+        const Millis span = takeNumber(text);
+        switchAway([span] { wait(span); });
+    });
     define("shot", [](std::string_view file) { shot(file); });
     define("tree", [](std::string_view) { fmt::print("{}", tree()); });
 }
