@@ -1,4 +1,4 @@
-// The expansion's largest castle comes down under its heaviest ammunition.
+// Each edition's largest castle comes down under its heaviest ammunition.
 
 #include "classic/game1/castle/Levels.h"
 #include "classic/game1/trebuchet/StoneType.h"
@@ -6,9 +6,11 @@
 #include "range/Range.h"
 #include "range/Throws.h"
 #include "support/Budget.h"
+#include "support/Drawing.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace ks::classic::game1 {
 namespace {
@@ -16,15 +18,16 @@ namespace {
 constexpr int SWING_FRAMES = 129;
 constexpr int WATCHED_FRAMES = 720;
 
-void heaviestCollapse(benchmark::State& state) {
+void heaviestCollapse(benchmark::State& state, const Edition& edition) {
     Runtime runtime;
-    const auto range = make<Range>(BONANZO);
+    const auto range = make<Range>(edition);
     const Levels levels = loadLevels(*range->context);
     const DizeroCode& largest =
         *std::ranges::max_element(levels, {}, [](const auto& castle) { return castle.pieces.size(); });
     std::vector<double> frames;
+    std::vector<double> drawnFrames;
     for (auto _ : state) {
-        range->open(largest, STONE_SUPER_BOMB_CLUSTER);
+        range->open(largest, edition.ammunitionKinds - 1);
         awaitOpening();
         drive::key("Space");
         drive::waitFrames(SWING_FRAMES);
@@ -33,12 +36,20 @@ void heaviestCollapse(benchmark::State& state) {
             const double start = bench::threadCpuMillis();
             drive::waitFrames();
             frames.push_back(bench::threadCpuMillis() - start);
+            bench::drawStage();
+            drawnFrames.push_back(bench::threadCpuMillis() - start);
         }
     }
     range->destroy();
-    bench::reportAtMost("classic game 1: heaviest collapse, 99% of frames", bench::percentile(frames, 0.99), 3, "ms");
+    const std::string_view name = edition.isExpansion ? "classic game 1 expansion" : "classic game 1";
+    state.SetLabel(fmt::format("{} pieces", largest.pieces.size()));
+    bench::reportAtMost(fmt::format("{}: heaviest collapse, 99% of frames", name), bench::percentile(frames, 0.99), 3,
+                        "ms");
+    bench::reportAtMost(fmt::format("{}: heaviest collapse drawn, 99% of frames", name),
+                        bench::percentile(drawnFrames, 0.99), 4, "ms");
 }
-BENCHMARK(heaviestCollapse)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(heaviestCollapse, base, BASE)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(heaviestCollapse, expansion, BONANZO)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ks::classic::game1

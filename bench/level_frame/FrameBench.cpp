@@ -1,7 +1,9 @@
-// A castle of 500 blocks is shown on the real level screen, with its HUD, and brought down by blasts at its foot.
+// A castle of 500 blocks, and then the largest that the game ships, are shown on the real level screen, with its HUD,
+// and brought down by blasts at their foot.
 
 #include "common/Global.h"
 #include "common/campaign/Level.h"
+#include "common/campaign/Levels.h"
 #include "games/Game.h"
 #include "games/GameKernel.h"
 #include "games/LevelPresentation.h"
@@ -12,6 +14,7 @@
 #include "support/Drawing.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace ks::games {
 namespace {
@@ -60,6 +63,44 @@ void collapse(benchmark::State& state) {
     bench::reportAtMost("level: a frame of the collapse, 99th percentile", bench::percentile(frames, 0.99), 8, "ms");
 }
 BENCHMARK(collapse)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// Every entity of the code: blocks, people, props and the player.
+size_t piecesOf(const common::Level& level) {
+    const engine::BundlePtr bundle = level.getCodeAsBundle();
+    return bundle ? bundle->bundles("entities").size() : 0;
+}
+
+void heaviestShippedCollapse(benchmark::State& state) {
+    Runtime runtime;
+    runtime.setFrameRate(FRAME_RATE);
+    common::Global::init(Stage::current());
+    LevelPresentation::install();
+    Library::decodeAhead();
+    common::Global::loadAssets();
+    std::shared_ptr<common::Level> heaviest;
+    for (const std::string& name : common::Global::levels().getLevelNames())
+        if (auto level = common::Global::levels().getLevel(name); !heaviest || piecesOf(*level) > piecesOf(*heaviest))
+            heaviest = level;
+    runFrame();
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto game = Stage::current().addChild(make<Game>());
+        runtime.addFrameListener({game, &Game::update});
+        game->initFromLevel(heaviest);
+        while (!game->isInitialized() || game->kernel()->frame() < 2)
+            runFrame();
+        for (double x : {200, 700, 1200})
+            game->kernel()->createExplosion(x, -150, 200, 500);
+        for (int i = 0; i < COLLAPSE_FRAMES; ++i)
+            frames.push_back(runFrame());
+        game->destroy();
+    }
+    state.SetLabel(fmt::format("{}, {} pieces", heaviest->name, piecesOf(*heaviest)));
+    bench::reportAtMost("level: a frame of the heaviest shipped collapse, 99th percentile",
+                        bench::percentile(frames, 0.99), 4, "ms");
+}
+BENCHMARK(heaviestShippedCollapse)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ks::games

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace ks::test {
 namespace {
@@ -23,9 +29,31 @@ void forgiveEmptyTestPlay() {
     }
 }
 
-class RandomPlay : public Journey, public testing::WithParamInterface<const char*> {};
+/// Where a run starts, and the screens that it must pass through in its first frames: a seeded player that stopped
+/// reaching a game's map or battle would no longer be trying that game's screens.
+struct Start {
+    const char* screen;
+    std::vector<std::string> reaches;
+};
+
+class RandomPlay : public Journey, public testing::WithParamInterface<Start> {};
+
+/// The screens passed through: the shell's states, and each classic edition's as "Keepsmash2 main_map".
+std::set<std::string>& visited() {
+    static std::set<std::string> screens;
+    return screens;
+}
+
+void noteScreen() {
+    shell::Main& shell = drive::runningShell();
+    if (const std::string& state = shell.flow.fsm.curState(); !state.empty())
+        visited().insert(state);
+    if (const std::string state = drive::classicState(); !state.empty())
+        visited().insert(state);
+}
 
 bool failed() {
+    noteScreen();
     return !debug::Debug::loggedErrors().empty();
 }
 
@@ -38,27 +66,41 @@ TEST_P(RandomPlay, BreaksNothing) {
     // Going back to the screen now and then keeps the player from spending the whole run somewhere else.
     constexpr int VISIT = 2500;
     runtime->random.reseed(setting("KEEPSMASH_RANDOM_SEED", 1));
-    const bool classic = std::string_view(GetParam()).starts_with("module");
+    visited().clear();
+    const std::string_view start = GetParam().screen;
+    const bool classic = start.starts_with("module");
     const int64_t end = runtime->frameCount() + setting("KEEPSMASH_RANDOM_FRAMES", VISIT);
     while (runtime->frameCount() < end && !failed()) {
-        drive::open(GetParam());
+        drive::open(start);
         drive::playAtRandom(static_cast<int>(std::min<int64_t>(VISIT, end - runtime->frameCount())),
                             classic ? failedOrLeftTheClassicGame : failed);
         forgiveEmptyTestPlay();
     }
+    std::vector<std::string> missed;
+    std::ranges::set_difference(std::set(GetParam().reaches.begin(), GetParam().reaches.end()), visited(),
+                                std::back_inserter(missed));
+    EXPECT_EQ(missed, std::vector<std::string>{}) << fmt::format("it passed through {}", fmt::join(visited(), ", "));
 }
 
-std::string nameOf(const testing::TestParamInfo<const char*>& screen) {
-    std::string name = screen.param;
+std::string nameOf(const testing::TestParamInfo<Start>& start) {
+    std::string name = start.param.screen;
     std::ranges::replace(name, ' ', '_');
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
-                         testing::Values("menu", "level grassland_0", "level city_11", "map grassland", "editor",
-                                         "map_editor", "shares", "module Keepsmash1", "module Keepsmash1BZ",
-                                         "module Keepsmash2", "module Keepsmash2BZ"),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    From, RandomPlay,
+    testing::Values(
+        Start{"menu", {"menu", "map", "game", "cutscene"}}, Start{"level grassland_0", {"game", "map", "menu"}},
+        Start{"level city_11", {"game", "map", "menu"}}, Start{"map grassland", {"map", "game"}},
+        Start{"editor", {"editor", "menu"}}, Start{"map_editor", {"map_editor"}}, Start{"shares", {"shares", "menu"}},
+        Start{"module Keepsmash1",
+              {"Keepsmash1 main_menu", "Keepsmash1 main_map", "Keepsmash1 main_game", "Keepsmash1 main_editor"}},
+        Start{"module Keepsmash1BZ", {"Keepsmash1BZ main_menu", "Keepsmash1BZ main_map", "Keepsmash1BZ main_game"}},
+        Start{"module Keepsmash2",
+              {"Keepsmash2 main_menu", "Keepsmash2 main_map", "Keepsmash2 main_game", "Keepsmash2 main_editor"}},
+        Start{"module Keepsmash2BZ", {"Keepsmash2BZ main_menu", "Keepsmash2BZ main_game", "Keepsmash2BZ main_editor"}}),
+    nameOf);
 
 } // namespace
 } // namespace ks::test

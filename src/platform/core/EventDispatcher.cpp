@@ -39,6 +39,13 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
                                [&](const Channel& each) { return each.type == type && !each.listeners.empty(); });
 }
 
+size_t EventDispatcher::numEventListeners() const {
+    size_t count = 0;
+    for (const Channel& each : channels)
+        count += each.listeners.size();
+    return count;
+}
+
 void EventDispatcher::removeAllEventListeners() {
     for (Channel& channel : std::exchange(channels, {})) {
         channel.listeners.clear();

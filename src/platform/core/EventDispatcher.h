@@ -42,6 +42,8 @@ public:
     }
 
     bool hasEventListener(std::string_view type) const;
+    /// Every live listener, of every type and phase.
+    size_t numEventListeners() const;
     void removeAllEventListeners();
 
     /// Returns false when a listener prevented the default.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ks::shell {
@@ -22,5 +23,8 @@ void openWidgets();
 /// Sends the first classic game, which must be showing, to one of its states.
 void openGame1State(std::string_view key);
 void openGame1LoadingScreen();
+
+/// The edition and state of the classic game on the stage, such as "Keepsmash2 main_map"; empty when none is.
+std::string classicState();
 
 } // namespace ks::drive
