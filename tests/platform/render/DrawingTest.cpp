@@ -342,6 +342,25 @@ TEST_F(Drawing, SpritesAndParticlesOfOneAtlasShareADrawCall) {
     EXPECT_EQ(drawCalls(), 1u);
 }
 
+TEST_F(Drawing, PicturesStayWholeWhileTheirVerticesRefillTheBufferAtEveryOffset) {
+    // Two batches of one atlas with a shape between them, more than the vertex buffer holds over a few frames.
+    const Texture atlas = halves(40, 20);
+    const auto addImages = [&](double x, int part) {
+        for (int i = 0; i < 5000; ++i)
+            stage.addChild(make<Image>(atlas.part({part * 20.0, 0, 20, 20})))->setPosition(x, 20 + i % 7);
+    };
+    addImages(10, 0);
+    stage.addChild(box({60, 100, 20, 20}, GREEN));
+    addImages(150, 1);
+    const auto mover = stage.addChild(box({0, 0, 10, 10}, WHITE));
+    for (int frame = 0; frame < 5; ++frame) {
+        mover->setPosition(frame * 20, 180);
+        expectColors(*Host::current().screenshot(),
+                     {{15, 30, RED}, {160, 30, BLUE}, {70, 110, GREEN}, {frame * 20 + 5, 185, WHITE}, {100, 60, BLACK}},
+                     fmt::format("frame {}", frame));
+    }
+}
+
 TEST(ImageClip, LoopsOrRestsOnItsLastFrame) {
     Runtime runtime;
     const auto clip = make<ImageClip>(std::vector<Texture>{halves(1, 1), halves(2, 2), halves(3, 3)}, 10);

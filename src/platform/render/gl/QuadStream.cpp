@@ -7,10 +7,21 @@ namespace {
 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t MOST_QUADS = 16383;
+/// The vertex buffer's size. Each call's vertices go where no call since the buffer was made has put any, and a full
+/// buffer is swapped for a fresh one, so that GL neither waits for earlier calls nor makes a buffer for every call.
+constexpr auto VERTEX_BYTES = static_cast<GLsizeiptr>(MOST_QUADS * 4 * sizeof(Vertex));
 
 void describeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+/// Vertices from `start` bytes into the buffer on.
+void describeVertices(std::size_t start) {
+    describeAttribute(0, 4, start + offsetof(Vertex, x));
+    describeAttribute(1, 4, start + offsetof(Vertex, multiplier));
+    describeAttribute(2, 4, start + offsetof(Vertex, offset));
+    describeAttribute(3, 4, start + offsetof(Vertex, edges));
 }
 
 void uploadQuadIndices() {
@@ -51,10 +62,8 @@ QuadStream::QuadStream() : vertices(MOST_QUADS * 4) {
     uploadQuadIndices();
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    describeAttribute(0, 4, offsetof(Vertex, x));
-    describeAttribute(1, 4, offsetof(Vertex, multiplier));
-    describeAttribute(2, 4, offsetof(Vertex, offset));
-    describeAttribute(3, 4, offsetof(Vertex, edges));
+    glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
+    describeVertices(0);
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -102,7 +111,15 @@ void QuadStream::flush() {
     applyMaterial();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex));
+    if (vertexBytesUsed + bytes > VERTEX_BYTES) {
+        // A fresh buffer: the one before is GL's to free once the calls that read it are done.
+        glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
+        vertexBytesUsed = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, vertexBytesUsed, bytes, vertices.data());
+    describeVertices(static_cast<std::size_t>(vertexBytesUsed));
+    vertexBytesUsed += bytes;
     const auto draw = [&] {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
         ++callCount;

@@ -79,6 +79,8 @@ private:
     ShaderParameters parameters{};
     std::vector<Vertex> vertices;
     std::size_t waitingQuads = 0;
+    /// How much of the vertex buffer earlier calls have taken.
+    GLsizeiptr vertexBytesUsed = 0;
     std::size_t callCount = 0;
 };
 
