@@ -22,6 +22,14 @@ namespace {
 constexpr double FRAME_RATE = 60;
 constexpr int COLLAPSE_FRAMES = 480;
 
+/// A runtime at the game's rate, with what a level needs of the shell, whose pictures are decoded as soon as asked for.
+void setUpForLevels(Runtime& runtime) {
+    runtime.setFrameRate(FRAME_RATE);
+    common::Global::init(Stage::current());
+    LevelPresentation::install();
+    Library::decodeAhead();
+}
+
 Millis runFrame() {
     const Millis start = bench::threadCpuMillis();
     Runtime::current().advanceFrames();
@@ -31,10 +39,7 @@ Millis runFrame() {
 
 void collapse(benchmark::State& state) {
     Runtime runtime;
-    runtime.setFrameRate(FRAME_RATE);
-    common::Global::init(Stage::current());
-    LevelPresentation::install();
-    Library::decodeAhead();
+    setUpForLevels(runtime);
     const std::string code = make<Library>("data/test.pack")->text("castle_citadel");
     runFrame();
 
@@ -72,10 +77,7 @@ size_t piecesOf(const common::Level& level) {
 
 void heaviestShippedCollapse(benchmark::State& state) {
     Runtime runtime;
-    runtime.setFrameRate(FRAME_RATE);
-    common::Global::init(Stage::current());
-    LevelPresentation::install();
-    Library::decodeAhead();
+    setUpForLevels(runtime);
     common::Global::loadAssets();
     std::shared_ptr<common::Level> heaviest;
     for (const std::string& name : common::Global::levels().getLevelNames())

@@ -1,6 +1,7 @@
 #include "classic/game1/shell/LoadingScreen.h"
 #include "classic/game1/shell/MainKPS1BZ.h"
 #include "classic/game1/shell/PreloaderKPS1BZ.h"
+#include "openers/FindOnStage.h"
 #include "openers/Openers.h"
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
@@ -8,35 +9,11 @@
 #include <fmt/format.h>
 
 namespace ks::drive {
-namespace {
 
 using namespace classic::game1;
 
-Main* findGame(const DisplayObjectContainer& parent) {
-    for (const auto& child : parent.children()) {
-        if (auto* game = dynamic_cast<Main*>(child.get()))
-            return game;
-        if (Main* game = child->asContainer() ? findGame(*child->asContainer()) : nullptr)
-            return game;
-    }
-    return nullptr;
-}
-
-/// The expansion's root as the shell shows it, or null.
-PreloaderKPS1BZ* findExpansion(const DisplayObjectContainer& parent) {
-    for (const auto& child : parent.children()) {
-        if (auto* root = dynamic_cast<PreloaderKPS1BZ*>(child.get()))
-            return root;
-        if (PreloaderKPS1BZ* root = child->asContainer() ? findExpansion(*child->asContainer()) : nullptr)
-            return root;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void openGame1State(std::string_view key) {
-    Main* game = findGame(Stage::current());
+    Main* game = findBelow<Main>(Stage::current());
     if (game)
         game->changeState(std::string(key));
     if (!game || game->state().empty())
@@ -49,7 +26,7 @@ void openGame1LoadingScreen() {
     screen->progress(1);
     const auto root = make<PreloaderKPS1BZ>(context, screen);
     // Over the running expansion, where the shell shows it, or else on the bare stage.
-    const PreloaderKPS1BZ* shown = findExpansion(Stage::current());
+    const PreloaderKPS1BZ* shown = findBelow<PreloaderKPS1BZ>(Stage::current());
     if (!shown)
         return void(Stage::current().addChild(root));
     root->setScale(shown->scaleX());
