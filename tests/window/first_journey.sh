@@ -98,7 +98,7 @@ cutscene_is_up && fail "The intro never ended"
 saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro was not saved as seen"
 
 # The first castle: the king's three lines, then the tutorial of the trebuchet and its Continue button.
-sleep 6
+sleep 2
 for _ in $(seq 30); do
     tutorial_is_up && break
     sky
