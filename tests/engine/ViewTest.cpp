@@ -4,10 +4,12 @@
 #include "engine/display/EntityRenderer.h"
 #include "engine/managers/ViewManager.h"
 #include "engine/views/DisplayObjectView.h"
+#include "engine/views/Restack.h"
 #include "platform/core/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <random>
 
 namespace ks::engine {
 namespace {
@@ -113,6 +115,49 @@ TEST_F(ViewTest, HudContainersLieInTreeOrder) {
     view->rootHUD->visible = false;
     kernel->update();
     EXPECT_EQ(view->hudLayer->numChildren(), 0);
+}
+
+/// Six objects, of which the first four start in the layer, in order, and the other two in another container.
+struct Stacking {
+    Stacking() {
+        for (int i = 0; i < 6; ++i) {
+            objects.push_back(make<Sprite>());
+            objects.back()->setName(std::string(1, static_cast<char>('a' + i)));
+            (i < 4 ? layer : elsewhere)->addChild(objects.back());
+        }
+    }
+    std::string order() const {
+        std::string names;
+        for (const auto& child : layer->children())
+            names += child->name();
+        return names;
+    }
+
+    std::shared_ptr<Sprite> layer = make<Sprite>();
+    std::shared_ptr<Sprite> elsewhere = make<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> objects;
+};
+
+TEST(Restack, GivesTheOrderThatRaisingOneAfterAnotherGives) {
+    Runtime runtime;
+    std::vector<std::vector<int>> cases = {{}, {0}, {3, 2, 1, 0}, {1, 1, 0, 1}, {4, 2, 5, 2}, {0, 1, 2, 3}, {5, 0, 4}};
+    std::mt19937 random(7);
+    cases.emplace_back();
+    for (int i = 0; i < 40; ++i)
+        cases.back().push_back(static_cast<int>(random() % 6));
+
+    for (const auto& raises : cases) {
+        Stacking oneByOne;
+        Stacking gathered;
+        Restack restack;
+        for (const int raised : raises) {
+            oneByOne.layer->addChild(oneByOne.objects[raised]);
+            restack.raise(*gathered.layer, gathered.objects[raised]);
+        }
+        restack.apply();
+        EXPECT_EQ(gathered.order(), oneByOne.order()) << testing::PrintToString(raises);
+        EXPECT_EQ(gathered.elsewhere->numChildren(), oneByOne.elsewhere->numChildren());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/Kernel.h"
 #include "engine/managers/AssetManager.h"
 #include "engine/managers/ListOperations.h"
+#include "engine/views/View.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <fmt/format.h>
@@ -58,8 +59,12 @@ void ObjectListRenderer::removeDisplayObject(DisplayObjectPtr object) {
 void ObjectListRenderer::enterView(View& view) {
     if (DisplayObjectContainer* target = layerIn(view))
         for (const auto& object : _displayObjects)
-            target->addChild(object);
+            stackObject(view, *target, object);
     EntityRenderer::enterView(view);
+}
+
+void ObjectListRenderer::stackObject(View& view, DisplayObjectContainer& layer, const DisplayObjectPtr& object) {
+    view.stackOnTop(layer, object);
 }
 
 void ObjectListRenderer::exitView(View& view) {

@@ -48,6 +48,8 @@ protected:
 
     /// Where the objects lie in a view; null for a view of the wrong kind.
     virtual DisplayObjectContainer* layerIn(View& view) const = 0;
+    /// Puts one of the objects on top of its layer as the renderer enters a view, through the view.
+    virtual void stackObject(View& view, DisplayObjectContainer& layer, const DisplayObjectPtr& object);
     /// Null for an asset of the wrong kind.
     virtual DisplayObjectPtr createDisplayObject(Asset& asset) const = 0;
 

@@ -56,7 +56,7 @@ void ParticleEffectRenderer::enterView(View& view) {
     moveEmitters();
     if (Sprite* world = GpuView::worldLayerOf(view))
         for (const auto& system : particleSystems)
-            world->addChild(system);
+            view.stackOnTop(*world, system);
 }
 
 void ParticleEffectRenderer::exitView(View& view) {

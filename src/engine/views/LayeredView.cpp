@@ -53,12 +53,8 @@ void LayeredView::followCamera(DisplayObject& layer) const {
 }
 
 void LayeredView::renderersSorted() {
-    if (!cullOutOfBounds)
-        return;
-    kernel->renderManager->forEach([this](Renderer& renderer) {
-        if (passesCulling(renderer))
-            renderer.enterView(*this);
-    });
+    if (cullOutOfBounds)
+        restack();
 }
 
 void LayeredView::render() {

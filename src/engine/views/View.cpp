@@ -2,6 +2,7 @@
 
 #include "engine/Kernel.h"
 #include "engine/managers/RenderManager.h"
+#include "platform/core/ScopeExit.h"
 
 namespace ks::engine {
 
@@ -82,6 +83,24 @@ bool View::renderRenderer(Renderer& renderer) {
     if (shown)
         renderer.render(*this);
     return shown;
+}
+
+void View::stackOnTop(DisplayObjectContainer& layer, const std::shared_ptr<DisplayObject>& object) {
+    if (_restack)
+        _restack->raise(layer, object);
+    else
+        layer.addChild(object);
+}
+
+void View::restack() {
+    Restack raises;
+    _restack = &raises;
+    const ScopeExit closed([this] { _restack = nullptr; });
+    kernel->renderManager->forEach([this](Renderer& renderer) {
+        if (passesCulling(renderer))
+            renderer.enterView(*this);
+    });
+    raises.apply();
 }
 
 void View::renderHUD() {

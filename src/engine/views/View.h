@@ -2,6 +2,7 @@
 
 #include "engine/display/HUDRenderer.h"
 #include "engine/views/Camera.h"
+#include "engine/views/Restack.h"
 
 namespace ks::engine {
 
@@ -34,6 +35,10 @@ public:
     /// How many renderers the last render drew, not counting the HUD.
     int totalInView() const { return _totalInView; }
 
+    /// Puts an object on top of one of this view's layers, as `layer.addChild` does. Renderers stack their graphics
+    /// through this when they enter, so that a restack of the whole view can gather the raises and apply them at once.
+    void stackOnTop(DisplayObjectContainer& layer, const std::shared_ptr<DisplayObject>& object);
+
     double width() const { return _width; }
     double height() const { return _height; }
     // These resize the camera at once.
@@ -54,8 +59,12 @@ protected:
     virtual void renderHUD();
 
     bool passesCulling(const Renderer& renderer) const;
+    /// Has every renderer that passes culling enter again, in the render list's order.
+    void restack();
 
 private:
+    /// Open while the view restacks.
+    Restack* _restack = nullptr;
     double _width;
     double _height;
     int _totalInView = 0;

@@ -8,8 +8,6 @@
 #include "games/GameKernel.h"
 #include "games/dynamics/blocks/BlockPiston.h"
 #include "platform/core/Numbers.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
 #include "platform/sprites/Image.h"
 #include "shapes/Polygon.h"
 
@@ -19,22 +17,6 @@ namespace {
 
 /// In hundredths of the fuse.
 constexpr double FLASH_PERIOD = 40;
-
-std::shared_ptr<BitmapData> cutOut(const BitmapData& source, const shapes::Polygon& outline) {
-    constexpr double MARGIN = BlockRenderer::outlineThickness;
-    const Rectangle box = outline.getBounds();
-    auto picture =
-        std::make_shared<BitmapData>(toInt32(box.width + 2 * MARGIN), toInt32(box.height + 2 * MARGIN), true, 0);
-    picture->copyPixels(source, box, {MARGIN, MARGIN});
-
-    const auto stencil = make<Shape>();
-    stencil->graphics().beginFill(0);
-    stencil->graphics().drawPolygon(outline.verts);
-    stencil->graphics().endFill();
-    picture->draw(*stencil,
-                  {.matrix = Matrix::translation(MARGIN - box.x, MARGIN - box.y), .blendMode = BlendMode::Alpha});
-    return picture;
-}
 
 } // namespace
 
@@ -59,13 +41,13 @@ void BlockRenderer::activate() {
         texture = image->texture();
     if (!texture)
         debug::Debug::error("No texture specified for BlockRenderer.", _displayObjects.size(), entity.get());
-    if (!bitmapData && assetKey.empty())
+    if (!patch && assetKey.empty())
         debug::Debug::error("Failed to deserialize BlockRenderer. You must specify an assetKey for breakable blocks.",
                             entity.get());
 }
 
 void BlockRenderer::tearDown() {
-    bitmapData = nullptr;
+    patch = nullptr;
     texture = {};
     block = nullptr;
     _pistonHead = nullptr;
@@ -100,8 +82,10 @@ void BlockRenderer::transformDisplayObject(DisplayObject& object) {
 }
 
 Texture BlockRenderer::sourceOfPieces() const {
-    if (bitmapData || assetKey.empty())
-        return bitmapData;
+    if (patch)
+        return texture;
+    if (assetKey.empty())
+        return {};
     const engine::AssetPtr asset = kernel->assetManager->find(assetKey);
     if (dynamic_cast<engine::TextureAtlasAsset*>(asset.get()))
         return texture;
@@ -124,10 +108,10 @@ bool BlockRenderer::cropRendererFromPolygon(engine::EntityRenderer& parent, Poin
     if (!(box.width >= 1 && box.height >= 1))
         return false;
 
-    bitmapData = cutOut(*source.bitmap, polygon);
-    const auto image = make<Image>(Texture(bitmapData));
-    image->setPivot(polygon.getCenter() - box.topLeft() + Point{outlineThickness, outlineThickness});
-    addDisplayObject(image);
+    patch = make<Patch>(source.bitmap, polygon.verts, polygon.getCenter());
+    // The piece's own unturned box lies there, so that its pieces are cut from the same source.
+    texture = Texture(source.bitmap, box);
+    addDisplayObject(patch);
     return true;
 }
 

@@ -3,18 +3,16 @@
 #include "engine/display3d/DisplayObjectRenderer3D.h"
 #include "games/Presentation.h"
 #include "platform/display/Texture.h"
+#include "platform/sprites/Patch.h"
 
 namespace ks::games {
 
 class Block;
 
-/// Shows a block, a projectile, or a piece of one. A piece has no picture of its own: it cuts its patch out of the
-/// picture of what broke.
+/// Shows a block, a projectile, or a piece of one. A piece has no picture of its own: it shows its patch of the
+/// picture of what broke, drawn straight from that picture's bitmap.
 class BlockRenderer : public engine::DisplayObjectRenderer3D, public PieceRenderer {
 public:
-    /// The clear margin around a piece's picture.
-    static constexpr double outlineThickness = 4;
-
     /// Whether an explosive is lit up at that share of its fuse.
     static bool flashesAt(double fuseShare);
 
@@ -25,10 +23,10 @@ public:
                                  Point origin) override;
 
     /// The picture of a piece; null for a whole block.
-    std::shared_ptr<BitmapData> bitmapData;
+    std::shared_ptr<Patch> patch;
     /// The atlas, texture or bitmap that pieces are cut from.
     std::string assetKey;
-    /// That of the first picture of a block that can break.
+    /// That of the first picture of a block that can break. For a piece, the box of its patch on the source.
     Texture texture;
     engine::WeakRef<Block> block;
     /// Points the pictures along the flight.
@@ -40,7 +38,7 @@ protected:
     void transformDisplayObject(DisplayObject& object) override;
 
 private:
-    /// What pieces are cut from; the corner of its region is that of the block's picture.
+    /// What pieces are cut from; the corner of its region is that of the block's unturned box.
     Texture sourceOfPieces() const;
 
     /// The picture "head" of a piston, which slides out of the block.

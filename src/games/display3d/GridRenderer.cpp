@@ -52,7 +52,7 @@ void GridRenderer::tearDown() {
 
 void GridRenderer::enterView(engine::View& view) {
     if (Sprite* world = engine::GpuView::worldLayerOf(view); world && graphic)
-        world->addChild(graphic);
+        view.stackOnTop(*world, graphic);
     Renderer::enterView(view);
 }
 

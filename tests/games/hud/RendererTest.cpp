@@ -20,6 +20,7 @@
 #include "games/views3d/GameView3D.h"
 #include "platform/display/BitmapData.h"
 #include "platform/sprites/ImageClip.h"
+#include "platform/sprites/Patch.h"
 #include "platform/sprites/SpriteLayer.h"
 #include "shapes/Polygon.h"
 
@@ -61,10 +62,15 @@ private:
     std::shared_ptr<BitmapData> bitmap;
 };
 
-/// The colour that an image shows at a point of the world.
+/// The colour that the picture of a block, or of a piece, shows at a point of the world.
 std::uint32_t colourAt(const DisplayObject& object, Point world) {
+    const Point local = object.matrix().inverted().transform(world);
+    if (const auto* patch = dynamic_cast<const Patch*>(&object)) {
+        const Point pixel = local + patch->pivot();
+        return patch->covers(local) ? patch->source()->getPixel32(toInt32(pixel.x), toInt32(pixel.y)) : 0;
+    }
     const auto& image = dynamic_cast<const Image&>(object);
-    const Point pixel = image.matrix().inverted().transform(world) + image.pivot() + image.texture().region.topLeft();
+    const Point pixel = local + image.pivot() + image.texture().region.topLeft();
     return image.bitmapData()->getPixel32(toInt32(pixel.x), toInt32(pixel.y));
 }
 
@@ -87,7 +93,7 @@ TEST_F(Renderers, AThrowThatIsWatchedEndsExactlyAsOneThatIsNot) {
     EXPECT_TRUE(game->won());
     int pieces = 0;
     for (const auto& block : game->kernel()->entityManager->findAll<Block>())
-        pieces += block->generation > 0 && block->rendererAs<BlockRenderer>()->bitmapData;
+        pieces += block->generation > 0 && block->rendererAs<BlockRenderer>()->patch;
     EXPECT_GT(pieces, 0);
 }
 
@@ -100,7 +106,8 @@ TEST_F(Renderers, APieceCarriesItsOwnPatchOfATurnedBlock) {
     whole->setRotation(TURN);
     whole->renderer()->update(0, 0);
 
-    const auto cut = [&](std::vector<Point> corners) {
+    // Corners in the whole block's unturned frame; `origin` is the broken block's unturned corner.
+    const auto cut = [&](const Block& broken, std::vector<Point> corners, Point origin) {
         for (Point& corner : corners)
             corner = toWorld(corner);
         const shapes::Polygon outline(corners);
@@ -108,21 +115,38 @@ TEST_F(Renderers, APieceCarriesItsOwnPatchOfATurnedBlock) {
         piece->setTo(outline.getCenter().x, outline.getCenter().y);
         piece->setRotation(TURN);
         auto* renderer = piece->rendererAs<BlockRenderer>();
-        if (!renderer->cropRendererFromPolygon(*whole->renderer(), centre, outline, centre - Point{20, 60}))
+        if (!renderer->cropRendererFromPolygon(*broken.renderer(), {broken.x, broken.y}, outline, origin))
             return std::shared_ptr<Block>();
         renderer->update(0, 0);
         return piece;
     };
-    EXPECT_FALSE(cut({{0, 0}, {0.5, 0}, {0, 30}}));
+    const Point wholeCorner = centre - Point{20, 60};
+    EXPECT_FALSE(cut(*whole, {{0, 0}, {0.5, 0}, {0, 30}}, wholeCorner));
 
-    const auto piece = cut({{-20, -10}, {20.5, -10}, {-20, 10.2}});
+    const auto piece = cut(*whole, {{-20, -10}, {20.5, -10}, {-20, 10.2}}, wholeCorner);
     const auto* renderer = piece->rendererAs<BlockRenderer>();
-    EXPECT_EQ(renderer->bitmapData->rect(), Rectangle(0, 0, 48, 28));
+    // About the corners' mean, which is the piece's position.
+    const Point mean{-6.5, -9.8 / 3};
+    const Rectangle box = *renderer->patch->contentBounds();
+    constexpr double CLOSE = 1e-9;
+    EXPECT_NEAR(box.x, -20 - mean.x, CLOSE);
+    EXPECT_NEAR(box.y, -10 - mean.y, CLOSE);
+    EXPECT_NEAR(box.width, 40.5, CLOSE);
+    EXPECT_NEAR(box.height, 20.2, CLOSE);
     const DisplayObject& patch = *renderer->displayObject();
+    const DisplayObject& picture = *whole->rendererAs<BlockRenderer>()->displayObject();
     for (const Point inside : {Point{-15.5, -6.5}, {-4.5, -3.5}, {-16.5, 4.5}, {8.5, -7.5}})
-        EXPECT_EQ(colourAt(patch, toWorld(inside)),
-                  colourAt(*whole->rendererAs<BlockRenderer>()->displayObject(), toWorld(inside)));
+        EXPECT_EQ(colourAt(patch, toWorld(inside)), colourAt(picture, toWorld(inside))) << inside.x << ", " << inside.y;
     EXPECT_EQ(colourAt(patch, toWorld({10.5, 6.5})), 0u);
+
+    // A piece of the piece still shows the same patch of the block, not one beside it.
+    const Point pieceCorner = Point{piece->x, piece->y} + (Point{-20, -10} - mean);
+    const auto crumb = cut(*piece, {{-18, -9}, {-5, -9}, {-18, 2}}, pieceCorner);
+    ASSERT_TRUE(crumb);
+    const DisplayObject& crumbPatch = *crumb->rendererAs<BlockRenderer>()->displayObject();
+    for (const Point inside : {Point{-16.5, -7.5}, {-9.5, -8.5}, {-17.5, 0.5}, {-14.5, -4.5}})
+        EXPECT_EQ(colourAt(crumbPatch, toWorld(inside)), colourAt(picture, toWorld(inside)))
+            << inside.x << ", " << inside.y;
 }
 
 TEST(BlockRenderer, AFuseFlashesThreeTimesAndNeverBeforeItIsLit) {

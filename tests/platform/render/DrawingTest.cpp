@@ -6,6 +6,7 @@
 #include "platform/host/Host.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/sprites/ImageClip.h"
+#include "platform/sprites/Patch.h"
 #include "platform/sprites/QuadBatch.h"
 #include "platform/sprites/SpriteLayer.h"
 #include "platform/text/TextField.h"
@@ -339,6 +340,27 @@ TEST_F(Drawing, SpritesAndParticlesOfOneAtlasShareADrawCall) {
     const auto particles = stage.addChild(make<QuadBatch>(atlas.part({0, 0, 20, 20})));
     particles->quads = {{.position = {100, 100}, .scale = 2, .color = 0x800000}};
     expectPicture({{20, 20, BLUE}, {82, 82, 0x800000}, {78, 100, BLACK}});
+    EXPECT_EQ(drawCalls(), 1u);
+}
+
+TEST_F(Drawing, APatchShowsItsOutlineOfItsSourceAndSharesTheSourcesDrawCall) {
+    const Texture atlas = halves(40, 20);
+    const auto whole = stage.addChild(make<Image>(atlas.part({0, 0, 20, 20})));
+    whole->setPosition(150, 20);
+    // A triangle across both halves of the source, turned a quarter about its corner at (10, 0).
+    const std::vector<Point> outline{{10, 0}, {40, 0}, {10, 20}};
+    const auto patch = stage.addChild(make<Patch>(atlas.bitmap, outline, Point{10, 0}));
+    patch->setPosition(100, 100);
+    patch->setScale(2);
+    patch->setRotation(90);
+    // The red part lies at y 100 to 120 and the blue part below it, down to 160; the triangle narrows to the left.
+    expectPicture({{160, 30, RED},
+                   {90, 110, RED},
+                   {70, 105, RED},
+                   {95, 150, BLUE},
+                   {65, 150, BLACK},
+                   {90, 155, BLACK},
+                   {105, 110, BLACK}});
     EXPECT_EQ(drawCalls(), 1u);
 }
 

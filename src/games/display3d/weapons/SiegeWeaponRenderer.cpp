@@ -1,6 +1,7 @@
 #include "games/display3d/weapons/SiegeWeaponRenderer.h"
 
 #include "engine/events/EngineEvents.h"
+#include "engine/views/View.h"
 #include "games/dynamics/blocks/Block.h"
 #include "games/dynamics/weapons/SiegeWeapon.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -79,9 +80,11 @@ void SiegeWeaponRenderer::tuckProjectileIn(engine::View& view) {
     world->addChildAt(_projectile, world->getChildIndex(cover));
 }
 
-void SiegeWeaponRenderer::enterView(engine::View& view) {
-    AnimationRenderer3D::enterView(view);
-    tuckProjectileIn(view);
+void SiegeWeaponRenderer::stackObject(engine::View& view, DisplayObjectContainer& layer,
+                                      const engine::DisplayObjectPtr& object) {
+    if (_projectile && !_cover.empty() && object == getDisplayObjectByName(_cover))
+        view.stackOnTop(layer, _projectile);
+    AnimationRenderer3D::stackObject(view, layer, object);
 }
 
 void SiegeWeaponRenderer::exitView(engine::View& view) {

@@ -14,7 +14,6 @@ class SiegeWeapon;
 class SiegeWeaponRenderer : public engine::AnimationRenderer3D, public ProjectileCarrier {
 public:
     void activate() override;
-    void enterView(engine::View& view) override;
     void exitView(engine::View& view) override;
     void render(engine::View& view) override;
     void removeProjectile() override;
@@ -27,6 +26,9 @@ protected:
     explicit SiegeWeaponRenderer(std::string_view cover = {}) : _cover(cover) {}
 
     void tearDown() override;
+    /// The load goes just beneath its cover.
+    void stackObject(engine::View& view, DisplayObjectContainer& layer,
+                     const engine::DisplayObjectPtr& object) override;
     virtual void onWeaponState() {}
     /// Called whenever another picture, or none, has become the load.
     virtual void onProjectileChange() {}
