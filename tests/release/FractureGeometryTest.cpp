@@ -38,10 +38,17 @@ TEST(FractureGeometry, CellsAreTheSameWhateverWasCutBefore) {
     const std::vector<Point> ring{{50, 30}, {20, 10}, {80, 12}, {85, 50}, {15, 52}, {50, 5}, {50, 58}};
     const Rectangle bounds{0, 0, 100, 60};
     const auto first = voronoiCells(ring, bounds);
-    // A larger diagram in between leaves its own cells' corners behind in any memory that is kept.
-    const std::vector<Point> many{{1, 1}, {99, 59}, {3, 57}, {97, 2}, {50, 30}, {51, 31}, {25, 45}, {75, 15}};
-    voronoiCells(many, bounds);
-    EXPECT_EQ(voronoiCells(ring, bounds), first);
+    // A larger diagram before leaves more cells, and cells of other shapes, in the memory that is kept.
+    const std::vector<Point> many{{1, 1},   {99, 59}, {3, 57},  {97, 2},  {50, 30}, {51, 31},
+                                  {25, 45}, {75, 15}, {60, 40}, {10, 30}, {90, 30}, {50, 50}};
+    std::vector<Outline> reused;
+    voronoiCells(many, bounds, reused);
+    ASSERT_EQ(reused.size(), many.size());
+    voronoiCells(ring, bounds, reused);
+    EXPECT_EQ(reused, first);
+    // A repeated site has no cell, and leaves no gap in the list.
+    voronoiCells(std::vector<Point>{{50, 30}, {50, 30}, {20, 10}}, bounds, reused);
+    EXPECT_EQ(reused.size(), 2u);
 
     double area = 0;
     for (const Outline& cell : first)
