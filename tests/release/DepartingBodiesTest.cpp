@@ -65,9 +65,15 @@ TEST(DepartingBodies, ANeighbourForgetsThemAtOnceAndTheStackSettlesAgain) {
     EXPECT_TRUE(third->arbiters().empty());
     EXPECT_FALSE(names(top, third));
 
-    // Coming back makes a body new to its neighbours: what they recorded of it before is gone for good.
+    // Coming back makes a body new to its neighbours: what they recorded of it before is gone for good. More
+    // departures than there are bodies, with no step between them, as while an editor's world is paused.
+    for (int i = 0; i < 8; ++i) {
+        third->setSpace(&stack.space);
+        third->setSpace(nullptr);
+    }
     third->setSpace(&stack.space);
     EXPECT_FALSE(names(top, third));
+    EXPECT_TRUE(second.arbiters().empty());
     stack.run(3);
     EXPECT_FALSE(stack.space.hasAwakeBody());
     EXPECT_NEAR(second.position().y, -HEIGHT / 2, 1);

@@ -47,6 +47,10 @@ void Space::dismiss(Body& body) {
     std::replace(movedBodies.begin(), movedBodies.end(), &body, static_cast<Body*>(nullptr));
     departed.push_back(&body);
     ++departures;
+    // Without steps, as while an editor's world is paused, the list would only grow. Combing every body once for as
+    // many departures as there are bodies keeps each departure's share of the work the same.
+    if (departed.size() > bodyList.size())
+        forgetDeparted();
 }
 
 void Space::forgetDeparted() {
