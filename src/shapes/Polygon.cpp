@@ -29,23 +29,26 @@ Point clamped(Point p) {
     return {std::clamp(p.x, -LIMIT, LIMIT), std::clamp(p.y, -LIMIT, LIMIT)};
 }
 
-/// One pass of the Sutherland-Hodgman clip.
-std::vector<Point> clipByEdge(const std::vector<Point>& input, const Segment& edge, bool positiveWinding) {
+/// One pass of the Sutherland-Hodgman clip, into `output`, whose memory is reused.
+void clipByEdge(const std::vector<Point>& input, const Segment& edge, bool positiveWinding,
+                std::vector<Point>& output) {
     const auto inside = [&](Point p) { return positiveWinding ? edge.side(p) > 0 : edge.side(p) <= 0; };
-    std::vector<Point> output;
+    output.clear();
     output.reserve(input.size() + 1);
     Point start = clamped(input.back());
+    bool startInside = inside(start);
     for (const Point& vertex : input) {
         const Point end = clamped(vertex);
-        if (inside(start) != inside(end)) {
+        const bool endInside = inside(end);
+        if (startInside != endInside) {
             if (const auto crossing = edge.intersectionPoint(Segment(start, end), true))
                 output.push_back(*crossing);
         }
-        if (inside(end))
+        if (endInside)
             output.push_back(end);
         start = end;
+        startInside = endInside;
     }
-    return output;
 }
 
 } // namespace
@@ -133,24 +136,31 @@ void Polygon::rotate(double angle, Point centre) {
 }
 
 void Polygon::removeDuplicates(double tolerance) {
-    std::vector<Point> kept;
+    // The kept vertices gather at the front, in their order.
+    std::size_t kept = 0;
     for (const Point& v : verts) {
         const auto near = [&](Point p) { return std::abs(p.x - v.x) <= tolerance && std::abs(p.y - v.y) <= tolerance; };
-        if (std::none_of(kept.begin(), kept.end(), near))
-            kept.push_back(v);
+        if (std::none_of(verts.begin(), verts.begin() + static_cast<std::ptrdiff_t>(kept), near))
+            verts[kept++] = v;
     }
-    verts = std::move(kept);
+    verts.resize(kept);
 }
 
 std::optional<Polygon> Polygon::clipped(const Polygon& clip) const {
     if (!isValid() || !clip.isValid())
         return std::nullopt;
     const bool positive = getWinding() > 0;
+    // The clip's edges run the same way round as this polygon's, as `getEdges` would give them.
+    const bool reversed = positive != (clip.getWinding() > 0);
+    const std::size_t count = clip.verts.size();
+    const auto corner = [&](std::size_t i) { return clip.verts[reversed ? count - 1 - i % count : i % count]; };
     Polygon result = *this;
-    for (const Segment& edge : clip.getEdges(positive != (clip.getWinding() > 0))) {
+    std::vector<Point> spare;
+    for (std::size_t i = 0; i < count; ++i) {
         if (result.verts.empty())
             return std::nullopt;
-        result.verts = clipByEdge(result.verts, edge, positive);
+        clipByEdge(result.verts, Segment(corner(i), corner(i + 1)), positive, spare);
+        result.verts.swap(spare);
     }
     return result;
 }

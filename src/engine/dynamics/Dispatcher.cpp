@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace ks::engine {
 
 Dispatcher::Dispatcher() = default;
@@ -27,8 +29,9 @@ bool Dispatcher::removeListener(std::string_view name, const EventHandler& handl
 }
 
 bool Dispatcher::hasListeners(std::string_view name) const {
-    const auto channel = getOutputEvent(name);
-    return channel && channel->hasListeners();
+    // Asked for every contact of every block, so it shares no channel.
+    return std::any_of(_channels.begin(), _channels.end(),
+                       [&](const auto& channel) { return channel->type() == name && channel->hasListeners(); });
 }
 
 bool Dispatcher::fireOutputEvent(std::string_view name, Dispatcher* activator, const Bundle& params) {

@@ -52,6 +52,7 @@ void Body::enter(Space& space) {
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     home = &space;
     solid = space.admit(*this, definition);
+    departuresSeen = space.departures;
     wasAwake = true;
     shapesChanged();
 }
@@ -219,6 +220,20 @@ void Body::readState() {
              solid->GetAngularVelocity()};
 }
 
+const std::vector<Arbiter>& Body::arbiters() const {
+    if (home && departuresSeen != home->departures)
+        forgetDeparted();
+    return arbiterList;
+}
+
+void Body::forgetDeparted() const {
+    departuresSeen = home->departures;
+    const auto& gone = home->departed;
+    std::erase_if(arbiterList, [&](const Arbiter& arbiter) {
+        return std::find(gone.begin(), gone.end(), arbiter.other) != gone.end();
+    });
+}
+
 bool Body::contains(Point world) const {
     const Point local = worldToLocal(world);
     return std::any_of(shapeList.begin(), shapeList.end(), [&](const Shape& shape) { return shape.contains(local); });
@@ -253,7 +268,7 @@ bool Body::isSleeping() const {
 double Body::crushFactor() const {
     double magnitudes = 0;
     Point sum;
-    for (const Arbiter& arbiter : arbiterList) {
+    for (const Arbiter& arbiter : arbiters()) {
         magnitudes += std::sqrt(arbiter.pressure.dot(arbiter.pressure));
         sum = sum + arbiter.pressure;
     }

@@ -79,7 +79,7 @@ public:
 
     bool isSleeping() const;
     /// What touched the body in the last step that it was awake for. Static bodies list nothing.
-    const std::vector<Arbiter>& arbiters() const { return arbiterList; }
+    const std::vector<Arbiter>& arbiters() const;
     /// How hard the body is squeezed: the part of its contacts' pressure that cancels out, per unit of mass.
     double crushFactor() const;
 
@@ -103,6 +103,8 @@ private:
     void writeMass();
     void writePose();
     void readState();
+    /// Drops the arbiters with bodies that have left the space since this body last looked.
+    void forgetDeparted() const;
 
     Type type;
     bool mayRotate = true;
@@ -119,9 +121,12 @@ private:
     b2Body* solid = nullptr;
     /// Counts the bodies that have joined the space, and so orders them.
     size_t serial = 0;
-    std::vector<Arbiter> arbiterList;
+    /// Only read through `arbiters`, which first drops what names a body that has gone.
+    mutable std::vector<Arbiter> arbiterList;
     /// The step that `arbiterList` belongs to.
     size_t arbiterStep = 0;
+    /// The space's count of departures when `arbiterList` was last cleaned of them.
+    mutable size_t departuresSeen = 0;
     bool wasAwake = true;
     std::vector<Constraint*> constraints;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ks::games::physics {
 
@@ -34,28 +35,38 @@ Outline outlineOf(const Rectangle& rectangle) {
 
 Outline clippedByHalfPlane(const Outline& outline, Point onLine, Point outwards) {
     Outline kept;
+    clipByHalfPlane(outline, onLine, outwards, kept);
+    return kept;
+}
+
+void clipByHalfPlane(const Outline& outline, Point onLine, Point outwards, Outline& kept) {
+    kept.clear();
     kept.reserve(outline.size() + 1);
+    if (outline.empty())
+        return;
+    // Each corner's height is worked out once, as the end of one edge and the start of the next.
+    double toHeight = (outline[0] - onLine).dot(outwards);
     for (size_t i = 0; i < outline.size(); ++i) {
         const Point from = outline[i];
         const Point to = outline[(i + 1) % outline.size()];
-        const double fromHeight = (from - onLine).dot(outwards);
-        const double toHeight = (to - onLine).dot(outwards);
+        const double fromHeight = std::exchange(toHeight, (to - onLine).dot(outwards));
         if (fromHeight <= 0)
             kept.push_back(from);
         if (fromHeight * toHeight < 0)
             kept.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
     }
-    return kept;
 }
 
 Outline clippedByOutline(Outline outline, const Outline& window, double margin) {
+    Outline spare;
     for (size_t i = 0; i < window.size(); ++i) {
         const Point edge = window[(i + 1) % window.size()] - window[i];
         const double length = std::sqrt(edge.dot(edge));
         if (length == 0)
             continue;
         const Point outwards{edge.y / length, -edge.x / length};
-        outline = clippedByHalfPlane(outline, window[i] - outwards * margin, outwards);
+        clipByHalfPlane(outline, window[i] - outwards * margin, outwards, spare);
+        outline.swap(spare);
     }
     return outline;
 }

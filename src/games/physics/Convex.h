@@ -18,6 +18,8 @@ Outline outlineOf(const Rectangle& rectangle);
 
 /// The part of the outline behind the line through `onLine` whose normal is `outwards`.
 Outline clippedByHalfPlane(const Outline& outline, Point onLine, Point outwards);
+/// The same into `kept`, whose memory is reused: no allocation once it has grown.
+void clipByHalfPlane(const Outline& outline, Point onLine, Point outwards, Outline& kept);
 
 /// The part of the outline that lies at least `margin` inside `window`.
 Outline clippedByOutline(Outline outline, const Outline& window, double margin = 0);

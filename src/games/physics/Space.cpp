@@ -45,11 +45,25 @@ void Space::dismiss(Body& body) {
     solver->DestroyBody(body.solid);
     std::erase(bodyList, &body);
     std::replace(movedBodies.begin(), movedBodies.end(), &body, static_cast<Body*>(nullptr));
-    for (Body* other : bodyList)
-        std::erase_if(other->arbiterList, [&](const Arbiter& arbiter) { return arbiter.other == &body; });
+    departed.push_back(&body);
+    ++departures;
+    // Without steps, as while an editor's world is paused, the list would only grow. Combing every body once for as
+    // many departures as there are bodies keeps each departure's share of the work the same.
+    if (departed.size() > bodyList.size())
+        forgetDeparted();
+}
+
+void Space::forgetDeparted() {
+    if (departed.empty())
+        return;
+    for (const Body* body : bodyList)
+        body->arbiters();
+    departed.clear();
 }
 
 void Space::step(double seconds, int velocityIterations, int positionIterations) {
+    // The solver's callbacks read and write the arbiter lists directly.
+    forgetDeparted();
     applyForces(seconds);
     recorder->beginStep();
     solver->Step(toFloat(seconds), velocityIterations * PASSES_PER_VELOCITY_ITERATION, positionIterations);

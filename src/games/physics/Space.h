@@ -43,6 +43,7 @@ private:
 
     b2Body* admit(Body& body, const b2BodyDef& definition);
     void dismiss(Body& body);
+    void forgetDeparted();
     void applyForces(double seconds);
     void readBodies();
     void findOverlaps(Body& sensor) const;
@@ -55,6 +56,10 @@ private:
     std::vector<Body*> bodyList;
     /// A body that has left since the step is null here.
     std::vector<Body*> movedBodies;
+    /// The bodies that have left since the last step. Another body's arbiters may still name them until it next
+    /// looks at its arbiters, which is cheaper than combing every body's at each departure.
+    std::vector<const Body*> departed;
+    size_t departures = 0;
     size_t nextSerial = 0;
     double solverTime = 0;
     Body worldBody{Body::Type::STATIC};

@@ -196,6 +196,9 @@ private:
     void burnFuse(Millis step);
 
     static const BlockMaterial NO_MATERIAL;
+    /// Scratch lists of every fracture, whose memory is kept from one to the next.
+    static std::vector<Point> fracturePoints;
+    static std::vector<physics::Outline> fracturePolys;
 
     /// Valid until the block is destroyed, which is before its kernel is.
     GameKernel* gk = nullptr;

@@ -60,10 +60,15 @@ void Block::handleBreakApart(Point contactPoint, double strength, bool playEffec
     kill();
 }
 
+std::vector<Point> Block::fracturePoints;
+std::vector<physics::Outline> Block::fracturePolys;
+
 void Block::fracture(Point contactPoint, double strength) {
     const Rectangle bounds = body.bounds();
-    const auto cells = calcFracturePolys(bounds, generateFracturePoints(bounds, contactPoint, strength, gk->rand));
-    for (const shapes::Polygon& polygon : cutIntoPieces(body, cells, material().minParticleSize))
+    generateFracturePoints(bounds, contactPoint, strength, gk->rand, fracturePoints);
+    calcFracturePolys(bounds, fracturePoints, fracturePolys);
+    // The pieces are a list of their own: making one may break another block, which needs the scratch lists.
+    for (const shapes::Polygon& polygon : cutIntoPieces(body, fracturePolys, material().minParticleSize))
         createBlockFromPolygon(polygon);
 }
 

@@ -35,12 +35,19 @@ Polygon worldOutline(const physics::Body& body, const physics::Shape& shape) {
 
 std::vector<Point> generateFracturePoints(const Rectangle& bounds, Point contactPoint, double strength,
                                           math::Random& random) {
+    std::vector<Point> sites;
+    generateFracturePoints(bounds, contactPoint, strength, random, sites);
+    return sites;
+}
+
+void generateFracturePoints(const Rectangle& bounds, Point contactPoint, double strength, math::Random& random,
+                            std::vector<Point>& sites) {
     constexpr double SECTOR = MathEx::PI2 / SITES_PER_RING;
     const double size = bounds.width + bounds.height;
     const double spacing = MathEx::interpose(1 - strength, CLOSEST_RING_SPACING * size, WIDEST_RING_SPACING * size);
     const int rings = toInt32(size / spacing);
 
-    std::vector<Point> sites{contactPoint};
+    sites.assign(1, contactPoint);
     double radius = FIRST_RING_RADIUS * size;
     for (int ring = 0; ring < rings; ++ring) {
         for (int k = 0; k < SITES_PER_RING; ++k) {
@@ -52,21 +59,20 @@ std::vector<Point> generateFracturePoints(const Rectangle& bounds, Point contact
             break;
         radius += spacing * (ring + 1);
     }
-    return sites;
 }
 
-std::vector<Polygon> calcFracturePolys(const Rectangle& bounds, const std::vector<Point>& sites) {
-    std::vector<Polygon> cells;
-    for (physics::Outline& cell : physics::voronoiCells(sites, bounds))
-        cells.emplace_back(std::move(cell));
-    return cells;
+void calcFracturePolys(const Rectangle& bounds, const std::vector<Point>& sites, std::vector<physics::Outline>& cells) {
+    physics::voronoiCells(sites, bounds, cells);
 }
 
-std::vector<Polygon> cutIntoPieces(const physics::Body& body, const std::vector<Polygon>& cells, double smallestArea) {
+std::vector<Polygon> cutIntoPieces(const physics::Body& body, const std::vector<physics::Outline>& cells,
+                                   double smallestArea) {
     std::vector<Polygon> pieces;
+    Polygon cell;
     for (const physics::Shape& shape : body.shapes()) {
         const Polygon outline = worldOutline(body, shape);
-        for (const Polygon& cell : cells) {
+        for (const physics::Outline& corners : cells) {
+            cell.verts.assign(corners.begin(), corners.end());
             auto piece = cell.getArea() > smallestArea ? cell.clipped(outline) : std::nullopt;
             if (!piece)
                 continue;
