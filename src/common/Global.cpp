@@ -108,6 +108,7 @@ void Global::saveSettings() {
         container->putBundle(SETTINGS, engine::makeBundle(settings()));
         localStorage()->sync();
     }
+    settingsSaved().emit();
 }
 
 void Global::reset() {

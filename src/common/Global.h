@@ -4,6 +4,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Signal.h"
 #include "utils/StringCryptor.h"
 
 #include <memory>
@@ -138,6 +139,8 @@ public:
     static void save(bool showIndicator = true);
     static bool saving();
     static void saveSettings();
+    /// Told after every `saveSettings`, so that whatever shows a setting can show the one kept.
+    static Signal<>& settingsSaved() { return state().settingsSaved; }
 
     /// Each starts from a new game state. A slot that does not exist yet is made and saved.
     static void openSlot(std::shared_ptr<engine::LocalStorageDevice> device, int slot);
@@ -200,6 +203,7 @@ private:
 
         int frameRate = 0;
         Callback<> onResize;
+        Signal<> settingsSaved;
         double levelVizorFactor = 1;
         double levelImpulseFactor = 1;
         std::string cutsceneToPlay;

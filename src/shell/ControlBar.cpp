@@ -39,6 +39,8 @@ void ControlBar::setUp() {
     onClick("BTN_Q", {this, &ControlBar::chooseQuality});
     onClick("EXITGAME.resume", {this, [this] { exitDialog->removeFromParent(); }});
     onClick("EXITGAME.exit", &quit);
+    // The settings dialog can mute the sound too.
+    Global::settingsSaved().add({this, &ControlBar::showMute});
 
     exitDialog = clip("EXITGAME");
     exitDialog->removeFromParent();

@@ -110,6 +110,35 @@ TEST_F(StartUp, TheBackgroundIsSilentAndComingBackHonoursTheMuteButton) {
     EXPECT_GT(Mixer::current().volume(), 0);
 }
 
+TEST_F(StartUp, TheMuteButtonShowsWhatTheSettingsDialogSaved) {
+    open("menu");
+    for (const char* face : {"OFF", "ON"}) {
+        click("settings_mc");
+        click("mute");
+        click("SaveBtn");
+        wait(500);
+        EXPECT_EQ(faceOf("BTN_MUTE"), face);
+        EXPECT_EQ(common::Global::settings().disableSound(), face == std::string_view("OFF"));
+    }
+    click("settings_mc");
+    click("mute");
+    click("CancelBtn");
+    wait(500);
+    EXPECT_EQ(faceOf("BTN_MUTE"), "ON") << "a cancelled change is no change";
+}
+
+TEST_F(StartUp, TheControlBarsStripEndsJustBelowItsLastButton) {
+    for (const DeviceProfile& device : {DeviceProfile::desktop(), DeviceProfile::androidPhone()}) {
+        restart(device);
+        open("menu");
+        wait(1000);
+        const char* last = device.hasCursor ? "BTN_FS" : "BTN_Q";
+        const double below = find("BG")->getBounds(nullptr).bottom() - find(last)->getBounds(nullptr).bottom();
+        EXPECT_GT(below, 0) << last;
+        EXPECT_LT(below, 10) << last << ": no empty place under the last button";
+    }
+}
+
 TEST_F(StartUp, BackAtTheTitleAsksOnceAndThenQuits) {
     open("menu");
     key("Back");

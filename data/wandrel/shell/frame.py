@@ -74,11 +74,19 @@ with clip("EXITGAME") as dialog:
     dialog.button("resume", button_looks(140, 42, "Resume"), 350, 330)
     dialog.button("exit", button_looks(140, 42, "Exit", RED), 514, 330)
 
+STEP = 30
+
+# The strip behind the buttons: four of them on a desktop, three on a phone, which has no window to size.
+with clip("globalsettings_back") as back:
+    for frame, count in enumerate((4, 3), 1):
+        back.add(slab(0, -10, 42, 14 + STEP * count, r=7, **TIMBER), frames=(frame, frame), box=(32, 6 + STEP * count))
+    back.stop(1)
+
 with clip("GLOBALCONTROL") as bar:
     bar.label("PC", 1).label("MOBILE", 2).stop(1)
-    x, step = WIDTH - 16, 30
-    with bar.clip("BG", WIDTH - 32) as back:
-        back.states([slab(0, -10, 42, 14 + step * count, r=7, **TIMBER) for count in (4, 3)], box=(32, 6 + step * 4))
+    x, step = WIDTH - 16, STEP
+    bar.add("globalsettings_back", "BG", WIDTH - 32, frames=(1, 1))
+    bar.add("globalsettings_back", "BG", WIDTH - 32, frames=(2, 2), start=2)
     bar.add("globalsettings_exit", "BTN_EXIT", x, 16)
     bar.add("globalsettings_mute", "BTN_MUTE", x, 16 + step)
     bar.add("globalsettings_quality", "BTN_Q", x, 16 + 2 * step)

@@ -1,6 +1,9 @@
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
 #include "engine/common/PackedBundle.h"
+#include "games/Game.h"
+#include "games/dynamics/Player.h"
+#include "games/dynamics/weapons/SiegeWeapon.h"
 #include "journeys/support/Besieger.h"
 #include "platform/host/Host.h"
 #include "platform/store/Store.h"
@@ -73,6 +76,42 @@ TEST_F(Opening, BackLeadsOutStepByStepAndKeepsAWin) {
     restart();
     open("map");
     EXPECT_TRUE(Global::levels().getLevel("grassland_0")->completed());
+}
+
+TEST_F(Opening, TheControlBarChangesNothingInTheLevelBeneathIt) {
+    using games::Player;
+    open("level grassland_0");
+    std::shared_ptr<games::Game> game;
+    ASSERT_TRUE(waitUntil([&] {
+        game = std::dynamic_pointer_cast<games::Game>(runningShell().children().back());
+        return game && game->isInitialized();
+    }));
+    // The king's lines, the first click and the trebuchet's lesson, until the stone waits in the sling.
+    const auto readyToThrow = [&] {
+        const bool lesson = find("continue_btn") != nullptr;
+        if (game->player()->curState() == Player::AIMING && !game->isPanning() && !lesson &&
+            !common::Global::showingDialog())
+            return true;
+        if (lesson)
+            click("continue_btn");
+        else if (common::Global::showingDialog() ||
+                 (game->player()->curState() == Player::VIEWING && !game->isPanning()))
+            click(Point{600, 150});
+        wait(300);
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(readyToThrow));
+    wait(2000); // the lesson follows the weapon by a moment
+    ASSERT_TRUE(waitUntil(readyToThrow));
+
+    for (const char* button : {"BTN_MUTE", "BTN_Q", "BTN_FS", "BTN_MUTE"}) {
+        click(button);
+        wait(500);
+        EXPECT_EQ(game->player()->curState(), Player::AIMING) << button;
+        EXPECT_EQ(game->siegeWeapon()->curState(), games::SiegeWeapon::LOADED) << button << " set off the swing";
+    }
+    click(Point{600, 150});
+    EXPECT_EQ(game->siegeWeapon()->curState(), games::SiegeWeapon::LAUNCHING) << "the sky still sets it off";
 }
 
 TEST_F(Opening, ClosingTheWindowOnTheWinPanelKeepsTheWin) {
