@@ -18,7 +18,7 @@ void ClassicSoundEngine::stopAll() {
 }
 
 void ClassicSoundEngine::release() {
-    for (const auto& [name, record] : records) {
+    for (const auto& [name, record] : scs) {
         if (record.channel)
             record.channel->stop();
     }
@@ -28,10 +28,10 @@ void ClassicSoundEngine::release() {
 ClassicSoundEngine::Record* ClassicSoundEngine::findOrAddRecord(std::string_view name) {
     if (isOff)
         return nullptr;
-    if (const auto known = records.find(name); known != records.end())
+    if (const auto known = scs.find(name); known != scs.end())
         return &known->second;
     auto sound = findSound(name, library.get());
-    return sound ? &records.emplace(name, Record{std::move(sound), ticks}).first->second : nullptr;
+    return sound ? &scs.emplace(name, Record{std::move(sound), ticks}).first->second : nullptr;
 }
 
 std::shared_ptr<SoundChannel> ClassicSoundEngine::start(std::string_view name, double volume, bool looping) {
@@ -48,8 +48,8 @@ std::shared_ptr<SoundChannel> ClassicSoundEngine::start(Record& record, double v
 }
 
 std::shared_ptr<SoundChannel> ClassicSoundEngine::heldChannel(std::string_view name) const {
-    const auto known = records.find(name);
-    return isOff || known == records.end() ? nullptr : known->second.channel;
+    const auto known = scs.find(name);
+    return isOff || known == scs.end() ? nullptr : known->second.channel;
 }
 
 void ClassicSoundEngine::setMuted(bool muted) {
@@ -58,7 +58,7 @@ void ClassicSoundEngine::setMuted(bool muted) {
 }
 
 bool ClassicSoundEngine::owns(const Sound& sound) const {
-    if (const auto known = records.find(sound.name()); known != records.end() && known->second.sound.get() == &sound)
+    if (const auto known = scs.find(sound.name()); known != scs.end() && known->second.sound.get() == &sound)
         return true;
     return library && library->hasSound(sound.name()) && library->sound(sound.name()).get() == &sound;
 }

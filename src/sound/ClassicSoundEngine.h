@@ -50,7 +50,8 @@ protected:
 
     std::shared_ptr<SoundChannel> start(Record& record, double volume, bool looping) const;
 
-    Records records;
+    /// A record for every name started so far; never emptied.
+    Records scs;
 
 private:
     void setMuted(bool muted);

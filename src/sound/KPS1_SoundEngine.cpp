@@ -25,7 +25,7 @@ void KPS1_SoundEngine::fadeTo(std::string_view name, Seconds time, double from, 
 }
 
 void KPS1_SoundEngine::fadeOutAll(Seconds time, Seconds delay) {
-    for (const auto& [name, record] : records)
+    for (const auto& [name, record] : scs)
         fade(heldChannel(name), time, 0, delay);
 }
 

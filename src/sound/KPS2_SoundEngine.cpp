@@ -34,7 +34,7 @@ void KPS2_SoundEngine::fadeOut(std::string_view name, Seconds time, Seconds dela
 }
 
 void KPS2_SoundEngine::fadeOutAll(Seconds time, Seconds delay, bool stopAtEnd) {
-    for (const auto& [name, record] : records)
+    for (const auto& [name, record] : scs)
         fadeOut(name, time, delay, stopAtEnd);
 }
 
@@ -63,7 +63,7 @@ void KPS2_SoundEngine::addFade(std::string_view name, Fade fade) {
 
 void KPS2_SoundEngine::stepFades() {
     for (auto entry = tweening.begin(); entry != tweening.end();)
-        entry = step(entry->second, records.at(entry->first)) ? std::next(entry) : tweening.erase(entry);
+        entry = step(entry->second, scs.at(entry->first)) ? std::next(entry) : tweening.erase(entry);
     if (tweening.empty())
         Runtime::current().clearTimer(tweenTimer);
 }

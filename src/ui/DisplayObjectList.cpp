@@ -119,7 +119,7 @@ void DisplayObjectList::draw() {
     // An icon may take its real size on first reaching the stage, which moves the others and brings new ones into view.
     for (int round = 0; round == 0 || (!_arranged && round <= numItems()); ++round) {
         if (!std::exchange(_arranged, true))
-            alignment == Alignment::GRID ? arrangeGrid() : arrangeShelf();
+            arrangeDisplayObjects();
         _scrollBar->setRange(0, std::max(0.0, _contentHeight - height()));
         displayDisplayObjects();
     }
@@ -131,6 +131,10 @@ void DisplayObjectList::draw() {
     _scrollBar->setPageSize(height());
     _scrollBar->setLineSize(lineHeight());
     _scrollBar->setVisible(scrolls);
+}
+
+void DisplayObjectList::arrangeDisplayObjects() {
+    alignment == Alignment::GRID ? arrangeGrid() : arrangeShelf();
 }
 
 void DisplayObjectList::arrangeGrid() {

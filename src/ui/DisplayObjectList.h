@@ -61,6 +61,8 @@ protected:
 
 private:
     int indexOf(const DisplayObject* item) const;
+    /// Places every item by `alignment` and measures the content.
+    void arrangeDisplayObjects();
     void arrangeGrid();
     void arrangeShelf();
     void displayDisplayObjects();

@@ -1,12 +1,15 @@
 #include "engine/environment/CloudStorageDevice.h"
 #include "engine/environment/CloudStorageDevice2.h"
 #include "engine/environment/StoredRoot.h"
+#include "platform/core/Error.h"
 #include "platform/store/Store.h"
 #include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ks::test {
 namespace {
@@ -52,6 +55,32 @@ TEST_F(Devices, OperationsOutOfTurnGiveTheirCodes) {
         EXPECT_EQ(device->openContainer("a")->getInt("n"), 7);
         EXPECT_FALSE(device->openContainer("b"));
         EXPECT_TRUE(device->createContainer("a")->isEmpty());
+    }
+}
+
+TEST_F(Devices, AnUnloadedDeviceNamesTheContainerOperationThatItRefuses) {
+    const struct {
+        std::function<void(StorageDevice&)> operation;
+        std::string message;
+    } cases[] = {
+        {[](StorageDevice& device) { device.createContainer("a"); },
+         "Failed to create container. Storage device not loaded."},
+        {[](StorageDevice& device) { device.openContainer("a"); },
+         "Failed to open container. Storage device not loaded."},
+        {[](StorageDevice& device) { device.deleteContainer("a"); },
+         "Failed to delete container. Storage device not loaded."},
+    };
+    for (const auto& device : {make<StorageDevice>("dev"), std::shared_ptr<StorageDevice>(local)}) {
+        for (const auto& [operation, message] : cases) {
+            try {
+                operation(*device);
+                ADD_FAILURE() << "no error for: " << message;
+            } catch (const Error& error) {
+                EXPECT_EQ(error.what(), message);
+            }
+        }
+        EXPECT_FALSE(device->containerExists("a"));
+        EXPECT_TRUE(device->getContainerNames().empty());
     }
 }
 

@@ -112,6 +112,12 @@ TEST_F(Commands, AnOwnerDeclaresParametersWhichTheOptionsAmend) {
                          {.params = {{.description = "Any."}}, .outputReturnValue = true, .parent = &calculator});
     EXPECT_EQ(answerTo("twice 21"), "OUTPUT => 42\n");
     EXPECT_TRUE(answerTo("twice -h").ends_with("  TWICE Number\n    Number - Any.\n\n"));
+
+    console().clear(true);
+    console().addCommand("Thrice", calculator.findMethod("twice")->function, {.parent = &calculator});
+    EXPECT_EQ(console().getHistory(), "ERROR => Parameters for the 'thrice' command cannot be found.\n"
+                                      "Please make sure the method passed is PUBLIC to the 'parent' paramter.\n");
+    EXPECT_TRUE(console().hasCommand("thrice")) << "it is added all the same";
 }
 
 TEST_F(Commands, ScriptsRunLineByLineAndALoadCannotNest) {

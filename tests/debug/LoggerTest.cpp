@@ -1,5 +1,6 @@
 #include "ConsoleFixture.h"
 #include "debug/PageConsole.h"
+#include "debug/classic/ClassicDebug.h"
 #include "platform/core/Error.h"
 
 namespace ks::test {
@@ -82,6 +83,33 @@ TEST_F(Logger, APageThatRefusesIsNotAskedAgain) {
     Debug::out("two");
     EXPECT_EQ(page->calls, 1);
     EXPECT_NE(take().find("script console is unavailable"), std::string::npos);
+}
+
+TEST_F(Logger, TheOlderEditionPutsEachLevelsNameOnALineOfItsOwn) {
+    struct Page : debug::PageConsole {
+        std::vector<std::string> lines;
+        bool log(std::string_view line) override {
+            lines.emplace_back(line);
+            return true;
+        }
+    };
+    const auto page = std::make_shared<Page>();
+    runtime.provide<debug::PageConsole>(page);
+    debug::ClassicDebug logger;
+    logger.out("before any sink");
+    logger.outputToJavacriptConsole();
+    logger.out("a", 1);
+    logger.debug("d");
+    logger.info("i");
+    logger.warn("w");
+    logger.error("e");
+    logger.fatal("f");
+    logger.outEx("state", "s", 2);
+    logger.turnOffAllOutput();
+    logger.out("after");
+    EXPECT_EQ(page->lines, (std::vector<std::string>{"[ Debug ] -> Output will now be shown here.", "a 1",
+                                                     "DEBUG:\n\td", "INFO:\n\ti", "WARNING:\n\tw", "ERROR:\n\te",
+                                                     "FATAL ERROR:\n\tf", "STATE:\n\ts 2"}));
 }
 
 } // namespace ks::test

@@ -4,6 +4,7 @@
 #include "engine/assets/BitmapDataAsset.h"
 #include "engine/assets/DisplayObject3DAsset.h"
 #include "engine/assets/TextureAsset.h"
+#include "platform/sprites/ImageClip.h"
 
 #include <pugixml.hpp>
 
@@ -59,6 +60,18 @@ TEST_F(AssetTest, AFaultyRecipeIsReportedAndMakesNothing) {
         assets.add(asset);
         EXPECT_FALSE(asset->create());
         expectLogged(report);
+    }
+}
+
+TEST_F(AssetTest, ListedRegionsComeBeforeTheSingleOneAtEveryCall) {
+    const auto blink = assets.findAs<DisplayObject3DAsset>("blink");
+    for (int call = 1; call <= 2; ++call) {
+        const auto clip = std::dynamic_pointer_cast<ImageClip>(blink->create());
+        ASSERT_TRUE(clip) << call;
+        ASSERT_EQ(clip->numFrames(), 2) << call;
+        EXPECT_EQ(clip->texture().width(), 20) << "the listed EngineCrate first, call " << call;
+        clip->setCurrentFrame(1);
+        EXPECT_EQ(clip->texture().width(), 25) << "then EngineOdd, call " << call;
     }
 }
 

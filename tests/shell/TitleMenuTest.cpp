@@ -72,6 +72,24 @@ TEST_F(TitleMenu, ANewSlotIsSavedAtOnceAndDeletedOnlyAfterAYes) {
     EXPECT_EQ(countOf("NEW GAME"), 3);
 }
 
+TEST_F(TitleMenu, TheLogTellsAMadeLocalSlotFromAnOpenedOne) {
+    std::string heard;
+    const auto chooseSecondSlot = [&heard] {
+        debug::Debug::setOutputCallback(unowned([&heard](const std::string& message) {
+            if (message.find("local save slot") != std::string::npos)
+                heard += message + "|";
+        }));
+        openSlots();
+        click("local.slot_1.btn");
+        debug::Debug::setOutputCallback({});
+    };
+    chooseSecondSlot();
+    restart();
+    open("menu");
+    chooseSecondSlot();
+    EXPECT_EQ(heard, "DEBUG: Created local save slot 'slot_1'. |DEBUG: Opened local save slot 'slot_1'. |");
+}
+
 TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceWaitAndTakeNoClick) {
     restart();
     FaultyDisk::install().unreadable = true;

@@ -66,7 +66,11 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Keepsmash$' | 
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1296 864
 
 # A first launch: after the publisher's intro, the title menu.
-sleep 8
+for _ in $(seq 60); do
+    grep -qF '"playCount":1' "$shell_store" 2>/dev/null && break
+    sleep 1
+done
+sleep 6
 grep -qF '"playCount":1' "$shell_store" || fail "The first launch was not counted: $(cat "$shell_store")"
 grep -qF '"QUALITY":"HIGH"' "$shell_store" || fail "The first launch chose no quality: $(cat "$shell_store")"
 

@@ -40,7 +40,7 @@ void TextureAtlas::playAnimation(std::string_view name, int index, bool seekOnly
     Sequence& sequence = found->second;
     if (checked && (index < 0 || index >= std::ssize(sequence.labels)))
         throw RangeError(fmt::format("Index {} out of range {}.", index, sequence.labels.size()));
-    sequence.index = index;
+    sequence.frameIndex = index;
 }
 
 void TextureAtlas::update(Millis dt) {
@@ -61,7 +61,7 @@ void TextureAtlas::stepSequence() {
         return;
     Sequence& sequence = _sequences.at(*_sequence);
     const int count = static_cast<int>(sequence.labels.size());
-    sequence.index = (sequence.index + (reversed ? count - 1 : 1)) % count;
+    sequence.frameIndex = (sequence.frameIndex + (reversed ? count - 1 : 1)) % count;
 }
 
 std::optional<std::string> TextureAtlas::currentFrame() const {

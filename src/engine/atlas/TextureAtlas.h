@@ -51,7 +51,7 @@ public:
 private:
     struct Sequence {
         std::vector<std::string> labels;
-        int index = 0;
+        int frameIndex = 0;
     };
 
     void stepSequence();

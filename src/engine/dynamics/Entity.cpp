@@ -106,10 +106,10 @@ const std::string& Entity::classname() const {
 void Entity::setTargetname(std::string_view name) {
     const bool indexed = kernel && isIndexable && _isActive;
     if (indexed)
-        kernel->entityManager->deindex(shared(this));
+        kernel->entityManager->deindexByHashTable(shared(this));
     _targetname = name;
     if (indexed)
-        kernel->entityManager->index(shared(this));
+        kernel->entityManager->indexByHashTable(shared(this));
 }
 
 void Entity::setOwner(Entity* entity) {

@@ -100,7 +100,7 @@ EntityPtr EntityManager::initialize(EntityPtr entity, std::string_view targetnam
 EntityPtr EntityManager::addAt(EntityPtr entity, int index) {
     requireIndex(index, total());
     moveTo(_entities, entity, index);
-    this->index(entity);
+    indexByHashTable(entity);
     if (!entity->isActive())
         entity->activate();
     invalidateSort();
@@ -111,7 +111,7 @@ EntityPtr EntityManager::addAt(EntityPtr entity, int index) {
 void EntityManager::addList(std::vector<EntityPtr> list) {
     for (const auto& entity : list) {
         moveTo(_entities, entity, total());
-        index(entity);
+        indexByHashTable(entity);
     }
     for (const auto& entity : list)
         if (!entity->isActive())
@@ -160,7 +160,7 @@ void EntityManager::removeAll(bool destroy) {
 
 /// By identity, because a deactivation may have removed other entities.
 void EntityManager::takeOut(const EntityPtr& entity, bool destroy) {
-    deindex(entity);
+    deindexByHashTable(entity);
     std::erase(_entities, entity);
     ++_removals;
     if (destroy)
@@ -220,7 +220,7 @@ void EntityManager::forEachTargetname(std::string_view targetname, const Visitor
     visitCopy(_targetnameMap.entities(targetname), visit);
 }
 
-void EntityManager::index(const EntityPtr& entity) {
+void EntityManager::indexByHashTable(const EntityPtr& entity) {
     if (!entity->isIndexable)
         return;
     if (!entity->targetname().empty())
@@ -229,7 +229,7 @@ void EntityManager::index(const EntityPtr& entity) {
         _classnameMap.add(classname, entity);
 }
 
-void EntityManager::deindex(const EntityPtr& entity) {
+void EntityManager::deindexByHashTable(const EntityPtr& entity) {
     if (!entity->isIndexable)
         return;
     _targetnameMap.remove(entity->targetname(), entity);

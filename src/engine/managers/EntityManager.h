@@ -91,8 +91,8 @@ public:
     void forEachTargetname(std::string_view targetname, const Visitor& visit) const;
 
     // For an entity whose target name or priority changes.
-    void index(const EntityPtr& entity);
-    void deindex(const EntityPtr& entity);
+    void indexByHashTable(const EntityPtr& entity);
+    void deindexByHashTable(const EntityPtr& entity);
     void invalidateSort() { _sortRequest.request(sortTime); }
 
     /// Puts the savable entities into the bundle, or into a new one, as the array "entities".

@@ -10,16 +10,16 @@ class SortRequest {
 public:
     void request(Millis threshold) {
         if (!_pending)
-            _clock = threshold;
+            _curSortTime = threshold;
         _pending = true;
     }
 
-    bool isDueAfter(Millis passed, Millis threshold) { return _pending && (_clock += passed) >= threshold; }
+    bool isDueAfter(Millis passed, Millis threshold) { return _pending && (_curSortTime += passed) >= threshold; }
     void clear() { _pending = false; }
 
 private:
     bool _pending = false;
-    Millis _clock = 0;
+    Millis _curSortTime = 0;
 };
 
 } // namespace ks::engine

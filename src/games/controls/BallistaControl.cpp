@@ -42,8 +42,8 @@ void BallistaControl::update() {
         ballista.launchAngle = std::clamp(angle + std::numbers::pi, ballista.minLaunchAngle, ballista.maxLaunchAngle);
 
     const bool drawing = game.mouseDown && !game.rolledOverHud;
-    chargeTime = drawing ? std::min(chargeTime + game.kernel()->deltaTime(), FULL_CHARGE_TIME) : 0;
-    ballista.launchVelocity = math::MathEx::interpose(Ease::quadOut(chargeTime / FULL_CHARGE_TIME),
+    ballistaTime = drawing ? std::min(ballistaTime + game.kernel()->deltaTime(), FULL_CHARGE_TIME) : 0;
+    ballista.launchVelocity = math::MathEx::interpose(Ease::quadOut(ballistaTime / FULL_CHARGE_TIME),
                                                       ballista.minLaunchVelocity, ballista.maxLaunchVelocity);
 }
 

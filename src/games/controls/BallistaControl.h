@@ -21,7 +21,8 @@ protected:
 
 private:
     Ballista& ballista;
-    Millis chargeTime = 0;
+    /// How long the button has been held, up to a full draw.
+    Millis ballistaTime = 0;
 };
 
 } // namespace ks::games

@@ -171,6 +171,12 @@ TEST(PropertyTweener, RunsSegmentsAndSplitsColours) {
     tweener.tween(target, 0, 0);
     EXPECT_TRUE(std::isnan(target.values["size"]));
     EXPECT_THROW(tweener.addSpecialTween("size", {1}), Error);
+
+    PropertyTweener colours;
+    colours.addSpecialTween("color", {0x102030, 0x302010});
+    Recorder painted;
+    colours.tween(painted, 1000, 500);
+    EXPECT_EQ(painted.values, (std::map<std::string, double>{{"redColor", 32}, {"greenColor", 32}, {"blueColor", 32}}));
 }
 
 TEST(ParticleEase, KnownPoints) {

@@ -107,6 +107,31 @@ TEST_F(Chests, CrushingUnlocksTheTreasureForGood) {
     EXPECT_EQ(addChest()->curState(), BlockChest::OPEN);
 }
 
+TEST_F(Chests, AChestOfAnUnknownTreasureStaysShutAndSaysSo) {
+    std::vector<std::string> warnings;
+    debug::Debug::setOutputCallback(unowned([&](const std::string& message) {
+        if (message.starts_with("WARNING: "))
+            warnings.push_back(message);
+    }));
+    const auto chest = kernel().prepare<BlockChest>("BlockChest", "treasure_chest");
+    chest->restore({{"x", 0.5}, {"y", GROUND - 17.01}, {"itemName", "ghost"}});
+    kernel().entityManager->add(chest);
+    bool unlocked = false;
+    chest->addListener("unlockTreasure", unowned([&] { unlocked = true; }));
+    EXPECT_EQ(chest->curState(), BlockChest::CLOSED);
+    put("wood_40x60", 0, 35);
+    run(1);
+    debug::Debug::setOutputCallback({});
+
+    EXPECT_FALSE(unlocked);
+    EXPECT_EQ(chest->curState(), BlockChest::CLOSED);
+    EXPECT_EQ(player().score(), 0);
+    const std::string missing = "treasure item 'ghost'. No treasure item by that name exists. ";
+    EXPECT_GE(warnings.size(), 2u);
+    EXPECT_EQ(warnings.front(), "WARNING: Failed to get " + missing);
+    EXPECT_EQ(warnings.back(), "WARNING: Failed to unlock " + missing);
+}
+
 TEST_F(WallCannons, AnyHarmFiresTheOneShotAndLeavesTheCannonWhole) {
     const std::function<void(Block&)> harms[] = {[](Block& cannon) { cannon.setOnFire(); },
                                                  [](Block& cannon) { cannon.electrify(); },

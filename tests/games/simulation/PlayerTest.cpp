@@ -158,7 +158,12 @@ TEST_F(Objectives, WhoeverIsToBeSparedCountsNeitherForTheWinNorForKillingAll) {
 TEST_F(Objectives, BadOnesAreReportedAndSkipped) {
     open(recordWith("objectives", {about("juggle", ""), makeBundle({{"type", 3}}), about("killX", "", "king")}));
     EXPECT_EQ(player().activeObjectives.size(), 1u);
-    EXPECT_EQ(debug::Debug::loggedErrors().size(), 2u);
+    const auto& errors = debug::Debug::loggedErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors)
+        EXPECT_TRUE(error.starts_with("ERROR:\n\tFailed to create player objective '")) << error;
+    EXPECT_NE(errors[0].find("'. Type 'juggle' is not a valid type."), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("'. No type specified or invalid data type."), std::string::npos) << errors[1];
     debug::Debug::clearLoggedErrors();
 }
 

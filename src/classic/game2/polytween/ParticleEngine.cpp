@@ -29,7 +29,7 @@ ParticleEngine::ParticleEngine() : random(std::make_shared<Random>()) {
 
 void ParticleEngine::init() {
     timeScale = 1;
-    updates = 0;
+    seedCntr = 0;
     setFps(DEFAULT_FPS);
 }
 
@@ -157,7 +157,7 @@ void ParticleEngine::update() {
         renderers[i]->update(now, dt, fixedDt);
         renderers[i]->render();
     }
-    if (++updates % UPDATES_PER_SEED == 0)
+    if (++seedCntr % UPDATES_PER_SEED == 0)
         random->generateSeed();
 }
 

@@ -70,7 +70,8 @@ private:
     Ms fixedDt = 0, tick = 0;
     bool primed = false;
     Ms fixedElapsed = 0, lastTime = 0, unspentTime = 0;
-    unsigned updates = 0;
+    /// Updates since the last set-up; the seed is renewed every thirtieth.
+    unsigned seedCntr = 0;
 };
 
 } // namespace ks::classic::game2::polytween

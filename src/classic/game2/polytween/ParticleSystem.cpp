@@ -54,7 +54,7 @@ void ParticleSystem::setRenderer(std::shared_ptr<IParticleSystemRenderer> render
 
 void ParticleSystem::start(unsigned loops) {
     restart();
-    loopsBegun = 1;
+    loopCnt = 1;
     loopsAsked = loops;
 }
 
@@ -73,7 +73,7 @@ void ParticleSystem::stop() {
 }
 
 bool ParticleSystem::isActive() const {
-    return started && (loopsBegun < loopsAsked || (source && source->isActive()) || !done);
+    return started && (loopCnt < loopsAsked || (source && source->isActive()) || !done);
 }
 
 void ParticleSystem::setBounds(const Rectangle& area, bool killOutOfBounds) {
@@ -146,8 +146,8 @@ void ParticleSystem::update(Ms step) {
         moveParticle(i, step, seconds);
 
     done = std::ranges::none_of(particles, &Particle::isLive);
-    if (done && started && (loopsBegun < loopsAsked || loopsAsked == 0)) {
-        ++loopsBegun;
+    if (done && started && (loopCnt < loopsAsked || loopsAsked == 0)) {
+        ++loopCnt;
         restart();
     }
     if (poolParticles)
@@ -198,9 +198,9 @@ void ParticleSystem::destroyAllParticles() {
 }
 
 void ParticleSystem::collectGarbage(Ms step) {
-    idleTime = done ? idleTime + step : 0;
-    if (done && idleTime >= garbageCollectionDelay && !particles.empty()) {
-        idleTime = 0;
+    garbageCollectionTime = done ? garbageCollectionTime + step : 0;
+    if (done && garbageCollectionTime >= garbageCollectionDelay && !particles.empty()) {
+        garbageCollectionTime = 0;
         destroyAllParticles();
     }
 }

@@ -107,8 +107,9 @@ private:
     bool paused = false, started = false;
     /// No particle was live after the last step.
     bool done = false;
-    unsigned loopsAsked = 0, loopsBegun = 0;
-    Ms idleTime = 0;
+    unsigned loopsAsked = 0, loopCnt = 0;
+    /// How long the system has been done.
+    Ms garbageCollectionTime = 0;
 };
 
 } // namespace ks::classic::game2::polytween

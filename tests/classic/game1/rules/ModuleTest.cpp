@@ -157,6 +157,8 @@ TEST_F(Game1Module, SixCrushesOpenTheSecondTerritory) {
     wait(500);
     EXPECT_EQ(textOf("name_txt") + ": " + textOf("shots_txt"), "Treehouse: 6 Shots");
     EXPECT_EQ(frameOf("popUp_mc.medals_mc"), 1);
+    EXPECT_EQ(textOf("creator_txt"), "by Acorn_Annie");
+    EXPECT_EQ(textOf("gold_txt") + textOf("silver_txt") + textOf("bronze_txt"), "135");
 }
 
 TEST_F(Game1Module, EachOfTheTwoEndingsShowsOnce) {
