@@ -45,7 +45,7 @@ class LogArgument {
 public:
     template <class T>
     LogArgument(const T& value, std::source_location location = std::source_location::current())
-        : location(location), value(std::addressof(value)),
+        : location(location), value(static_cast<const void*>(std::addressof(value))),
           convert([](const void* erased) { return textOf(*static_cast<const T*>(erased)); }) {}
 
     std::string text() const { return convert(value); }

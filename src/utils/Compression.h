@@ -8,7 +8,7 @@
 namespace ks::utils {
 
 /// Castle codes come from other players, and a few kilobytes can inflate to gigabytes. Real ones stay below a megabyte.
-constexpr std::size_t MOST_INFLATED_BYTES = 32 * 1024 * 1024;
+constexpr std::size_t MOST_INFLATED_BYTES = std::size_t{32} * 1024 * 1024;
 
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> bytes);
 
