@@ -23,8 +23,12 @@ BACKDROP = clipped(
     rect(LEFT, GROUND, WIDTH, 50, linear(SOIL, dark(SOIL, 0.45))),
     rect(LEFT, GROUND, WIDTH, 7, linear(light(GRASS, 0.25), dark(GRASS, 0.15))),
 )
+# A pointing hand, which reads as a click with a mouse and as a tap on a touch screen; the fingertip is the hot spot.
 POINTER = group(
-    path([(0, 0), (0, 16.5), (4.2, 12.8), (7, 19.4), (10.2, 18), (7.4, 11.6), (12.6, 11.4)], WHITE, ink=1.2), scale=1.5
+    path("M-2.4 2V11.2L-4.3 9.6Q-6.4 8.4 -6.6 10.6Q-6.6 11.6 -5.8 12.6L-2.6 17.4Q-1 20 2.2 20H6.8Q10.2 20 10.2 16.4V11"
+         "Q10.2 9.3 8.6 9.3Q7.2 9.3 7 10.4Q7 8.6 5.5 8.6Q4.1 8.6 4 9.7Q4 7.9 2.4 7.9V2Q2.4 -0.4 0 -0.4Q-2.4 -0.4 -2.4 2Z",
+         WHITE, ink=1.2),
+    scale=1.5,
 )
 
 
