@@ -28,12 +28,14 @@ with clip("UndeadMarketPopup") as market:
         [
             frame(700, 440),
             awning(),
-            ribbon(0, -226, 250, 40, MOSS, "Dougal's Market"),
             group(portrait(MASON, "#7c5c3c", right_arm=70), x=-246, y=-66),
             panel(-318, 146, 170, 46, frame=4, wood=GOLD, colour=EBONY),
             medal(-292, 169, 13),
         ]
     )
+    # Over the left of the awning: the middle is where an achievement notice shows, and it can stay there all through
+    # the shopping.
+    market.add(ribbon(0, 0, 136, 32, MOSS, "Dougal's Market"), "sign_mc", -259, -211)
     add_prose(
         market,
         None,

@@ -73,6 +73,20 @@ TEST_F(Game2Undead, TheTenthDayEndsTheMode) {
     EXPECT_EQ(stored()["hasBeatUndead"], Value(false));
 }
 
+// A won day holds the delayed calls back until the next one starts, so a notice earned as a day ends stays over the
+// market for as long as the player shops there.
+TEST_F(Game2Undead, TheMarketSignStaysInSightBesideAnAchievementNotice) {
+    resumeAt(4);
+    ASSERT_EQ(popup(), "UndeadMarketPopup");
+    main->services().popups->showAchievement("Nobody Move!", "Misfire a projectile.", 120);
+    const auto sign = drive::find("sign_mc");
+    const auto name = drive::find("=Nobody Move!");
+    ASSERT_TRUE(sign && name);
+    const Rectangle banner = sign->getBounds(nullptr);
+    const Rectangle words = banner.inflated(-banner.height, 0); // less its swallow tails
+    EXPECT_FALSE(words.intersects(name->parent()->getBounds(nullptr)));
+}
+
 TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {
     const auto askAndStay = [&] {
         drive::key("Back");
