@@ -3,6 +3,7 @@
 #include "classic/game1/Modules.h"
 #include "classic/game1/shell/Main.h"
 #include "classic/game2/Main.h"
+#include "classic/game2/builder/Editor.h"
 #include "harness/Driver.h"
 #include "openers/FindOnStage.h"
 #include "platform/core/Error.h"
@@ -21,6 +22,7 @@ using namespace drive;
 constexpr Millis FADE = 600;
 /// For a test battle's trebuchet to come up and its shot to land, and for a castle to settle.
 constexpr Millis BATTLE = 2500;
+constexpr std::string_view SAVED = "Fuzz";
 
 /// The root of an edition, on the stage until the scope ends.
 class OnStage {
@@ -161,6 +163,20 @@ void importIntoGame2Builder(const classic::ModuleEdition& edition, std::string_v
         if (!isIn(classic::game2::AppState::EDITOR))
             throw Error("The viewer did not go back to the builder.");
         accepted = !closeGame2Popup() && accepted;
+        // Saved, and loaded again from the list of saved castles.
+        key("S");
+        wait(FADE);
+        click("name_txt");
+        key("Ctrl+A");
+        type(SAVED);
+        answer("save_btn");
+        key("L");
+        wait(FADE);
+        click("back_btn");
+        answer("load_btn");
+        accepted = !closeGame2Popup() && accepted;
+        if (dynamic_cast<classic::game2::Editor&>(*main->services().navigator->screen()).castle().dizeroName != SAVED)
+            throw Error("The saved castle did not come back.");
     });
     refuseUnless(accepted);
 }
