@@ -3,14 +3,13 @@
 #include "debug/Debug.h"
 #include "platform/store/Store.h"
 
+#include <fmt/format.h>
+
 namespace ks::shell {
 
 void writeShellStore(Store& store) {
-    switch (store.flush()) {
-    case FlushResult::FLUSHED: return;
-    case FlushResult::NO_SPACE: return debug::Debug::warn("The shell's store could not be saved: the disk is full.");
-    case FlushResult::FAILED: return debug::Debug::warn("The shell's store could not be saved: the disk refused it.");
-    }
+    if (const FlushResult result = store.flush(); result != FlushResult::FLUSHED)
+        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
 }
 
 } // namespace ks::shell

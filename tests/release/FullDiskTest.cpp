@@ -142,7 +142,7 @@ TEST_F(FullDisk, EachStoreKeepsItsLastGoodCopyAndSaysWhyAndTheGameGoesOn) {
     EXPECT_EQ(warnings(), (std::vector<std::string>{
                               "The shell's store could not be saved: the disk is full.",
                               "Failed to save game. Not enough local memory to save files. Error code 204.",
-                              "The progress of Keepsmash2 could not be saved.",
+                              "The progress of Keepsmash2 could not be saved: the disk is full.",
                           }));
     EXPECT_EQ(strayFiles(), std::vector<std::string>{});
     // The game goes on.
