@@ -21,7 +21,7 @@ using common::Global;
 using debug::Debug;
 
 /// Room for every store of the collection, and quick to fill.
-constexpr std::size_t DISK_BYTES = 512 * 1024;
+constexpr std::size_t DISK_BYTES = std::size_t{512} * 1024;
 constexpr const char* LEVELS[] = {"grassland_0", "grassland_1"};
 
 /// What the three kinds of store hold, read back by a new run.
