@@ -7,7 +7,6 @@
 #include "harness/Driver.h"
 #include "openers/FindOnStage.h"
 #include "platform/core/Error.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/display/Stage.h"
 
 #include <fmt/format.h>
