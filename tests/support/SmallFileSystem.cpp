@@ -30,15 +30,27 @@ bool writeText(const char* file, const std::string& text) {
     return written;
 }
 
-/// Runs in the child: mounts, reports 0 or the errno of the step that failed, and waits to be killed.
+/// The steps of the child, in order, as a message names them.
+constexpr const char* STEPS[] = {"", "make a user and mount namespace", "map its users", "mount the file system"};
+
+/// The step that failed, with `errno` set, or 0.
+int mountAlone(const Plan& plan) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return 1;
+    if (!writeText("/proc/self/setgroups", "deny") || !writeText("/proc/self/uid_map", plan.uidMap) ||
+        !writeText("/proc/self/gid_map", plan.gidMap))
+        return 2;
+    if (::mount("keepsmash", plan.mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, plan.options.c_str()) != 0)
+        return 3;
+    return 0;
+}
+
+/// Runs in the child: mounts, reports the step that failed and its errno, and waits to be killed.
 [[noreturn]] void holdFileSystem(const Plan& plan, int report) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const bool mounted =
-        ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeText("/proc/self/setgroups", "deny") &&
-        writeText("/proc/self/uid_map", plan.uidMap) && writeText("/proc/self/gid_map", plan.gidMap) &&
-        ::mount("keepsmash", plan.mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, plan.options.c_str()) == 0;
-    const int outcome = mounted ? 0 : errno;
-    if (::write(report, &outcome, sizeof outcome) != sizeof outcome)
+    const int step = mountAlone(plan);
+    const std::array<int, 2> outcome{step, step ? errno : 0};
+    if (::write(report, outcome.data(), sizeof outcome) != sizeof outcome)
         ::_exit(1);
     for (;;)
         ::pause();
@@ -62,16 +74,20 @@ SmallFileSystem::SmallFileSystem(std::size_t bytes) {
     if (holder == 0)
         holdFileSystem(plan, pipe[1]);
     ::close(pipe[1]);
-    int outcome = holder < 0 ? errno : ECHILD;
-    if (holder > 0 && ::read(pipe[0], &outcome, sizeof outcome) != sizeof outcome)
-        outcome = ECHILD;
+    std::array<int, 2> outcome{1, holder < 0 ? errno : ECHILD};
+    if (holder > 0 && ::read(pipe[0], outcome.data(), sizeof outcome) != sizeof outcome)
+        outcome = {1, ECHILD};
     ::close(pipe[0]);
-    if (outcome == 0)
-        root = fmt::format("/proc/{}/root{}", holder, mountPoint.string());
-    else
-        fault = fmt::format("This kernel lets no user mount a file system of their own ({}), so no disk can be filled "
-                            "for real here.",
-                            std::strerror(outcome));
+    if (const auto [step, code] = outcome; step != 0) {
+        fault = fmt::format("This kernel lets no user mount a file system of their own (could not {}: {}), so no disk "
+                            "can be filled for real here.",
+                            STEPS[step], std::strerror(code));
+        return;
+    }
+    root = fmt::format("/proc/{}/root{}", holder, mountPoint.string());
+    if (std::error_code error; !std::filesystem::is_directory(root, error))
+        fault = fmt::format("The file system is mounted, but {} cannot be reached ({}).", root.string(),
+                            error ? error.message() : "no folder");
 }
 
 SmallFileSystem::~SmallFileSystem() {
