@@ -35,7 +35,8 @@ private:
     std::shared_ptr<DisplayObject> root;
 };
 
-/// An `Error` from a step is a fault of the editor, for a player's steps never fail on a sound screen.
+/// An `Error` from a step is a fault of the editor, for a player's steps never fail on a sound screen, and an editor
+/// reads back whatever it wrote itself.
 template <class Steps>
 void asPlayer(Steps steps) {
     try {
@@ -105,7 +106,9 @@ bool game1Expansion(std::string_view code) {
     answer("editor_mc.save_btn");
     answer("name_mc.ok_btn");
     answer("save_mc.edit_btn");
-    return !closeMessage() && !refused;
+    if (closeMessage())
+        throw Error("The editor refused a castle that it had saved.");
+    return !refused;
 }
 
 /// Closes the message that tells of a bad code, and says whether it showed.
@@ -161,7 +164,8 @@ void importIntoGame2Builder(const classic::ModuleEdition& edition, std::string_v
         answer("back_btn");
         if (!isIn(classic::game2::AppState::EDITOR))
             throw Error("The viewer did not go back to the builder.");
-        accepted = !closeGame2Popup() && accepted;
+        if (closeGame2Popup())
+            throw Error("The builder refused the castle that the viewer gave back.");
         // Saved, and loaded again from the list of saved castles.
         key("S");
         wait(FADE);
@@ -173,7 +177,8 @@ void importIntoGame2Builder(const classic::ModuleEdition& edition, std::string_v
         wait(FADE);
         click("back_btn");
         answer("load_btn");
-        accepted = !closeGame2Popup() && accepted;
+        if (closeGame2Popup())
+            throw Error("The builder refused a castle that it had saved.");
         if (dynamic_cast<classic::game2::Editor&>(*main->services().navigator->screen()).castle().dizeroName != SAVED)
             throw Error("The saved castle did not come back.");
     });
