@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
+#include "shell/ShellStore.h"
 #include "utils/StringUtil.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void AchievementRelay::mobileAchievement(const std::string& name) {
     // Games report the same achievements again and again, and each flush waits for the disk.
     if (Value medals = store->data()[MEDALS_KEY]; !medals.has(name)) {
         medals.set(name, true);
-        store->flush();
+        writeShellStore(*store);
     }
     if (!services || !services->supportsAchievements())
         return;

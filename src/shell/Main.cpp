@@ -18,6 +18,7 @@
 #include "shell/GameBorder.h"
 #include "shell/LevelRobot.h"
 #include "shell/ModuleHost.h"
+#include "shell/ShellStore.h"
 #include "sound/SoundEngine.h"
 
 #include <fmt/format.h>
@@ -122,7 +123,7 @@ void Main::openStore() {
     qualitySetting.emplace(store);
     achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));
     store->data().set(PLAY_COUNT_KEY, store->data()[PLAY_COUNT_KEY].numberOr(0) + 1);
-    store->flush();
+    writeShellStore(*store);
 }
 
 void Main::listenToStage() {

@@ -2,6 +2,7 @@
 
 #include "game/GameSettings.h"
 #include "platform/store/Store.h"
+#include "shell/ShellStore.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,7 @@ const QualityLevel& Quality::level() const {
 void Quality::step() {
     const size_t next = (&level() - LEVELS.data() + 1) % LEVELS.size();
     store->data().set(KEY, LEVELS[next].name);
-    store->flush();
+    writeShellStore(*store);
 }
 
 } // namespace ks::shell

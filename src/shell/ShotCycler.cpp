@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "shell/ModuleHost.h"
+#include "shell/ShellStore.h"
 
 namespace ks::shell {
 namespace {
@@ -27,7 +28,7 @@ int ShotCycler::cycleLength() const {
 
 void ShotCycler::setCycleLength(int frames) {
     store->data().set(LENGTH_KEY, frames);
-    store->flush();
+    writeShellStore(*store);
 }
 
 void ShotCycler::onKeyDown(KeyboardEvent& event) {

@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "platform/store/Store.h"
 
+#include <fmt/format.h>
+
 namespace ks::utils {
 
 void SaveUtil::init(std::string_view storeName) {
@@ -34,13 +36,13 @@ void SaveUtil::clearData(std::string_view key) {
 }
 
 void SaveUtil::save() {
-    if (store && store->flush() != FlushResult::FLUSHED)
-        onFailure("The progress of " + module + " could not be saved.");
+    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+        onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
 }
 
 void SaveUtil::clear() {
-    if (store && store->clear() != FlushResult::FLUSHED)
-        onFailure("The saved progress of " + module + " could not be erased.");
+    if (const FlushResult result = store ? store->clear() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+        onFailure(fmt::format("The saved progress of {} could not be erased: {}.", module, describe(result)));
 }
 
 } // namespace ks::utils

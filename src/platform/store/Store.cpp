@@ -23,6 +23,15 @@ FlushResult attempt(const std::function<void()>& change) {
 
 } // namespace
 
+std::string_view describe(FlushResult result) {
+    switch (result) {
+    case FlushResult::FLUSHED: return "it was saved";
+    case FlushResult::NO_SPACE: return "the disk is full";
+    case FlushResult::FAILED: return "the disk refused it";
+    }
+    return {};
+}
+
 std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name) {
     const std::filesystem::path& folder = Runtime::current().saveFolder;
     const StoreFile file(folder, module, name);

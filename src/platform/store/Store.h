@@ -11,6 +11,9 @@ namespace ks::inline platform {
 
 enum class FlushResult { FLUSHED, NO_SPACE, FAILED };
 
+/// Why a write failed, to end a message: "the disk is full".
+std::string_view describe(FlushResult result);
+
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
 /// Nothing is written but by `flush()`, not even at exit.
 class Store {

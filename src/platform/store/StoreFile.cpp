@@ -66,6 +66,15 @@ std::optional<Value> loadCopy(const path& file) {
     return std::nullopt;
 }
 
+/// The part of a copy that a full disk let through would only take the room that other stores need.
+void discard(const path& partCopy) {
+    try {
+        service<Disk>().remove(partCopy);
+    } catch (const DiskError&) {
+        // The next save of this store overwrites it.
+    }
+}
+
 } // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& folder, std::string_view module, std::string_view name)
@@ -81,7 +90,12 @@ void StoreFile::save(const Value& data) const {
     Disk& disk = service<Disk>();
     const std::string json = data.toJson();
     const std::filesystem::path fresh = withSuffix(current, ".new");
-    disk.write(fresh, heading(json) + json);
+    try {
+        disk.write(fresh, heading(json) + json);
+    } catch (const DiskError&) {
+        discard(fresh);
+        throw;
+    }
     if (const std::optional<std::string> old = disk.read(current))
         decode(*old) ? disk.rename(current, previous) : setAside(current);
     disk.rename(fresh, current);

@@ -100,7 +100,7 @@ TEST(SaveUtil, ARefusedWriteLogsAWarning) {
     std::string logged;
     debug::Debug::setOutputCallback(unowned([&](const std::string& message) { logged += message; }));
     context->store().save();
-    EXPECT_EQ(logged, "WARNING: The progress of Keepsmash2 could not be saved. ");
+    EXPECT_EQ(logged, "WARNING: The progress of Keepsmash2 could not be saved: the disk refused it. ");
 }
 
 TEST(ClipLibrary, FindsOnlyTheEditionsOwnArt) {

@@ -1,5 +1,8 @@
 #include "readers/Readers.h"
 
+#include "classic/module/ModuleEdition.h"
+#include "readers/ClassicEditors.h"
+
 #include "classic/game1/Edition.h"
 #include "classic/game1/castle/DizeroCode.h"
 #include "classic/game2/enums/DizeroCode.h"
@@ -179,6 +182,13 @@ constexpr Reader READERS[] = {
     {"castle_import", [] { return BundleObjectSerializer::toJson(*sampleLevel()); },
      [](std::string_view input) { importInto("editor", input); }},
     {"map_import", sampleMap, [](std::string_view input) { importInto("map_editor", input); }},
+    {"game1_editor", [] { return game1EditorSample(classic::KPS1); },
+     [](std::string_view input) { importIntoGame1Editor(classic::KPS1, input); }},
+    {"game1_bz_editor", [] { return game1EditorSample(classic::KPS1BZ); },
+     [](std::string_view input) { importIntoGame1Editor(classic::KPS1BZ, input); }},
+    {"game2_builder", game2BuilderSample, [](std::string_view input) { importIntoGame2Builder(classic::KPS2, input); }},
+    {"game2_bz_builder", game2BuilderSample,
+     [](std::string_view input) { importIntoGame2Builder(classic::KPS2BZ, input); }},
 };
 
 } // namespace
