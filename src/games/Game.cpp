@@ -4,11 +4,13 @@
 #include "common/campaign/Level.h"
 #include "debug/Debug.h"
 #include "engine/events/HUDEvent.h"
+#include "engine/managers/EntityManager.h"
 #include "engine/managers/ViewManager.h"
 #include "engine/views3d/GpuView.h"
 #include "game/GameEvent.h"
 #include "games/GameKernel.h"
 #include "games/LevelHud.h"
+#include "games/common/LevelSounds.h"
 #include "games/controls/WeaponControl.h"
 #include "games/dynamics/Environment.h"
 #include "games/dynamics/Player.h"
@@ -96,6 +98,8 @@ void Game::handleViewReady(bool success) {
         return;
 
     siege = *made;
+    // Reading a sound can take a millisecond, which the opening can spare and the frames of a collapse cannot.
+    prepareSounds(*gameKernel->prototypeManager, gameKernel->entityManager->entities(), code.get());
     control = WeaponControl::forWeaponOf(*this);
     gameKernel->addListener(engine::KernelEvent::PRE_RENDER, {this, &Game::handlePreRender});
     player()->addListener(engine::StateEntityEvent::START_STATE, {this, &Game::handlePlayerStateChange});

@@ -22,18 +22,6 @@ constexpr uint32_t AWAKE_COLOUR = 0x00FF00;
 constexpr uint32_t CONTACT_COLOUR = 0xFF0000;
 constexpr double CONTACT_RADIUS = 2;
 
-struct Variants {
-    int first = -1;
-    int last = -1;
-};
-
-std::optional<Variants> variantsOf(const Bundle& record) {
-    Variants variants;
-    record.read("minIndex", variants.first);
-    record.read("maxIndex", variants.last);
-    return variants.first >= 0 && variants.last >= 0 ? std::optional(variants) : std::nullopt;
-}
-
 bool isBlood(const Bundle& record) {
     const auto name = record.getString("targetname");
     return name == "blood_splatter" || name == "characterDeath";

@@ -38,6 +38,10 @@ void SoundEngine::play(std::string_view name, const SoundOptions& options) {
     engine.activeSoundObjects.emplace_back(asset, options);
 }
 
+void SoundEngine::prepare(std::string_view name) {
+    instance().prepareSound(name, &Library::main());
+}
+
 void SoundEngine::loop(std::string_view name, SoundOptions options) {
     options.repeat = -1;
     play(name, options);

@@ -22,6 +22,9 @@ public:
     static SoundEngine& instance();
 
     static void play(std::string_view name, const SoundOptions& options = {});
+    /// Reads the name's sound from the data file now, where a pause does no harm, rather than at its first start.
+    /// Plays nothing and changes nothing that can be heard.
+    static void prepare(std::string_view name);
     static void loop(std::string_view name, SoundOptions options = {});
     static bool isPlaying(std::string_view name);
 

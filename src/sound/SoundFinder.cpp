@@ -13,4 +13,13 @@ std::shared_ptr<Sound> SoundFinder::findSound(std::string_view name, Library* ow
     return nullptr;
 }
 
+void SoundFinder::prepareSound(std::string_view name, Library* own) const {
+    for (Library* library : {loadedLibrary(), own}) {
+        if (library && library->hasSound(name)) {
+            library->sound(name);
+            return;
+        }
+    }
+}
+
 } // namespace ks::sound

@@ -21,6 +21,8 @@ public:
 protected:
     /// Null where neither the loaded library nor `own`, which may be null, has it.
     std::shared_ptr<Sound> findSound(std::string_view name, Library* own);
+    /// Has the library that `findSound` would ask read the sound now, without counting a name that none has.
+    void prepareSound(std::string_view name, Library* own) const;
 
 private:
     std::set<std::string> missing;

@@ -193,6 +193,15 @@ TEST_F(EntityTest, MisuseIsRefusedWithAFixedMessage) {
               "Property 'renderer' of type 'renderer' is undefined and cannot be deserialized on entity 'Door'.");
 }
 
+TEST_F(EntityTest, APrototypeIsReadInTheOrderOfTheClassPropertiesUpToTheFirstFault) {
+    // The class's own "weight" comes before the entity's "renderer", which fails without renderers, and "x" after it.
+    const auto door = world.create<Door>();
+    EXPECT_FALSE(errorOf([&] {
+                     door->prototype({{"x", 5}, {"renderer", makeBundle()}, {"weight", 2}, {"unknown", 1}});
+                 }).empty());
+    EXPECT_EQ(std::pair(door->weight, door->x), std::pair(2, 0.0));
+}
+
 TEST_F(EntityTest, PropertiesTravelByTheirDeclaredTypes) {
     const auto record = world.create<Record>();
     Bundle saved;

@@ -105,6 +105,25 @@ struct AsText {
     }
 };
 
+double realOf(const Bundle::Data& value) {
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    if (const auto* whole = std::get_if<int>(&value))
+        return *whole;
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return parseNumber(*text);
+    return NOT_A_NUMBER;
+}
+
+bool flagOf(const Bundle::Data& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return !text->empty();
+    const double number = realOf(value);
+    return number != 0 && !std::isnan(number);
+}
+
 } // namespace
 
 Bundle::Member::Member(std::string_view key, bool value) : key(key), entry{BOOL, value} {}
@@ -237,10 +256,8 @@ double Bundle::getLong(std::string_view) const {
 }
 
 bool Bundle::getBool(std::string_view key) const {
-    if (const auto* text = std::get_if<std::string>(valueOf(key)))
-        return !text->empty();
-    const double number = getDouble(key);
-    return number != 0 && !std::isnan(number);
+    const Data* value = valueOf(key);
+    return value && flagOf(*value);
 }
 
 int Bundle::getInt(std::string_view key) const {
@@ -251,15 +268,7 @@ double Bundle::getDouble(std::string_view key) const {
     const Data* value = valueOf(key);
     if (!value)
         return _entries.contains(key) ? 0 : NOT_A_NUMBER;
-    if (const auto* real = std::get_if<double>(value))
-        return *real;
-    if (const auto* whole = std::get_if<int>(value))
-        return *whole;
-    if (const auto* flag = std::get_if<bool>(value))
-        return *flag;
-    if (const auto* text = std::get_if<std::string>(value))
-        return parseNumber(*text);
-    return NOT_A_NUMBER;
+    return realOf(*value);
 }
 
 std::optional<std::string> Bundle::getString(std::string_view key) const {
@@ -315,25 +324,26 @@ std::span<const std::string> Bundle::strings(std::string_view key) const {
     return list ? *list : std::span<const std::string>();
 }
 
+// Each looks the key up once: prototypes are read this way for every piece that a break makes.
 bool Bundle::read(std::string_view key, bool& field) const {
-    if (!contains(key))
-        return false;
-    field = getBool(key);
-    return true;
+    const Data* value = valueOf(key);
+    if (value)
+        field = flagOf(*value);
+    return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, int& field) const {
-    if (!contains(key))
-        return false;
-    field = getInt(key);
-    return true;
+    const Data* value = valueOf(key);
+    if (value)
+        field = toInt32(realOf(*value));
+    return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, double& field) const {
-    if (!contains(key))
-        return false;
-    field = getDouble(key);
-    return true;
+    const Data* value = valueOf(key);
+    if (value)
+        field = realOf(*value);
+    return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, std::string& field) const {

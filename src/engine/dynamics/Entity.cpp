@@ -174,9 +174,19 @@ bool Entity::fireOutputEvent(std::string_view name, Dispatcher* activator, const
 }
 
 void Entity::prototype(const Bundle& bundle) {
-    for (const PropertyDef* property : MetaData::getAllPropertyDefs(classname()))
-        if (property->prototype && bundle.contains(property->name))
-            deserializeProperty(bundle, *property);
+    // A prototype holds a few of a class's many properties, and every piece of a break reads several: its keys are
+    // looked up among the properties rather than each property among its keys, and then read in the list's order.
+    const std::vector<const PropertyDef*>& properties = MetaData::getAllPropertyDefs(classname());
+    const MetaData::PropertyPositions& positions = MetaData::getPropertyPositions(classname());
+    std::vector<std::size_t> present;
+    for (const auto& [key, entry] : bundle.hash())
+        if (const auto found = positions.find(key); found != positions.end() && entry.hasValue())
+            for (const std::size_t position : found->second)
+                if (properties[position]->prototype)
+                    present.push_back(position);
+    std::ranges::sort(present);
+    for (const std::size_t position : present)
+        deserializeProperty(bundle, *properties[position]);
 }
 
 void Entity::save(Bundle& bundle) const {

@@ -17,6 +17,7 @@ struct ClassRegistry {
     std::deque<ClassDef> definitions;
     std::unordered_map<std::string_view, ClassDef*> byName;
     std::unordered_map<const ClassDef*, std::vector<const PropertyDef*>> fullPropertyLists;
+    std::unordered_map<const ClassDef*, MetaData::PropertyPositions> propertyPositions;
     std::unordered_map<std::type_index, std::string> shortNames;
 };
 
@@ -121,8 +122,19 @@ const std::vector<const PropertyDef*>& MetaData::getAllPropertyDefs(std::string_
     return cached->second;
 }
 
+const MetaData::PropertyPositions& MetaData::getPropertyPositions(std::string_view classname) {
+    const auto [cached, isNew] = registry().propertyPositions.try_emplace(getClassDef(classname));
+    if (isNew) {
+        const std::vector<const PropertyDef*>& properties = getAllPropertyDefs(classname);
+        for (std::size_t position = 0; position < properties.size(); ++position)
+            cached->second[properties[position]->name].push_back(position);
+    }
+    return cached->second;
+}
+
 void MetaData::destroyAllDefs() {
     ClassRegistry& classes = registry();
+    classes.propertyPositions.clear();
     classes.fullPropertyLists.clear();
     classes.byName.clear();
     classes.definitions.clear();

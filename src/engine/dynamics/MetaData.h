@@ -62,6 +62,9 @@ public:
                                              bool inherited = true);
     /// The class's own declarations, then those of each ancestor. The list is built once, at the first call.
     static const std::vector<const PropertyDef*>& getAllPropertyDefs(std::string_view classname);
+    /// Where each name stands in `getAllPropertyDefs`, in order; a name that a descendant declares again stands twice.
+    using PropertyPositions = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+    static const PropertyPositions& getPropertyPositions(std::string_view classname);
 
     static void destroyAllDefs();
 

@@ -5,32 +5,35 @@
 namespace ks::engine {
 
 void EntityIndex::add(std::string_view name, const EntityPtr& entity) {
-    auto& list = *listToFill(name);
-    if (std::ranges::find(list, entity) == list.end())
-        list.push_back(entity);
+    Indexed& indexed = indexedToFill(name);
+    if (indexed.members.insert(entity.get()).second)
+        indexed.list->push_back(entity);
 }
 
 void EntityIndex::remove(std::string_view name, const EntityPtr& entity) {
     const auto found = _lists.find(name);
-    if (found != _lists.end() && std::erase(*found->second, entity) > 0 && found->second->empty())
+    if (found == _lists.end() || found->second.members.erase(entity.get()) == 0)
+        return;
+    std::erase(*found->second.list, entity);
+    if (found->second.list->empty())
         _lists.erase(found);
 }
 
 void EntityIndex::clear() {
-    for (const auto& [name, list] : _lists)
-        list->clear();
+    for (const auto& [name, indexed] : _lists)
+        indexed.list->clear();
     _lists.clear();
 }
 
 std::span<const EntityPtr> EntityIndex::entities(std::string_view name) const {
     const auto found = _lists.find(name);
-    return found == _lists.end() ? std::span<const EntityPtr>() : *found->second;
+    return found == _lists.end() ? std::span<const EntityPtr>() : *found->second.list;
 }
 
-const std::shared_ptr<EntityList::Entities>& EntityIndex::listToFill(std::string_view name) {
+EntityIndex::Indexed& EntityIndex::indexedToFill(std::string_view name) {
     auto found = _lists.find(name);
     if (found == _lists.end())
-        found = _lists.emplace(name, std::make_shared<EntityList::Entities>()).first;
+        found = _lists.emplace(name, Indexed{}).first;
     return found->second;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/managers/EntityList.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace ks::engine {
 
@@ -14,14 +15,21 @@ public:
     void clear();
 
     /// Makes an empty list if there is none; entities indexed later go into it.
-    EntityList liveList(std::string_view name) { return EntityList(listToFill(name)); }
+    EntityList liveList(std::string_view name) { return EntityList(indexedToFill(name).list); }
     /// Valid until the index changes.
     std::span<const EntityPtr> entities(std::string_view name) const;
 
 private:
-    const std::shared_ptr<EntityList::Entities>& listToFill(std::string_view name);
+    /// The list, and for telling at once whether an entity is in it: the list of blocks runs to thousands in a
+    /// collapse, and every piece of a break is indexed.
+    struct Indexed {
+        std::shared_ptr<EntityList::Entities> list = std::make_shared<EntityList::Entities>();
+        std::unordered_set<const Entity*> members;
+    };
 
-    std::map<std::string, std::shared_ptr<EntityList::Entities>, std::less<>> _lists;
+    Indexed& indexedToFill(std::string_view name);
+
+    std::map<std::string, Indexed, std::less<>> _lists;
 };
 
 } // namespace ks::engine

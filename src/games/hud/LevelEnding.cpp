@@ -25,6 +25,7 @@ constexpr Millis LOSE_DELAY = 500;
 constexpr std::string_view FANFARE = "LevelWinStartMusic";
 constexpr std::string_view BETTER_FANFARE = "LevelWinStartBetterMusic";
 constexpr std::string_view WIN_LOOP = "LevelWinLoopMusic";
+constexpr std::string_view LOSE_MUSIC = "LevelLoseMusic";
 constexpr Millis BETTER_FANFARE_LENGTH = 3600;
 constexpr Seconds MUSIC_FADE = 0.2;
 
@@ -36,6 +37,11 @@ bool playUnlessPlaying(std::string_view music) {
 }
 
 } // namespace
+
+LevelEnding::LevelEnding(GameHud& hud) : HudPart(hud) {
+    for (const std::string_view music : {FANFARE, BETTER_FANFARE, WIN_LOOP, LOSE_MUSIC})
+        SoundEngine::prepare(music);
+}
 
 void LevelEnding::tearDown() {
     for (const std::string_view music : {FANFARE, BETTER_FANFARE, WIN_LOOP})
@@ -103,7 +109,7 @@ void LevelEnding::showLosePanel() {
     container().addChild(_lose);
     centreOnStage(*_lose);
     _lose->startAnimation();
-    playUnlessPlaying("LevelLoseMusic");
+    playUnlessPlaying(LOSE_MUSIC);
 }
 
 } // namespace ks::games

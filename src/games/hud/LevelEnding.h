@@ -10,7 +10,8 @@ class ResultPanel;
 /// The end of a level: the king's last words, the panel and the music. A loss can still turn into a win.
 class LevelEnding : public HudPart {
 public:
-    using HudPart::HudPart;
+    /// Reads the music of both endings now, while the level opens: the longest tune takes several milliseconds.
+    explicit LevelEnding(GameHud& hud);
 
     void showWin();
     void showLose();

@@ -62,6 +62,8 @@ public:
     std::shared_ptr<BitmapData> bitmapData(std::string_view name) { return texture(name).toBitmapData(); }
     std::string text(std::string_view name) const;
     std::shared_ptr<Sound> sound(std::string_view name);
+    /// Whether `sound()` has read it from the data file, which it does once.
+    bool isSoundRead(std::string_view name) const { return sounds.contains(name); }
 
     /// Frees the pixels of the pictures that were last used more than `callsKept` calls ago. They stay valid, and are
     /// decoded again when they are needed.

@@ -13,6 +13,7 @@
 #include "games/hud/panels/HUDWinBackupPanel.h"
 #include "games/support/Castles.h"
 #include "platform/host/Cursors.h"
+#include "platform/library/Library.h"
 #include "platform/sprites/SpriteLayer.h"
 #include "sound/SoundEngine.h"
 
@@ -99,6 +100,14 @@ TEST_F(Hud, ANewLevelBringsTheKingThenTheMedalsThenOneLesson) {
     EXPECT_NEAR(timeUntilShown("0 shots"), 5000, SLACK);
     takeAim();
     EXPECT_FALSE(drive::find("TutorialTrebuchet"));
+}
+
+TEST_F(Hud, TheMusicOfEitherEndingIsReadWhenTheLevelOpens) {
+    start("tower");
+    for (std::string_view music :
+         {"LevelWinStartMusic", "LevelWinStartBetterMusic", "LevelWinLoopMusic", "LevelLoseMusic"})
+        EXPECT_TRUE(Library::main().isSoundRead(music)) << music;
+    EXPECT_FALSE(SoundEngine::isPlaying("LevelWinLoopMusic"));
 }
 
 TEST_F(Hud, WithoutAmmunitionTheCountdownRunsToALossThatCanStillBecomeAWin) {

@@ -19,6 +19,7 @@
 #include "harness/Driver.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
+#include "platform/library/Library.h"
 #include "sound/SoundEngine.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,19 @@ TEST_F(LevelScreen, ALevelThatCannotBeSetUpSaysWhyAndIsStillReleased) {
     destroyAndReset(game);
     drive::waitFrames(2);
     EXPECT_TRUE(kernel.expired());
+}
+
+TEST_F(LevelScreen, OpeningALevelReadsTheSoundsThatItsCastleAndAmmunitionCanStartAndNoOthers) {
+    start("tower");
+    const Library& library = Library::main();
+    // The wood blocks' variants, the fire that any block can catch, the bomb and the stone in the player's
+    // ammunition; no pig, drill or portal bomb is in the level.
+    for (std::string_view name :
+         {"WoodBreak1", "WoodBreak4", "WoodBreakSmall2", "Fire1", "Bomb3", "Fuse", "StoneBreak1"})
+        EXPECT_TRUE(library.isSoundRead(name)) << name;
+    for (std::string_view name : {"Pig1", "Drill", "Implosion", "GlassBreak1"})
+        EXPECT_FALSE(library.isSoundRead(name)) << name;
+    EXPECT_EQ(sound::SoundEngine::instance().missingSounds(), std::set<std::string>());
 }
 
 TEST_F(LevelScreen, LeavingOrLosingTheContextInABurningCollapseSilencesIt) {
