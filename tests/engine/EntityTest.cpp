@@ -136,6 +136,32 @@ TEST_F(EntityTest, HigherPrioritiesGoFirstAndEqualOnesKeepTheirOrder) {
     EXPECT_EQ(errorOf([&] { b->setParent(c.get()); }), "An Entity cannot be a parent of itself.");
 }
 
+TEST_F(EntityTest, TheListKnowsItsMembersThroughMovesRemovalsAndReturns) {
+    const auto a = world.create("Door", "a");
+    const auto b = world.create("Door", "b");
+    const auto c = world.create("Door", "c");
+    world.addAt(c, 0);
+    world.addAt(a, 2);
+    EXPECT_EQ(order(), "cba");
+    EXPECT_EQ(world.getIndex(a.get()), 2);
+
+    world.remove(b, false);
+    EXPECT_FALSE(world.contains(b));
+    EXPECT_EQ(world.getIndex(b.get()), -1);
+    EXPECT_EQ(errorOf([&] { world.remove(b); }), "Unable to remove Entity as it does not exist in the EntityManager.");
+    world.addAt(b, 1);
+    EXPECT_EQ(order(), "cba");
+    EXPECT_EQ(world.getIndex(b.get()), 1);
+
+    world.addList({a, c});
+    EXPECT_EQ(order(), "bac");
+    world.removeAll(false);
+    for (const auto& entity : {a, b, c})
+        EXPECT_TRUE(!world.contains(entity) && world.getIndex(entity.get()) == -1 && !entity->isDestroyed());
+    world.add(c);
+    EXPECT_EQ(order(), "c");
+}
+
 TEST_F(EntityTest, ThePassSurvivesKillsAdditionsAndRemovals) {
     const auto passed = world.create<Door>("a");
     const auto meddler = world.create<Door>("b");

@@ -14,7 +14,8 @@ void EntityIndex::remove(std::string_view name, const EntityPtr& entity) {
     const auto found = _lists.find(name);
     if (found == _lists.end() || found->second.members.erase(entity.get()) == 0)
         return;
-    std::erase(*found->second.list, entity);
+    auto& list = *found->second.list;
+    list.erase(std::ranges::find(list, entity));
     if (found->second.list->empty())
         _lists.erase(found);
 }

@@ -99,7 +99,7 @@ EntityPtr EntityManager::initialize(EntityPtr entity, std::string_view targetnam
 
 EntityPtr EntityManager::addAt(EntityPtr entity, int index) {
     requireIndex(index, total());
-    moveTo(_entities, entity, index);
+    place(entity, index);
     indexByHashTable(entity);
     if (!entity->isActive())
         entity->activate();
@@ -110,7 +110,7 @@ EntityPtr EntityManager::addAt(EntityPtr entity, int index) {
 
 void EntityManager::addList(std::vector<EntityPtr> list) {
     for (const auto& entity : list) {
-        moveTo(_entities, entity, total());
+        place(entity, total());
         indexByHashTable(entity);
     }
     for (const auto& entity : list)
@@ -149,6 +149,13 @@ void EntityManager::removeList(std::vector<EntityPtr> list, bool destroy) {
     fireOutputEvent(EntityManagerEvent::REMOVE, list.empty() ? nullptr : list.back().get());
 }
 
+void EntityManager::place(const EntityPtr& entity, int index) {
+    if (_listed.insert(entity.get()).second)
+        _entities.insert(_entities.begin() + index, entity);
+    else
+        moveTo(_entities, entity, index);
+}
+
 void EntityManager::removeAll(bool destroy) {
     forEach(deactivateIfActive);
     while (!_entities.empty()) {
@@ -161,7 +168,8 @@ void EntityManager::removeAll(bool destroy) {
 /// By identity, because a deactivation may have removed other entities.
 void EntityManager::takeOut(const EntityPtr& entity, bool destroy) {
     deindexByHashTable(entity);
-    std::erase(_entities, entity);
+    if (_listed.erase(entity.get()) != 0)
+        _entities.erase(std::ranges::find(_entities, entity));
     ++_removals;
     if (destroy)
         entity->destroy();
@@ -172,7 +180,7 @@ void EntityManager::killAll() {
 }
 
 int EntityManager::getIndex(const Entity* entity) const {
-    return indexIn(_entities, entity);
+    return contains(entity) ? indexIn(_entities, entity) : -1;
 }
 
 EntityPtr EntityManager::find(std::string_view classname, std::string_view targetname) const {

@@ -6,6 +6,7 @@
 #include "engine/managers/SortRequest.h"
 
 #include <typeinfo>
+#include <unordered_set>
 
 namespace ks::engine {
 
@@ -56,7 +57,7 @@ public:
 
     const std::vector<EntityPtr>& entities() const { return _entities; }
     int total() const { return static_cast<int>(_entities.size()); }
-    bool contains(const Entity* entity) const { return getIndex(entity) >= 0; }
+    bool contains(const Entity* entity) const { return _listed.contains(entity); }
     bool contains(const EntityPtr& entity) const { return contains(entity.get()); }
     int getIndex(const Entity* entity) const;
 
@@ -125,10 +126,15 @@ private:
 
     const std::vector<std::string>& classTree(const Entity& entity);
     void takeOut(const EntityPtr& entity, bool destroy);
+    /// Takes the entity out of its place, if it has one, and inserts it at the index.
+    void place(const EntityPtr& entity, int index);
     void updateEntities(Millis step);
     void sweepDead();
 
     std::vector<EntityPtr> _entities;
+    /// The members of `_entities`, for telling at once whether an entity is listed: a collapse runs the list to
+    /// thousands, and every piece of a break is added and every dead one swept.
+    std::unordered_set<const Entity*> _listed;
     /// The entities of the current step, kept between steps for its capacity.
     std::vector<EntityPtr> _pass;
     std::vector<EntityPtr> _readyToDelete;

@@ -44,7 +44,11 @@ RendererPtr RenderManager::removeAt(int index, bool destroy) {
         kernel->viewManager->handleRendererRemoved(*renderer);
     if (renderer->isActive())
         renderer->deactivate();
-    std::erase(_renderers, renderer);
+    // Listed once; still at the index unless the deactivation moved it.
+    const bool inPlace = index < total() && _renderers[index] == renderer;
+    if (const auto at = inPlace ? _renderers.begin() + index : std::ranges::find(_renderers, renderer);
+        at != _renderers.end())
+        _renderers.erase(at);
     if (destroy)
         renderer->destroy();
     return renderer;
