@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/Painter.h"
+#include "platform/text/LayoutCache.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
@@ -82,16 +83,16 @@ const TextLayout& TextField::layout() const {
     if (shrinks && sizing == AutoSize::None)
         lines = shrunkLayout();
     else if (wraps || sizing == AutoSize::None)
-        lines = std::make_unique<TextLayout>(content, style, room().x, wraps);
+        lines = LayoutCache::current().layout(content, style, room().x, wraps);
     else
-        lines = std::make_unique<TextLayout>(content, style, std::nullopt, false);
+        lines = LayoutCache::current().layout(content, style, std::nullopt, false);
     return *lines;
 }
 
-std::unique_ptr<TextLayout> TextField::shrunkLayout() const {
+std::shared_ptr<const TextLayout> TextField::shrunkLayout() const {
     RichText text = content;
     for (TextFormat format = style;; format.size *= SHRINK_STEP) {
-        auto tried = std::make_unique<TextLayout>(text, format, room().x, wraps);
+        auto tried = LayoutCache::current().layout(text, format, room().x, wraps);
         // A single line may use the gutter above and below it.
         const double tallest = tried->lines().size() == 1 ? size.y : room().y;
         const bool fits = tried->width() <= room().x + SLACK && tried->height() <= tallest + SLACK &&

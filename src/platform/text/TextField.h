@@ -100,7 +100,7 @@ public:
 private:
     Rectangle box() const;
     Point room() const;
-    std::unique_ptr<TextLayout> shrunkLayout() const;
+    std::shared_ptr<const TextLayout> shrunkLayout() const;
     TextEditor& editor();
     void paintFrame(Painter& painter) const;
 

@@ -285,6 +285,39 @@ TEST_F(Drawing, TextIsInkedInItsColoursAndClippedToItsBox) {
     expectPicture({{20, 35, RED}, {70, 35, BLUE}, {105, 35, BLACK}, {20, 78, WHITE}});
 }
 
+TEST_F(Drawing, FieldsOfOneTextShareItsLayoutAndLookAsIfLaidOutAloneAndAChangedTextIsLaidOutAnew) {
+    const auto scoreAt = [&](Point place) {
+        const auto field = stage.addChild(make<TextField>(TextFormat{.font = "Cardo", .size = 30, .color = WHITE}));
+        field->setFilters({GlowFilter{.color = RED}});
+        field->setPosition(place.x, place.y);
+        field->setText("+2750 shared");
+        return field;
+    };
+    const auto samePixels = [](const BitmapData& a, const BitmapData& b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.getPixel32(x, y) != b.getPixel32(x, y))
+                    return testing::AssertionFailure() << "they differ at " << x << ", " << y;
+        return testing::AssertionSuccess();
+    };
+
+    // The first is laid out for itself, so its pictures are what the text looks like without sharing.
+    const auto first = scoreAt({10.25, 20.5});
+    const auto alone = Host::current().screenshot();
+    const auto aloneInMemory = inMemory();
+    stage.removeChild(first);
+    const auto second = scoreAt({10.25, 20.5});
+    EXPECT_EQ(&second->layout(), &first->layout());
+    EXPECT_TRUE(samePixels(*Host::current().screenshot(), *alone));
+    EXPECT_TRUE(samePixels(*inMemory(), *aloneInMemory));
+
+    second->setText("+2751 shared");
+    EXPECT_NE(&second->layout(), &first->layout());
+    EXPECT_FALSE(samePixels(*Host::current().screenshot(), *alone));
+    EXPECT_FALSE(samePixels(*inMemory(), *aloneInMemory));
+    EXPECT_EQ(first->text(), "+2750 shared");
+}
+
 TEST_F(Drawing, AlphaBlendingIntoABitmapCutsAwayAllThatIsNotCovered) {
     const auto piece = halves(20, 20);
     piece->draw(*box({0, 0, 5, 5}, WHITE), {.matrix = Matrix::translation(12, 0), .blendMode = BlendMode::Alpha});
