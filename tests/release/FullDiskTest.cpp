@@ -121,12 +121,7 @@ protected:
 
 private:
     void quit() {
-        if (!runtime)
-            return;
-        if (shell::Main* shell = shell::Main::instance())
-            shell->shutDown();
-        EXPECT_EQ(Debug::loggedErrors(), std::vector<std::string>{});
-        runtime.reset();
+        endRun(runtime);
         log.clear();
     }
 };

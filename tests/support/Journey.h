@@ -10,8 +10,21 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 
 namespace ks::test {
+
+/// Ends a run of the whole application, as the window's closing does. The run fails its test if it logged an error or
+/// asked for a sound that does not exist.
+inline void endRun(std::optional<Runtime>& runtime) {
+    if (!runtime)
+        return;
+    if (shell::Main* shell = shell::Main::instance())
+        shell->shutDown();
+    EXPECT_EQ(debug::Debug::loggedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(sound::SoundEngine::instance().missingSounds(), std::set<std::string>{});
+    runtime.reset();
+}
 
 /// The fixture of tests that play the whole application; they link `drive_openers`. A run fails its test if it
 /// logs an error or asks for a sound that does not exist.
@@ -40,15 +53,7 @@ protected:
     std::optional<Runtime> runtime;
 
 private:
-    void quit() {
-        if (!runtime)
-            return;
-        if (shell::Main* shell = shell::Main::instance())
-            shell->shutDown();
-        EXPECT_EQ(debug::Debug::loggedErrors(), std::vector<std::string>{});
-        EXPECT_EQ(sound::SoundEngine::instance().missingSounds(), std::set<std::string>{});
-        runtime.reset();
-    }
+    void quit() { endRun(runtime); }
 };
 
 } // namespace ks::test

@@ -1,7 +1,5 @@
 #include "platform/sprites/Patch.h"
 
-#include "platform/display/Painter.h"
-
 #include <vector>
 
 namespace ks::inline platform {
@@ -12,21 +10,9 @@ Patch::Patch(std::shared_ptr<BitmapData> source, std::span<const Point> outline,
     corners.reserve(outline.size());
     for (const Point corner : outline)
         corners.push_back(corner - pivot);
-    drawing.beginBitmapFill(bitmap, Matrix::translation(-pivot.x, -pivot.y), false, true);
-    drawing.drawPolygon(corners);
-    drawing.endFill();
-}
-
-void Patch::paint(Painter& painter) const {
-    painter.drawGraphics(drawing);
-}
-
-std::optional<Rectangle> Patch::contentBounds() const {
-    return drawing.bounds();
-}
-
-bool Patch::contentCovers(Point point) const {
-    return drawing.covers(point);
+    graphics().beginBitmapFill(bitmap, Matrix::translation(-pivot.x, -pivot.y), false, true);
+    graphics().drawPolygon(corners);
+    graphics().endFill();
 }
 
 } // namespace ks::inline platform
