@@ -46,7 +46,8 @@ void Space::dismiss(Body& body) {
     // The list is in the order of joining, which is that of the serials.
     const auto place = std::lower_bound(bodyList.begin(), bodyList.end(), body.serial,
                                         [](const Body* listed, size_t serial) { return listed->serial < serial; });
-    bodyList.erase(place);
+    if (place != bodyList.end() && *place == &body)
+        bodyList.erase(place);
     if (body.movedSlot < movedBodies.size() && movedBodies[body.movedSlot] == &body)
         movedBodies[body.movedSlot] = nullptr;
     departed.push_back(&body);
