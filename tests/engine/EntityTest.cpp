@@ -184,6 +184,41 @@ TEST_F(EntityTest, ThePassSurvivesKillsAdditionsAndRemovals) {
     EXPECT_EQ(meddler->log, "updated");
 }
 
+TEST_F(EntityTest, ASweepOfManyKeepsTheOrderOfTheRestInTheListAndEveryIndex) {
+    const auto names = [](const auto& entities) {
+        std::string joined;
+        for (const auto& entity : entities)
+            joined += entity->targetname();
+        return joined;
+    };
+    // Odd letters are gates. A last door shares the name "b", so that name's index keeps one of its two.
+    const struct {
+        std::string_view dead, left, gatesLeft;
+    } cases[] = {{"", "abcdefgb", "aceg"},
+                 {"a", "bcdefgb", "ceg"},
+                 {"g", "abcdefb", "ace"},
+                 {"bdf", "acegb", "aceg"},
+                 {"abcdefg", "b", ""}};
+    for (const auto& [dead, left, gatesLeft] : cases) {
+        world.removeAll();
+        const EntityList doors = world.findAllByClassname("Door");
+        std::vector<EntityPtr> made;
+        for (const char name : std::string_view("abcdefg"))
+            made.push_back(name % 2 ? world.create<Gate>(std::string(1, name))
+                                    : world.create<Door>(std::string(1, name)));
+        world.create<Door>("b");
+        for (const char name : dead)
+            made[name - 'a']->kill();
+        world.update(33);
+        EXPECT_EQ(order(), left) << "dead " << dead;
+        EXPECT_EQ(names(doors), left) << "dead " << dead;
+        EXPECT_EQ(names(world.findAll<Gate>()), gatesLeft) << "dead " << dead;
+        EXPECT_EQ(world.getTotalByTargetname("b"), std::ranges::count(left, 'b')) << "dead " << dead;
+        for (const auto& entity : made)
+            EXPECT_EQ(entity->isDestroyed(), dead.find(entity->targetname()) != std::string_view::npos);
+    }
+}
+
 TEST_F(EntityTest, ADeactivationMayRemoveAnotherOfTheDead) {
     const auto leader = world.create<Door>("a");
     const auto follower = world.create<Door>("b");

@@ -1,5 +1,7 @@
 #include "engine/managers/EntityIndex.h"
 
+#include "engine/managers/ListOperations.h"
+
 #include <algorithm>
 
 namespace ks::engine {
@@ -11,11 +13,16 @@ void EntityIndex::add(std::string_view name, const EntityPtr& entity) {
 }
 
 void EntityIndex::remove(std::string_view name, const EntityPtr& entity) {
+    remove(name, std::vector<const Entity*>{entity.get()});
+}
+
+void EntityIndex::remove(std::string_view name, std::vector<const Entity*> entities) {
     const auto found = _lists.find(name);
-    if (found == _lists.end() || found->second.members.erase(entity.get()) == 0)
+    if (found == _lists.end())
         return;
-    auto& list = *found->second.list;
-    list.erase(std::ranges::find(list, entity));
+    std::erase_if(entities, [&](const Entity* entity) { return found->second.members.erase(entity) == 0; });
+    std::ranges::sort(entities);
+    eraseEach(*found->second.list, entities);
     if (found->second.list->empty())
         _lists.erase(found);
 }

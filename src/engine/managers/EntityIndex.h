@@ -12,6 +12,8 @@ class EntityIndex {
 public:
     void add(std::string_view name, const EntityPtr& entity);
     void remove(std::string_view name, const EntityPtr& entity);
+    /// Takes them all out of the list of that name in one pass.
+    void remove(std::string_view name, std::vector<const Entity*> entities);
     void clear();
 
     /// Makes an empty list if there is none; entities indexed later go into it.

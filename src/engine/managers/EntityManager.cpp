@@ -131,7 +131,7 @@ EntityPtr EntityManager::removeAt(int index, bool destroy) {
     requireIndex(index, total() - 1);
     EntityPtr entity = _entities[index];
     deactivateIfActive(*entity);
-    takeOut(entity, destroy);
+    takeOut({&entity, 1}, destroy);
     fireOutputEvent(EntityManagerEvent::REMOVE, entity.get());
     return entity;
 }
@@ -142,11 +142,11 @@ void EntityManager::removeList(std::vector<EntityPtr> list, bool destroy) {
     std::for_each(list.begin(), missing, [](const auto& entity) { deactivateIfActive(*entity); });
     if (missing != list.end())
         throw ArgumentError("Unable to remove Entities as as one or more do not exist in the EntityManager.");
+    const EntityPtr last = list.empty() ? nullptr : list.back();
     // One that a deactivation took out is its remover's to keep or to destroy.
-    for (const auto& entity : list)
-        if (contains(entity))
-            takeOut(entity, destroy);
-    fireOutputEvent(EntityManagerEvent::REMOVE, list.empty() ? nullptr : list.back().get());
+    std::erase_if(list, [this](const auto& entity) { return !contains(entity); });
+    takeOut(list, destroy);
+    fireOutputEvent(EntityManagerEvent::REMOVE, last.get());
 }
 
 void EntityManager::place(const EntityPtr& entity, int index) {
@@ -157,22 +157,30 @@ void EntityManager::place(const EntityPtr& entity, int index) {
 }
 
 void EntityManager::removeAll(bool destroy) {
-    forEach(deactivateIfActive);
+    // What a deactivation or a destroy adds goes in the next round.
     while (!_entities.empty()) {
-        const EntityPtr first = _entities.front();
-        deactivateIfActive(*first);
-        takeOut(first, destroy);
+        std::vector<EntityPtr> round = _entities;
+        for (const auto& entity : round)
+            deactivateIfActive(*entity);
+        std::erase_if(round, [this](const auto& entity) { return !contains(entity); });
+        takeOut(round, destroy);
     }
 }
 
-/// By identity, because a deactivation may have removed other entities.
-void EntityManager::takeOut(const EntityPtr& entity, bool destroy) {
-    deindexByHashTable(entity);
-    if (_listed.erase(entity.get()) != 0)
-        _entities.erase(std::ranges::find(_entities, entity));
-    ++_removals;
+/// By identity, because a deactivation may have removed other entities. A sweep takes out many at once, from lists
+/// that run to thousands in a collapse: each list is closed up once, and all are out before the first is destroyed.
+void EntityManager::takeOut(std::span<const EntityPtr> entities, bool destroy) {
+    deindexByHashTable(entities);
+    std::vector<const Entity*> listed;
+    for (const auto& entity : entities)
+        if (_listed.erase(entity.get()) != 0)
+            listed.push_back(entity.get());
+    std::ranges::sort(listed);
+    eraseEach(_entities, listed);
+    _removals += static_cast<unsigned>(entities.size());
     if (destroy)
-        entity->destroy();
+        for (const auto& entity : entities)
+            entity->destroy();
 }
 
 void EntityManager::killAll() {
@@ -238,11 +246,23 @@ void EntityManager::indexByHashTable(const EntityPtr& entity) {
 }
 
 void EntityManager::deindexByHashTable(const EntityPtr& entity) {
-    if (!entity->isIndexable)
-        return;
-    _targetnameMap.remove(entity->targetname(), entity);
-    for (const auto& classname : classTree(*entity))
-        _classnameMap.remove(classname, entity);
+    deindexByHashTable({&entity, 1});
+}
+
+void EntityManager::deindexByHashTable(std::span<const EntityPtr> entities) {
+    std::map<std::string_view, std::vector<const Entity*>> byTargetname;
+    std::map<std::string_view, std::vector<const Entity*>> byClassname;
+    for (const auto& entity : entities) {
+        if (!entity->isIndexable)
+            continue;
+        byTargetname[entity->targetname()].push_back(entity.get());
+        for (const auto& classname : classTree(*entity))
+            byClassname[classname].push_back(entity.get());
+    }
+    for (auto& [name, named] : byTargetname)
+        _targetnameMap.remove(name, std::move(named));
+    for (auto& [name, named] : byClassname)
+        _classnameMap.remove(name, std::move(named));
 }
 
 const std::vector<std::string>& EntityManager::classTree(const Entity& entity) {

@@ -94,6 +94,7 @@ public:
     // For an entity whose target name or priority changes.
     void indexByHashTable(const EntityPtr& entity);
     void deindexByHashTable(const EntityPtr& entity);
+    void deindexByHashTable(std::span<const EntityPtr> entities);
     void invalidateSort() { _sortRequest.request(sortTime); }
 
     /// Puts the savable entities into the bundle, or into a new one, as the array "entities".
@@ -125,7 +126,7 @@ private:
     }
 
     const std::vector<std::string>& classTree(const Entity& entity);
-    void takeOut(const EntityPtr& entity, bool destroy);
+    void takeOut(std::span<const EntityPtr> entities, bool destroy);
     /// Takes the entity out of its place, if it has one, and inserts it at the index.
     void place(const EntityPtr& entity, int index);
     void updateEntities(Millis step);

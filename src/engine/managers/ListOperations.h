@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 /// What the engine's ordered lists of entities, renderers and HUD nodes have in common.
@@ -15,6 +16,15 @@ template <class T>
 int indexIn(const std::vector<std::shared_ptr<T>>& list, const std::type_identity_t<T>* item) {
     const auto found = std::ranges::find(list, item, &std::shared_ptr<T>::get);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+/// Takes every listed one of the items out in one pass, keeping the order of the rest. `items` must be sorted.
+template <class T>
+void eraseEach(std::vector<std::shared_ptr<T>>& list, std::span<const std::type_identity_t<T>* const> items) {
+    if (!items.empty())
+        std::erase_if(list, [items](const std::shared_ptr<T>& listed) {
+            return std::binary_search(items.begin(), items.end(), listed.get());
+        });
 }
 
 /// Takes the item out of its place, if it has one, and inserts it at the index or else at the end.

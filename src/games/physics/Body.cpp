@@ -53,6 +53,7 @@ void Body::enter(Space& space) {
     home = &space;
     solid = space.admit(*this, definition);
     departuresSeen = space.departures;
+    movedSlot = NOT_MOVED;
     wasAwake = true;
     shapesChanged();
 }

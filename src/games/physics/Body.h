@@ -3,6 +3,7 @@
 #include "games/physics/Arbiter.h"
 #include "games/physics/Shape.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -121,6 +122,9 @@ private:
     b2Body* solid = nullptr;
     /// Counts the bodies that have joined the space, and so orders them.
     size_t serial = 0;
+    static constexpr size_t NOT_MOVED = SIZE_MAX;
+    /// Where the body stands among the space's bodies that moved in its last step.
+    size_t movedSlot = NOT_MOVED;
     /// Only read through `arbiters`, which first drops what names a body that has gone.
     mutable std::vector<Arbiter> arbiterList;
     /// The step that `arbiterList` belongs to.

@@ -43,8 +43,13 @@ b2Body* Space::admit(Body& body, const b2BodyDef& definition) {
 
 void Space::dismiss(Body& body) {
     solver->DestroyBody(body.solid);
-    std::erase(bodyList, &body);
-    std::replace(movedBodies.begin(), movedBodies.end(), &body, static_cast<Body*>(nullptr));
+    // The list is in the order of joining, which is that of the serials.
+    const auto place = std::lower_bound(bodyList.begin(), bodyList.end(), body.serial,
+                                        [](const Body* listed, size_t serial) { return listed->serial < serial; });
+    if (place != bodyList.end() && *place == &body)
+        bodyList.erase(place);
+    if (body.movedSlot < movedBodies.size() && movedBodies[body.movedSlot] == &body)
+        movedBodies[body.movedSlot] = nullptr;
     departed.push_back(&body);
     ++departures;
     // Without steps, as while an editor's world is paused, the list would only grow. Combing every body once for as
@@ -93,9 +98,11 @@ void Space::readBodies() {
     movedBodies.clear();
     for (Body* body : bodyList) {
         const bool awake = !body->isSleeping();
+        body->movedSlot = Body::NOT_MOVED;
         if (!body->isStatic() && (awake || body->wasAwake)) {
             body->readState();
             recorder->dropStale(*body);
+            body->movedSlot = movedBodies.size();
             movedBodies.push_back(body);
         }
         body->wasAwake = awake;

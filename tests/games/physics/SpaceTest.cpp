@@ -177,4 +177,37 @@ TEST_F(SpaceTest, AGrowingCirclePushesItsNeighbourAway) {
     EXPECT_GT(box.position().x, 50);
 }
 
+TEST_F(SpaceTest, BodiesLeavingAndJoiningDuringTheCallbacksKeepTheOrderOfTheRest) {
+    std::string notified;
+    std::vector<Body*> made;
+    for (char name = 'a'; name <= 'f'; ++name) {
+        Body& body = add(Shape::rectangle({-5, -5, 10, 10}), {30.0 * (name - 'a'), -200});
+        body.userData.graphicUpdate = [&notified, name](Body&) { notified += name; };
+        made.push_back(&body);
+    }
+    made[1]->userData.graphicUpdate = [&](Body&) {
+        notified += 'b';
+        made[3]->setSpace(nullptr);
+        made[4]->setSpace(nullptr);
+        made[4]->setSpace(&space);
+    };
+    space.step(STEP, 4, 4);
+    space.notifyAwakeBodies();
+    EXPECT_EQ(notified, "abcf") << "those that left are skipped, even one that has joined again";
+
+    const auto order = [&] {
+        std::string names;
+        for (const Body* body : space.bodies())
+            for (size_t i = 0; i < made.size(); ++i)
+                if (body == made[i])
+                    names += static_cast<char>('a' + i);
+        return names;
+    };
+    EXPECT_EQ(order(), "abcfe");
+    made[2]->setSpace(nullptr);
+    made[3]->setSpace(&space);
+    made[0]->setSpace(nullptr);
+    EXPECT_EQ(order(), "bfed");
+}
+
 } // namespace ks::games::physics

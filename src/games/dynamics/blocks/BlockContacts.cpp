@@ -80,9 +80,10 @@ double Block::squaredBreakImpulse() const {
 
 bool Block::examineImpacts(const Arbiter& arbiter) {
     const BlockMaterial& stuff = material();
+    const double breaksAbove = stuff.isBreakable ? squaredBreakImpulse() : 0;
     for (const physics::Contact& contact : arbiter.contacts()) {
         const double squared = squaredImpulse(contact);
-        if (stuff.isBreakable && squared > squaredBreakImpulse()) {
+        if (stuff.isBreakable && squared > breaksAbove) {
             if (canExplode())
                 explode();
             else if (canBreak() && std::exchange(saveOnce, false))
