@@ -127,6 +127,20 @@ TEST_F(StartUp, TheMuteButtonShowsWhatTheSettingsDialogSaved) {
     EXPECT_EQ(faceOf("BTN_MUTE"), "ON") << "a cancelled change is no change";
 }
 
+TEST_F(StartUp, CancellingTheSettingsAlsoUndoesAMuteFromTheControlBarAndKeepsItUndone) {
+    open("menu");
+    click("settings_mc");
+    click("BTN_MUTE");
+    click("CancelBtn");
+    EXPECT_FALSE(common::Global::settings().disableSound());
+    EXPECT_EQ(faceOf("BTN_MUTE"), "ON");
+
+    restart();
+    open("menu");
+    EXPECT_EQ(faceOf("BTN_MUTE"), "ON") << "the next launch keeps what the dialog put back";
+    EXPECT_GT(Mixer::current().volume(), 0);
+}
+
 TEST_F(StartUp, TheControlBarsStripEndsJustBelowItsLastButton) {
     for (const DeviceProfile& device : {DeviceProfile::desktop(), DeviceProfile::androidPhone()}) {
         restart(device);

@@ -28,6 +28,7 @@ void Briefing::start() {
     if (player().startLevelDialog.empty() || game().wasRestarted || !kingMaySpeak())
         return Caller::addCall(OPENING_PAUSE, {this, &Briefing::showObjectives});
 
+    _awaitingKing = true;
     layer().setLive(false);
     hud.controls->hideShotCount();
     Caller::addCall(OPENING_PAUSE, {this, [this] {
@@ -46,9 +47,11 @@ void Briefing::speak(std::vector<Dialog>& lines, const Callback<>& onDone) {
 }
 
 void Briefing::onStartLevelDialogComplete() {
+    _awaitingKing = false;
     hud.controls->showShotCount(false);
     showObjectives();
-    // A click that came before the king did may have led to a lesson, which brings the controls back itself.
+    // A key pressed before the king spoke may have chosen ammunition with a lesson, which brings the controls back
+    // itself.
     if (!hud.showsPanel())
         layer().restore();
 }

@@ -13,6 +13,9 @@ public:
 
     void start();
     bool showsObjectives() const { return _objectives != nullptr; }
+    /// From the start of a level whose king has lines until his last one is closed. The level waits for him, since a
+    /// click in the pause before his first line would aim, and he would then speak over the weapon's lesson.
+    bool awaitsKing() const { return _awaitingKing; }
     void unshowObjectives();
 
     /// The king says nothing more in a campaign level that has been won.
@@ -26,6 +29,7 @@ private:
 
     std::shared_ptr<HUDObjectives> _objectives;
     bool _closing = false;
+    bool _awaitingKing = false;
 };
 
 } // namespace ks::games

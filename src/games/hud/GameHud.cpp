@@ -73,7 +73,7 @@ bool GameHud::showsPanel() const {
 }
 
 bool GameHud::hitTest(Point point) const {
-    if (showsPanel())
+    if (showsPanel() || briefing->awaitsKing())
         return true;
     return hudLayer->isLive() && (cues->covers(point) || controls->covers(point) || ammunition->covers(point));
 }

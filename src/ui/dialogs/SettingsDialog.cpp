@@ -100,6 +100,9 @@ void SettingsDialog::save(MouseEvent& event) {
 
 void SettingsDialog::cancel(MouseEvent& event) {
     Global::settings().deserialize(_snapshot);
+    // The control bar's mute button stores its change at once, also while this dialog is open, so what is put back
+    // is stored again: otherwise the next launch, and the button, would keep the change that was just undone.
+    Global::saveSettings();
     _onCancel(event);
 }
 

@@ -102,6 +102,20 @@ TEST_F(Hud, ANewLevelBringsTheKingThenTheMedalsThenOneLesson) {
     EXPECT_FALSE(drive::find("TutorialTrebuchet"));
 }
 
+TEST_F(Hud, AClickInThePauseBeforeTheKingWaitsForHim) {
+    start("talkative");
+    wait(200);
+    click(SKY);
+    timeUntilShown("First line.");
+    wait(1000);
+    EXPECT_EQ(state(), Player::VIEWING);
+    EXPECT_FALSE(drive::find("TutorialTrebuchet")) << "the king never speaks over a lesson";
+    hearKing("First line.");
+    hearKing("Second line.");
+    takeAim();
+    EXPECT_TRUE(drive::find("TutorialTrebuchet"));
+}
+
 TEST_F(Hud, TheMusicOfEitherEndingIsReadWhenTheLevelOpens) {
     start("tower");
     for (std::string_view music :

@@ -46,5 +46,25 @@ TEST_F(Game2, BothEditionsStartFromTheTitleMenuAndKeepTheirOwnCampaigns) {
     EXPECT_EQ(state(), "menu");
 }
 
+// A module that sleeps keeps what it made, so its undead day must leave nothing on the stage that takes Wandrel's
+// clicks.
+TEST_F(Game2, WandrelsMapAnswersTheFirstClickAfterTheUndead) {
+    open("menu");
+    click("play_mc_2");
+    wait(500);
+    click("=BONANZO");
+    ASSERT_TRUE(waitUntil([] { return find("undead_btn") != nullptr; }));
+    click("undead_btn");
+    click("continue_btn");
+    wait(3000);
+    for (int press = 0; press < 3; ++press)
+        click("BTN_EXIT");
+    ASSERT_EQ(state(), "menu");
+
+    open("map grassland");
+    click("grassland_0");
+    EXPECT_TRUE(waitUntil([] { return find("play_btn") != nullptr; }, 500)) << "the castle's dialog opens at once";
+}
+
 } // namespace
 } // namespace ks::test
