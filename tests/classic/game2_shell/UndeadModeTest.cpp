@@ -2,6 +2,8 @@
 
 #include "classic/game2/core/undead/UndeadGame.h"
 
+#include <functional>
+
 namespace ks::test {
 namespace {
 
@@ -109,6 +111,66 @@ TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {
     EXPECT_FALSE(day().isPaused());
     drive::key("Back");
     EXPECT_EQ(state(), AppState::MENU);
+}
+
+// Leaving the mode gives the delayed calls back, however it is left: a new province's castles pop up on the map as
+// they should, and the first click on one opens it.
+TEST_F(Game2Undead, EveryWayOutLeavesTheMapAnsweringTheFirstClick) {
+    const auto waitForDefeat = [&] {
+        choose("nextDay_btn");
+        ASSERT_TRUE(drive::waitUntil([&] { return popup() == "GameOverPopup"; }, 200'000));
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } cases[] = {
+        {"back key in the market, then Yes",
+         [] {
+             drive::key("Back");
+             choose("yes_btn");
+         }},
+        {"menu button in a day, then Yes",
+         [] {
+             choose("nextDay_btn");
+             choose("menu_btn");
+             choose("yes_btn");
+         }},
+        {"back key twice in mid-swing",
+         [] {
+             choose("nextDay_btn");
+             drive::click(Point{500, 250});
+             drive::wait(400);
+             drive::key("Back");
+             drive::key("Back");
+         }},
+        {"OK after a lost day",
+         [&] {
+             waitForDefeat();
+             choose("ok_btn");
+         }},
+        {"back key twice over a lost day",
+         [&] {
+             waitForDefeat();
+             drive::key("Back");
+             drive::key("Back");
+         }},
+    };
+    for (const auto& [way, leave] : cases) {
+        SCOPED_TRACE(way);
+        Value saved = finishedCampaign(KPS2BZ, 0);
+        saved.set("provincesUnlocked", 1);
+        saved.set("hasUndeadSave", true);
+        saved.set("undeadDay", 2);
+        saved.set("undeadProjectiles", Value::list({"rw"}));
+        launchWith(KPS2BZ, saved);
+        choose("undead_btn");
+        ASSERT_EQ(popup(), "UndeadMarketPopup");
+        leave();
+        drive::wait(320);
+        ASSERT_EQ(state(), AppState::MENU);
+        choose("continue_btn");
+        ASSERT_NO_FATAL_FAILURE(enterCastle(0, 0, 3));
+    }
 }
 
 } // namespace
