@@ -93,15 +93,24 @@ Matrix GradientPaint::fitting(const Rectangle& box, double radians) {
 
 std::vector<std::vector<Point>> flatten(const Path& path, double tolerance) {
     std::vector<std::vector<Point>> lines;
-    for (const PathSegment& segment : path) {
-        if (segment.verb == PathSegment::Verb::Move || lines.empty())
-            lines.push_back({segment.to});
-        else if (segment.verb == PathSegment::Verb::Line)
-            lines.back().push_back(segment.to);
-        else
-            appendCurve(lines.back(), segment.control, segment.to, tolerance);
-    }
+    flatten(path, tolerance, lines);
     return lines;
+}
+
+void flatten(const Path& path, double tolerance, std::vector<std::vector<Point>>& lines) {
+    std::size_t count = 0;
+    for (const PathSegment& segment : path) {
+        if (segment.verb == PathSegment::Verb::Move || count == 0) {
+            if (count == lines.size())
+                lines.emplace_back();
+            lines[count++].assign(1, segment.to);
+        } else if (segment.verb == PathSegment::Verb::Line) {
+            lines[count - 1].push_back(segment.to);
+        } else {
+            appendCurve(lines[count - 1], segment.control, segment.to, tolerance);
+        }
+    }
+    lines.resize(count);
 }
 
 std::optional<Rectangle> boundsOf(const Figure& figure) {

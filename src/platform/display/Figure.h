@@ -96,6 +96,8 @@ using Figure = std::variant<FillFigure, StrokeFigure, TriangleFigure>;
 
 /// The parts of a path as polylines that stray from its curves by at most `tolerance`.
 std::vector<std::vector<Point>> flatten(const Path& path, double tolerance);
+/// The same into `lines`, whose room is used again.
+void flatten(const Path& path, double tolerance, std::vector<std::vector<Point>>& lines);
 
 /// None for a figure that draws nothing.
 std::optional<Rectangle> boundsOf(const Figure& figure);

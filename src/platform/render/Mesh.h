@@ -25,8 +25,16 @@ struct MeshCorner {
 using MeshQuad = std::array<MeshCorner, 4>;
 using Mesh = std::vector<MeshQuad>;
 
+/// Room that filling uses again from one figure to the next; nothing in it lasts beyond a call.
+struct FillRoom {
+    std::vector<const std::vector<Point>*> outlines;
+    /// Each outline's inside, within its smoothing strip, and the strip's outer side.
+    std::vector<std::vector<Point>> insides;
+    std::vector<Point> outside;
+};
+
 /// Fills by the even-odd rule; open contours are taken as closed.
-void appendFill(Mesh& mesh, std::span<const Contour> contours);
+void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room);
 void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width);
 
 /// The unit vector at a right angle to the way from `from` to `to`.

@@ -10,6 +10,8 @@ using Polygon = std::vector<Point>;
 
 /// Keeps the smoothing strip from shooting out of a needle-sharp corner.
 constexpr double LONGEST_FRINGE_MITER = 3;
+/// Miters whose squared length is below this are surely no longer than the longest, whatever the rounding.
+constexpr double SURELY_SHORT_MITER_SQUARED = LONGEST_FRINGE_MITER * LONGEST_FRINGE_MITER * (1 - 1e-9);
 /// Crossings closer than this to the top of a band are too small to see.
 constexpr double THINNEST_BAND = 1.0 / 64;
 
@@ -76,23 +78,26 @@ void appendFan(Mesh& mesh, const Polygon& polygon, double coverage) {
                          {polygon[std::min(i + 2, polygon.size() - 1)], coverage}}});
 }
 
-/// Adds the smoothing strip, and gives the polygon that lies within it. `outwards` is 1 or -1.
-Polygon appendFringe(Mesh& mesh, const Polygon& polygon, double outwards, double coverage) {
+/// Adds the smoothing strip, and puts the polygon that lies within it into `inner`. `outwards` is 1 or -1. `outer`
+/// is room for the strip's outer side.
+void appendFringe(Mesh& mesh, const Polygon& polygon, double outwards, double coverage, Polygon& inner,
+                  Polygon& outer) {
     const std::size_t count = polygon.size();
     const double inset = coverage / 2;
-    Polygon inner(count), outer(count);
+    inner.resize(count);
+    outer.resize(count);
     Point before = sidewaysOf(polygon.back(), polygon.front());
     for (std::size_t i = 0; i < count; ++i) {
         const Point after = sidewaysOf(polygon[i], polygon[(i + 1) % count]);
         Point miter = miterOf(before, after) * outwards;
-        miter = miter * std::min(1.0, LONGEST_FRINGE_MITER / std::hypot(miter.x, miter.y));
+        if (miter.x * miter.x + miter.y * miter.y > SURELY_SHORT_MITER_SQUARED)
+            miter = miter * std::min(1.0, LONGEST_FRINGE_MITER / std::hypot(miter.x, miter.y));
         inner[i] = polygon[i] - miter * inset;
         outer[i] = polygon[i] + miter * (1 - inset);
         before = after;
     }
     for (std::size_t i = 0, j = count - 1; i < count; j = i++)
         mesh.push_back({{{inner[j], coverage}, {inner[i], coverage}, {outer[i], 0}, {outer[j], 0}}});
-    return inner;
 }
 
 struct Edge {
@@ -172,8 +177,9 @@ Point miterOf(Point normalBefore, Point normalAfter) {
     return agreement > 1e-6 ? (normalBefore + normalAfter) * (1 / agreement) : normalBefore;
 }
 
-void appendFill(Mesh& mesh, std::span<const Contour> contours) {
-    std::vector<const Polygon*> outlines;
+void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room) {
+    std::vector<const Polygon*>& outlines = room.outlines;
+    outlines.clear();
     double widest = 0;
     for (const Contour& contour : contours)
         if (contour.points.size() >= 3) {
@@ -188,13 +194,16 @@ void appendFill(Mesh& mesh, std::span<const Contour> contours) {
     if (outlines.size() == 1 && isUprightBox(*outlines.front()))
         return appendFan(mesh, *outlines.front(), coverage);
 
-    std::vector<Polygon> insides;
-    for (const Polygon* outline : outlines) {
+    std::vector<Polygon>& insides = room.insides;
+    insides.resize(outlines.size());
+    for (std::size_t index = 0; index < outlines.size(); ++index) {
+        const Polygon* outline = outlines[index];
         bool hole = false;
         for (const Polygon* other : outlines)
             hole ^= other != outline && encloses(*other, outline->front()) &&
                     std::abs(signedArea(*other)) > std::abs(signedArea(*outline));
-        insides.push_back(appendFringe(mesh, *outline, (signedArea(*outline) >= 0) != hole ? 1 : -1, coverage));
+        appendFringe(mesh, *outline, (signedArea(*outline) >= 0) != hole ? 1 : -1, coverage, insides[index],
+                     room.outside);
     }
     if (outlines.size() == 1 && isConvex(*outlines.front()))
         appendFan(mesh, insides.front(), coverage);

@@ -19,8 +19,15 @@ double within(double value, double most) {
 } // namespace
 
 std::vector<Contour> contoursOf(const Path& path, const Matrix& toPixels) {
-    std::vector<Contour> contours;
-    for (std::vector<Point>& points : flatten(path, CURVE_TOLERANCE_PIXELS / toPixels.largestScale())) {
+    ContourMaker maker;
+    const std::span<const Contour> contours = maker.of(path, toPixels);
+    return {contours.begin(), contours.end()};
+}
+
+std::span<const Contour> ContourMaker::of(const Path& path, const Matrix& toPixels) {
+    flatten(path, CURVE_TOLERANCE_PIXELS / toPixels.largestScale(), lines);
+    std::size_t count = 0;
+    for (std::vector<Point>& points : lines) {
         if (points.size() < 2)
             continue;
         for (Point& point : points)
@@ -29,9 +36,13 @@ std::vector<Contour> contoursOf(const Path& path, const Matrix& toPixels) {
         const bool closed = points.size() > 3 && coincide(points.front(), points.back());
         if (closed)
             points.pop_back();
-        contours.push_back({std::move(points), closed});
+        if (count == contours.size())
+            contours.emplace_back();
+        // The contour's old room goes to the line, for the next path.
+        contours[count].points.swap(points);
+        contours[count++].closed = closed;
     }
-    return contours;
+    return std::span(contours).first(count);
 }
 
 const Paint& paintOf(const Figure& figure) {

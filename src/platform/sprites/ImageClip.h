@@ -8,8 +8,9 @@
 namespace ks::inline platform {
 
 /// An image that steps through textures as its owner advances it. Frames count from 0. It sends `Event::COMPLETE`
-/// whenever the last frame has had its time.
-class ImageClip : public Image {
+/// whenever the last frame has had its time. Final, so that finding the clips among a renderer's objects, as every
+/// renderer does every frame, costs a comparison.
+class ImageClip final : public Image {
 public:
     /// Throws `ArgumentError` without frames, or unless `fps` is above 0.
     explicit ImageClip(std::vector<Texture> frames, double fps = 12);

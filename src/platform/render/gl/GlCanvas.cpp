@@ -70,10 +70,10 @@ void GlCanvas::drawFigure(const Figure& figure) {
     mesh.clear();
     if (const auto* stroke = std::get_if<StrokeFigure>(&figure)) {
         const double width = pixelWidthOf(stroke->style, state.matrix, pixelsPerUnit);
-        for (const Contour& contour : contoursOf(stroke->path, state.matrix))
+        for (const Contour& contour : contours.of(stroke->path, state.matrix))
             appendStroke(mesh, contour, stroke->style, width);
     } else {
-        appendFill(mesh, contoursOf(std::get<FillFigure>(figure).path, state.matrix));
+        appendFill(mesh, contours.of(std::get<FillFigure>(figure).path, state.matrix), fillRoom);
     }
     fill->brush.paint(stream, mesh, fill->toUv);
 }

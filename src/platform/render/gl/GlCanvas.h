@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Canvas.h"
+#include "platform/render/Outlines.h"
 #include "platform/render/gl/Brush.h"
 #include "platform/render/gl/TextureCache.h"
 
@@ -62,8 +63,10 @@ private:
     TextureCache textures;
     FramebufferPool framebuffers;
     RecentCache<Kept> layers{0};
-    /// Reused, to spare an allocation for each figure.
+    /// Reused, to spare allocations for each figure.
     Mesh mesh;
+    ContourMaker contours;
+    FillRoom fillRoom;
 };
 
 } // namespace ks::inline platform

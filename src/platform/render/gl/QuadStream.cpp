@@ -16,12 +16,12 @@ void describeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-/// Vertices from `start` bytes into the buffer on.
-void describeVertices(std::size_t start) {
-    describeAttribute(0, 4, start + offsetof(Vertex, x));
-    describeAttribute(1, 4, start + offsetof(Vertex, multiplier));
-    describeAttribute(2, 4, start + offsetof(Vertex, offset));
-    describeAttribute(3, 4, start + offsetof(Vertex, edges));
+/// Once for the buffer's life: a call picks its vertices by where in the indices it starts.
+void describeVertices() {
+    describeAttribute(0, 4, offsetof(Vertex, x));
+    describeAttribute(1, 4, offsetof(Vertex, multiplier));
+    describeAttribute(2, 4, offsetof(Vertex, offset));
+    describeAttribute(3, 4, offsetof(Vertex, edges));
 }
 
 void uploadQuadIndices() {
@@ -63,7 +63,7 @@ QuadStream::QuadStream() : vertices(MOST_QUADS * 4) {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
-    describeVertices(0);
+    describeVertices();
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -118,10 +118,12 @@ void QuadStream::flush() {
         vertexBytesUsed = 0;
     }
     glBufferSubData(GL_ARRAY_BUFFER, vertexBytesUsed, bytes, vertices.data());
-    describeVertices(static_cast<std::size_t>(vertexBytesUsed));
+    // The buffer holds whole quads, and the indices of quad n name its four vertices wherever it lies in the buffer.
+    const auto firstQuad = static_cast<std::size_t>(vertexBytesUsed) / (4 * sizeof(Vertex));
+    const auto* firstIndex = reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLushort));
     vertexBytesUsed += bytes;
     const auto draw = [&] {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, firstIndex);
         ++callCount;
     };
     draw();
