@@ -336,6 +336,52 @@ TEST_F(Hud, TheTabCancelsTheShotForEveryWeapon) {
     }
 }
 
+TEST_F(Hud, EveryAimedWeaponTeachesItselfTheFirstTimeOnly) {
+    for (const char* weapon : {"Trebuchet", "Ballista", "Cannon"}) {
+        Global::setSavedSiegeWeapon(weapon);
+        const std::string lesson = std::string("Tutorial") + weapon;
+        for (const bool first : {true, false}) {
+            start("tower");
+            for (const auto& entry : game->player()->projectiles)
+                Global::tutorialsPlayed().putBool(entry->targetname, true);
+            takeAim();
+            EXPECT_EQ(drive::find(lesson) != nullptr, first) << weapon << (first ? " untaught" : " taught");
+            for (const char* other : {"TutorialTrebuchet", "TutorialBallista", "TutorialCannon"})
+                EXPECT_TRUE(other == lesson || !drive::find(other)) << other << " with the " << weapon;
+        }
+    }
+}
+
+TEST_F(Hud, TheBallistaAndTheCannonBringTheCastleDownByMouse) {
+    const auto aimAt = [](std::string_view weapon, Point king) {
+        if (weapon == "Ballista") {
+            drive::move(king);
+            drive::press(king);
+            wait(3200);
+            drive::release(king);
+        } else {
+            click(king);
+            drive::move(king - Point{60, 80});
+            wait(300);
+            click(king - Point{60, 80});
+        }
+    };
+    for (const char* weapon : {"Ballista", "Cannon"}) {
+        Global::setSavedSiegeWeapon(weapon);
+        start("tower");
+        skipLessons();
+        takeAim();
+        const std::string before = test::fingerprint(*game->kernel());
+        const auto king = find<BlockPerson>();
+        aimAt(weapon, onStage({king->x, king->y}));
+        timeUntil([this] { return int(game->player()->projectilesLaunched) == 1 && state() != Player::FIRING; });
+        wait(2000);
+        EXPECT_GT(game->player()->score(), 0) << weapon;
+        EXPECT_TRUE(king->isDead()) << weapon << " left the king standing";
+        EXPECT_NE(test::fingerprint(*game->kernel()), before) << weapon;
+    }
+}
+
 TEST_F(Hud, ACannonAndABallistaShowTheirFlight) {
     Global::setSavedSiegeWeapon("Cannon");
     start("town");
