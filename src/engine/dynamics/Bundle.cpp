@@ -328,29 +328,45 @@ std::span<const std::string> Bundle::strings(std::string_view key) const {
 bool Bundle::read(std::string_view key, bool& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = flagOf(*value);
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, int& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = toInt32(realOf(*value));
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, double& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = realOf(*value);
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, std::string& field) const {
-    const auto text = getString(key);
-    if (text)
-        field = *text;
-    return text.has_value();
+    const Data* value = valueOf(key);
+    if (value)
+        readValue(*value, field);
+    return value != nullptr;
+}
+
+void Bundle::readValue(const Data& value, bool& field) {
+    field = flagOf(value);
+}
+
+void Bundle::readValue(const Data& value, int& field) {
+    field = toInt32(realOf(value));
+}
+
+void Bundle::readValue(const Data& value, double& field) {
+    field = realOf(value);
+}
+
+void Bundle::readValue(const Data& value, std::string& field) {
+    field = std::visit(AsText{}, value);
 }
 
 bool Bundle::read(std::string_view key, std::optional<std::string>& field) const {

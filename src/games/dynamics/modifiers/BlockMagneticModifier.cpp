@@ -22,11 +22,16 @@ void BlockMagneticModifier::update(Millis step) {
     }
 }
 
-void BlockMagneticModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("magneticRadius", magneticRadius);
-    bundle.read("magneticCharge", magneticCharge);
-    bundle.read("magneticField", magneticField);
+bool BlockMagneticModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+    if (key == "magneticRadius")
+        Bundle::readValue(value, magneticRadius);
+    else if (key == "magneticCharge")
+        Bundle::readValue(value, magneticCharge);
+    else if (key == "magneticField")
+        Bundle::readValue(value, magneticField);
+    else
+        return BlockModifier::readSetting(bundle, key, value);
+    return true;
 }
 
 } // namespace ks::games

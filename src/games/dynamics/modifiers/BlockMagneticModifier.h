@@ -8,11 +8,13 @@ namespace ks::games {
 class BlockMagneticModifier : public BlockModifier {
 public:
     void update(Millis step) override;
-    void deserialize(const Bundle& bundle) override;
 
     double magneticRadius = 0;
     double magneticCharge = 0;
     double magneticField = 0;
+
+protected:
+    bool readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) override;
 };
 
 } // namespace ks::games

@@ -27,9 +27,11 @@ void BlockMaterialModifier::disable() {
     block->setMaterial(*savedMaterial);
 }
 
-void BlockMaterialModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("materialType", materialType);
+bool BlockMaterialModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+    if (key != "materialType")
+        return BlockModifier::readSetting(bundle, key, value);
+    Bundle::readValue(value, materialType);
+    return true;
 }
 
 } // namespace ks::games

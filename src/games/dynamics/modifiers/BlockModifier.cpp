@@ -87,16 +87,31 @@ void BlockModifier::endEffects() {
 }
 
 void BlockModifier::deserialize(const Bundle& bundle) {
-    bundle.read("enabled", enabled);
-    bundle.read("playEffects", playEffects);
-    bundle.read("playSounds", playSounds);
-    bundle.read("isInfinite", isInfinite);
-    bundle.read("lastRateMin", lastRateMin);
-    bundle.read("lastRateMax", lastRateMax);
-    if (bundle.contains("effectNames"))
-        effectNames = bundle.getBundleArray("effectNames");
-    if (bundle.contains("sounds"))
-        sounds = bundle.getBundleArray("sounds");
+    for (const auto& [key, entry] : bundle.hash())
+        if (entry.hasValue())
+            readSetting(bundle, key, entry.value);
+}
+
+bool BlockModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+    if (key == "enabled")
+        Bundle::readValue(value, enabled);
+    else if (key == "playEffects")
+        Bundle::readValue(value, playEffects);
+    else if (key == "playSounds")
+        Bundle::readValue(value, playSounds);
+    else if (key == "isInfinite")
+        Bundle::readValue(value, isInfinite);
+    else if (key == "lastRateMin")
+        Bundle::readValue(value, lastRateMin);
+    else if (key == "lastRateMax")
+        Bundle::readValue(value, lastRateMax);
+    else if (key == "effectNames")
+        effectNames = bundle.getBundleArray(key);
+    else if (key == "sounds")
+        sounds = bundle.getBundleArray(key);
+    else
+        return false;
+    return true;
 }
 
 } // namespace ks::games

@@ -37,13 +37,20 @@ void BlockSpreadModifier::update(Millis step) {
     BlockModifier::update(step);
 }
 
-void BlockSpreadModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("allowSpread", allowSpread);
-    bundle.read("spreadRateMin", spreadRateMin);
-    bundle.read("spreadRateMax", spreadRateMax);
-    bundle.read("rechargeRateMin", rechargeRateMin);
-    bundle.read("rechargeRateMax", rechargeRateMax);
+bool BlockSpreadModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+    if (key == "allowSpread")
+        Bundle::readValue(value, allowSpread);
+    else if (key == "spreadRateMin")
+        Bundle::readValue(value, spreadRateMin);
+    else if (key == "spreadRateMax")
+        Bundle::readValue(value, spreadRateMax);
+    else if (key == "rechargeRateMin")
+        Bundle::readValue(value, rechargeRateMin);
+    else if (key == "rechargeRateMax")
+        Bundle::readValue(value, rechargeRateMax);
+    else
+        return BlockModifier::readSetting(bundle, key, value);
+    return true;
 }
 
 } // namespace ks::games
