@@ -124,6 +124,13 @@ bool flagOf(const Bundle::Data& value) {
     return number != 0 && !std::isnan(number);
 }
 
+template <class Pointer>
+Pointer sharedIn(std::string_view key, const Bundle::Entry& entry) {
+    if (const auto* shared = std::get_if<Pointer>(&entry.value))
+        return *shared;
+    throw TypeError(fmt::format("Key '{}' holds a value of type '{}'.", key, *getAsString(entry.type)));
+}
+
 } // namespace
 
 Bundle::Member::Member(std::string_view key, bool value) : key(key), entry{BOOL, value} {}
@@ -278,12 +285,8 @@ std::optional<std::string> Bundle::getString(std::string_view key) const {
 
 template <class Pointer>
 Pointer Bundle::getShared(std::string_view key) const {
-    const Data* value = valueOf(key);
-    if (!value)
-        return nullptr;
-    if (const auto* shared = std::get_if<Pointer>(value))
-        return *shared;
-    throw TypeError(fmt::format("Key '{}' holds a value of type '{}'.", key, *getAsString(getType(key))));
+    const auto found = hash().find(key);
+    return found != _entries.end() && found->second.hasValue() ? sharedIn<Pointer>(key, found->second) : nullptr;
 }
 
 SharedList<bool> Bundle::getBoolArray(std::string_view key) const {
@@ -367,6 +370,10 @@ void Bundle::readValue(const Data& value, double& field) {
 
 void Bundle::readValue(const Data& value, std::string& field) {
     field = std::visit(AsText{}, value);
+}
+
+SharedList<BundlePtr> Bundle::bundleArrayOf(std::string_view key, const Entry& entry) {
+    return sharedIn<SharedList<BundlePtr>>(key, entry);
 }
 
 bool Bundle::read(std::string_view key, std::optional<std::string>& field) const {

@@ -160,6 +160,8 @@ public:
     static void readValue(const Data& value, int& field);
     static void readValue(const Data& value, double& field);
     static void readValue(const Data& value, std::string& field);
+    /// The list of a bundle array; `TypeError` for another kind of value, as `getBundleArray` gives.
+    static SharedList<BundlePtr> bundleArrayOf(std::string_view key, const Entry& entry);
 
     /// Whether the key is present and holds a value.
     bool contains(std::string_view key) const { return valueOf(key) != nullptr; }

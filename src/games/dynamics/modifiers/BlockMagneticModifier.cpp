@@ -22,15 +22,15 @@ void BlockMagneticModifier::update(Millis step) {
     }
 }
 
-bool BlockMagneticModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+bool BlockMagneticModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
     if (key == "magneticRadius")
-        Bundle::readValue(value, magneticRadius);
+        Bundle::readValue(entry.value, magneticRadius);
     else if (key == "magneticCharge")
-        Bundle::readValue(value, magneticCharge);
+        Bundle::readValue(entry.value, magneticCharge);
     else if (key == "magneticField")
-        Bundle::readValue(value, magneticField);
+        Bundle::readValue(entry.value, magneticField);
     else
-        return BlockModifier::readSetting(bundle, key, value);
+        return BlockModifier::readSetting(key, entry);
     return true;
 }
 

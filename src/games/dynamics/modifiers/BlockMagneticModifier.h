@@ -14,7 +14,7 @@ public:
     double magneticField = 0;
 
 protected:
-    bool readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) override;
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
 };
 
 } // namespace ks::games

@@ -27,10 +27,10 @@ void BlockMaterialModifier::disable() {
     block->setMaterial(*savedMaterial);
 }
 
-bool BlockMaterialModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+bool BlockMaterialModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
     if (key != "materialType")
-        return BlockModifier::readSetting(bundle, key, value);
-    Bundle::readValue(value, materialType);
+        return BlockModifier::readSetting(key, entry);
+    Bundle::readValue(entry.value, materialType);
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
     std::string materialType;
 
 protected:
-    bool readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) override;
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
 
 private:
     const BlockMaterial* material = nullptr;

@@ -89,26 +89,26 @@ void BlockModifier::endEffects() {
 void BlockModifier::deserialize(const Bundle& bundle) {
     for (const auto& [key, entry] : bundle.hash())
         if (entry.hasValue())
-            readSetting(bundle, key, entry.value);
+            readSetting(key, entry);
 }
 
-bool BlockModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+bool BlockModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
     if (key == "enabled")
-        Bundle::readValue(value, enabled);
+        Bundle::readValue(entry.value, enabled);
     else if (key == "playEffects")
-        Bundle::readValue(value, playEffects);
+        Bundle::readValue(entry.value, playEffects);
     else if (key == "playSounds")
-        Bundle::readValue(value, playSounds);
+        Bundle::readValue(entry.value, playSounds);
     else if (key == "isInfinite")
-        Bundle::readValue(value, isInfinite);
+        Bundle::readValue(entry.value, isInfinite);
     else if (key == "lastRateMin")
-        Bundle::readValue(value, lastRateMin);
+        Bundle::readValue(entry.value, lastRateMin);
     else if (key == "lastRateMax")
-        Bundle::readValue(value, lastRateMax);
+        Bundle::readValue(entry.value, lastRateMax);
     else if (key == "effectNames")
-        effectNames = bundle.getBundleArray(key);
+        effectNames = Bundle::bundleArrayOf(key, entry);
     else if (key == "sounds")
-        sounds = bundle.getBundleArray(key);
+        sounds = Bundle::bundleArrayOf(key, entry);
     else
         return false;
     return true;

@@ -52,7 +52,7 @@ public:
 protected:
     /// Takes one setting, and tells whether the key names one. Each piece of a break reads its four conditions from
     /// the base prototype, which gives a few of their many settings: they are read as they come, not looked up.
-    virtual bool readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value);
+    virtual bool readSetting(std::string_view key, const Bundle::Entry& entry);
 
     virtual void start();
     virtual void end();

@@ -37,19 +37,19 @@ void BlockSpreadModifier::update(Millis step) {
     BlockModifier::update(step);
 }
 
-bool BlockSpreadModifier::readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) {
+bool BlockSpreadModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
     if (key == "allowSpread")
-        Bundle::readValue(value, allowSpread);
+        Bundle::readValue(entry.value, allowSpread);
     else if (key == "spreadRateMin")
-        Bundle::readValue(value, spreadRateMin);
+        Bundle::readValue(entry.value, spreadRateMin);
     else if (key == "spreadRateMax")
-        Bundle::readValue(value, spreadRateMax);
+        Bundle::readValue(entry.value, spreadRateMax);
     else if (key == "rechargeRateMin")
-        Bundle::readValue(value, rechargeRateMin);
+        Bundle::readValue(entry.value, rechargeRateMin);
     else if (key == "rechargeRateMax")
-        Bundle::readValue(value, rechargeRateMax);
+        Bundle::readValue(entry.value, rechargeRateMax);
     else
-        return BlockModifier::readSetting(bundle, key, value);
+        return BlockModifier::readSetting(key, entry);
     return true;
 }
 

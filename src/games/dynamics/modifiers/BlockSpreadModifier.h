@@ -26,7 +26,7 @@ public:
     int rechargeRateMax = 0;
 
 protected:
-    bool readSetting(const Bundle& bundle, std::string_view key, const Bundle::Data& value) override;
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
     void start() override;
     void end() override;
 
