@@ -71,8 +71,20 @@ TEST(Bundle, GettersConvertWhateverTheKeyHolds) {
         EXPECT_EQ(bundle.getBool("k"), flag) << text;
         EXPECT_EQ(bundle.getInt("k"), whole) << text;
         EXPECT_EQ(bundle.getString("k"), text);
+        // A walk over the keys converts alike.
+        const Bundle::Entry& entry = bundle.hash().at("k");
+        bool walkedFlag = !flag;
+        int walkedWhole = whole + 1;
+        std::string walkedText;
+        Bundle::readValue(entry.value, walkedFlag);
+        Bundle::readValue(entry.value, walkedWhole);
+        Bundle::readValue(entry.value, walkedText);
+        EXPECT_EQ(walkedFlag, flag) << text;
+        EXPECT_EQ(walkedWhole, whole) << text;
+        EXPECT_EQ(walkedText, text);
     }
     EXPECT_THROW(Bundle({{"k", 1}}).getBundle("k"), TypeError);
+    EXPECT_THROW(Bundle::bundleArrayOf("k", Bundle({{"k", 1}}).hash().at("k")), TypeError);
 }
 
 TEST(Bundle, AKeyWithoutAValueIsCountedButNeitherContainedNorWritten) {

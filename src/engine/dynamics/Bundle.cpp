@@ -124,6 +124,13 @@ bool flagOf(const Bundle::Data& value) {
     return number != 0 && !std::isnan(number);
 }
 
+template <class Pointer>
+Pointer sharedIn(std::string_view key, const Bundle::Entry& entry) {
+    if (const auto* shared = std::get_if<Pointer>(&entry.value))
+        return *shared;
+    throw TypeError(fmt::format("Key '{}' holds a value of type '{}'.", key, *getAsString(entry.type)));
+}
+
 } // namespace
 
 Bundle::Member::Member(std::string_view key, bool value) : key(key), entry{BOOL, value} {}
@@ -278,12 +285,8 @@ std::optional<std::string> Bundle::getString(std::string_view key) const {
 
 template <class Pointer>
 Pointer Bundle::getShared(std::string_view key) const {
-    const Data* value = valueOf(key);
-    if (!value)
-        return nullptr;
-    if (const auto* shared = std::get_if<Pointer>(value))
-        return *shared;
-    throw TypeError(fmt::format("Key '{}' holds a value of type '{}'.", key, *getAsString(getType(key))));
+    const auto found = hash().find(key);
+    return found != _entries.end() && found->second.hasValue() ? sharedIn<Pointer>(key, found->second) : nullptr;
 }
 
 SharedList<bool> Bundle::getBoolArray(std::string_view key) const {
@@ -328,29 +331,49 @@ std::span<const std::string> Bundle::strings(std::string_view key) const {
 bool Bundle::read(std::string_view key, bool& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = flagOf(*value);
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, int& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = toInt32(realOf(*value));
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, double& field) const {
     const Data* value = valueOf(key);
     if (value)
-        field = realOf(*value);
+        readValue(*value, field);
     return value != nullptr;
 }
 
 bool Bundle::read(std::string_view key, std::string& field) const {
-    const auto text = getString(key);
-    if (text)
-        field = *text;
-    return text.has_value();
+    const Data* value = valueOf(key);
+    if (value)
+        readValue(*value, field);
+    return value != nullptr;
+}
+
+void Bundle::readValue(const Data& value, bool& field) {
+    field = flagOf(value);
+}
+
+void Bundle::readValue(const Data& value, int& field) {
+    field = toInt32(realOf(value));
+}
+
+void Bundle::readValue(const Data& value, double& field) {
+    field = realOf(value);
+}
+
+void Bundle::readValue(const Data& value, std::string& field) {
+    field = std::visit(AsText{}, value);
+}
+
+SharedList<BundlePtr> Bundle::bundleArrayOf(std::string_view key, const Entry& entry) {
+    return sharedIn<SharedList<BundlePtr>>(key, entry);
 }
 
 bool Bundle::read(std::string_view key, std::optional<std::string>& field) const {

@@ -154,6 +154,14 @@ public:
     bool read(std::string_view key, Point& field) const;
     /// From a nested bundle, through the object's own `deserialize`.
     bool read(std::string_view key, ISerializable& field) const;
+    // The same conversions, for a value that a walk over `hash()` came upon: a reader of many optional keys can take
+    // those present as they come instead of looking up each of its names.
+    static void readValue(const Data& value, bool& field);
+    static void readValue(const Data& value, int& field);
+    static void readValue(const Data& value, double& field);
+    static void readValue(const Data& value, std::string& field);
+    /// The list of a bundle array; `TypeError` for another kind of value, as `getBundleArray` gives.
+    static SharedList<BundlePtr> bundleArrayOf(std::string_view key, const Entry& entry);
 
     /// Whether the key is present and holds a value.
     bool contains(std::string_view key) const { return valueOf(key) != nullptr; }

@@ -179,6 +179,7 @@ void Entity::prototype(const Bundle& bundle) {
     const std::vector<const PropertyDef*>& properties = MetaData::getAllPropertyDefs(classname());
     const MetaData::PropertyPositions& positions = MetaData::getPropertyPositions(classname());
     std::vector<std::size_t> present;
+    present.reserve(bundle.size());
     for (const auto& [key, entry] : bundle.hash())
         if (const auto found = positions.find(key); found != positions.end() && entry.hasValue())
             for (const std::size_t position : found->second)

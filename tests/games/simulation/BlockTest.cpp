@@ -189,6 +189,44 @@ TEST_F(BlockConditions, IceAndWoodChangeTheRulesButNotTheWeight) {
     EXPECT_EQ(block->body.mass(), mass);
 }
 
+TEST_F(BlockConditions, AConditionTakesWhatItsPrototypesGiveAndKeepsTheRest) {
+    const auto fire = makeBundle({{"spreadRateMin", 10}, {"lastRateMax", 99.9}, {"playSounds", 0}, {"colour", 5}});
+    fire->put("spreadRateMax", engine::DataType::INT, {});
+    fire->put("effectNames", engine::DataType::BUNDLE_ARRAY, {});
+    define("Block", "tuned",
+           {{"materialType", "stone"},
+            {"bodyType", "40x40"},
+            {"fireModifier", fire},
+            {"magneticModifier", makeBundle({{"magneticRadius", 120.5}, {"isInfinite", true}})},
+            {"iceModifier", makeBundle({{"materialType", "ice"}, {"lastRateMin", 7}})}});
+    const auto block = put("tuned", 0);
+    const BlockSpreadModifier& burning = block->fireModifier;
+    const auto real = [](auto value) { return static_cast<double>(value); };
+    const struct {
+        const char* setting;
+        double value;
+        double expected;
+    } cases[] = {
+        {"own spreadRateMin", real(burning.spreadRateMin), 10},
+        {"a key without a value leaves the base's spreadRateMax", real(burning.spreadRateMax), 700},
+        {"the base's lastRateMin", real(burning.lastRateMin), 2000},
+        {"lastRateMax truncated", real(burning.lastRateMax), 99},
+        {"playSounds from a number", real(burning.playSounds), 0},
+        {"playEffects untouched", real(burning.playEffects), 1},
+        {"the base's effects kept", real(each(burning.effectNames).size()), 2},
+        {"the base's sounds kept", real(each(burning.sounds).size()), 1},
+        {"magneticRadius", block->magneticModifier.magneticRadius, 120.5},
+        {"magnetic isInfinite", real(block->magneticModifier.isInfinite), 1},
+        {"magneticCharge untouched", block->magneticModifier.magneticCharge, 0},
+        {"ice lastRateMin", real(block->iceModifier.lastRateMin), 7},
+        {"the base's shard lastRateMax", real(block->shardModifier.lastRateMax), 1500},
+    };
+    for (const auto& [setting, value, expected] : cases)
+        EXPECT_EQ(value, expected) << setting;
+    EXPECT_EQ(block->iceModifier.materialType, "ice");
+    EXPECT_TRUE(block->woodModifier.materialType.empty());
+}
+
 TEST_F(BlockConditions, AMagnetPullsOnlyIronWithinItsRadius) {
     const auto field = makeBundle({{"enabled", true},
                                    {"isInfinite", true},

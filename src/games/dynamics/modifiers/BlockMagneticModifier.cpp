@@ -22,11 +22,16 @@ void BlockMagneticModifier::update(Millis step) {
     }
 }
 
-void BlockMagneticModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("magneticRadius", magneticRadius);
-    bundle.read("magneticCharge", magneticCharge);
-    bundle.read("magneticField", magneticField);
+bool BlockMagneticModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
+    if (key == "magneticRadius")
+        Bundle::readValue(entry.value, magneticRadius);
+    else if (key == "magneticCharge")
+        Bundle::readValue(entry.value, magneticCharge);
+    else if (key == "magneticField")
+        Bundle::readValue(entry.value, magneticField);
+    else
+        return BlockModifier::readSetting(key, entry);
+    return true;
 }
 
 } // namespace ks::games

@@ -8,11 +8,13 @@ namespace ks::games {
 class BlockMagneticModifier : public BlockModifier {
 public:
     void update(Millis step) override;
-    void deserialize(const Bundle& bundle) override;
 
     double magneticRadius = 0;
     double magneticCharge = 0;
     double magneticField = 0;
+
+protected:
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
 };
 
 } // namespace ks::games

@@ -27,9 +27,11 @@ void BlockMaterialModifier::disable() {
     block->setMaterial(*savedMaterial);
 }
 
-void BlockMaterialModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("materialType", materialType);
+bool BlockMaterialModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
+    if (key != "materialType")
+        return BlockModifier::readSetting(key, entry);
+    Bundle::readValue(entry.value, materialType);
+    return true;
 }
 
 } // namespace ks::games

@@ -12,10 +12,12 @@ public:
     void init(Block& owner) override;
     void enable() override;
     void disable() override;
-    void deserialize(const Bundle& bundle) override;
 
     /// Without a known material the modifier never switches on.
     std::string materialType;
+
+protected:
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
 
 private:
     const BlockMaterial* material = nullptr;

@@ -87,16 +87,31 @@ void BlockModifier::endEffects() {
 }
 
 void BlockModifier::deserialize(const Bundle& bundle) {
-    bundle.read("enabled", enabled);
-    bundle.read("playEffects", playEffects);
-    bundle.read("playSounds", playSounds);
-    bundle.read("isInfinite", isInfinite);
-    bundle.read("lastRateMin", lastRateMin);
-    bundle.read("lastRateMax", lastRateMax);
-    if (bundle.contains("effectNames"))
-        effectNames = bundle.getBundleArray("effectNames");
-    if (bundle.contains("sounds"))
-        sounds = bundle.getBundleArray("sounds");
+    for (const auto& [key, entry] : bundle.hash())
+        if (entry.hasValue())
+            readSetting(key, entry);
+}
+
+bool BlockModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
+    if (key == "enabled")
+        Bundle::readValue(entry.value, enabled);
+    else if (key == "playEffects")
+        Bundle::readValue(entry.value, playEffects);
+    else if (key == "playSounds")
+        Bundle::readValue(entry.value, playSounds);
+    else if (key == "isInfinite")
+        Bundle::readValue(entry.value, isInfinite);
+    else if (key == "lastRateMin")
+        Bundle::readValue(entry.value, lastRateMin);
+    else if (key == "lastRateMax")
+        Bundle::readValue(entry.value, lastRateMax);
+    else if (key == "effectNames")
+        effectNames = Bundle::bundleArrayOf(key, entry);
+    else if (key == "sounds")
+        sounds = Bundle::bundleArrayOf(key, entry);
+    else
+        return false;
+    return true;
 }
 
 } // namespace ks::games

@@ -37,7 +37,8 @@ public:
 
     /// Modifiers are never saved.
     void serialize(Bundle&) const override {}
-    void deserialize(const Bundle& bundle) override;
+    /// Takes the settings that the bundle holds; the others keep their values.
+    void deserialize(const Bundle& bundle) final;
 
     bool enabled = false;
     bool playEffects = true;
@@ -49,6 +50,10 @@ public:
     Records sounds;
 
 protected:
+    /// Takes one setting, and tells whether the key names one. Each piece of a break reads its four conditions from
+    /// the base prototype, which gives a few of their many settings: they are read as they come, not looked up.
+    virtual bool readSetting(std::string_view key, const Bundle::Entry& entry);
+
     virtual void start();
     virtual void end();
     /// From the level's generator, both bounds included.

@@ -37,13 +37,20 @@ void BlockSpreadModifier::update(Millis step) {
     BlockModifier::update(step);
 }
 
-void BlockSpreadModifier::deserialize(const Bundle& bundle) {
-    BlockModifier::deserialize(bundle);
-    bundle.read("allowSpread", allowSpread);
-    bundle.read("spreadRateMin", spreadRateMin);
-    bundle.read("spreadRateMax", spreadRateMax);
-    bundle.read("rechargeRateMin", rechargeRateMin);
-    bundle.read("rechargeRateMax", rechargeRateMax);
+bool BlockSpreadModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
+    if (key == "allowSpread")
+        Bundle::readValue(entry.value, allowSpread);
+    else if (key == "spreadRateMin")
+        Bundle::readValue(entry.value, spreadRateMin);
+    else if (key == "spreadRateMax")
+        Bundle::readValue(entry.value, spreadRateMax);
+    else if (key == "rechargeRateMin")
+        Bundle::readValue(entry.value, rechargeRateMin);
+    else if (key == "rechargeRateMax")
+        Bundle::readValue(entry.value, rechargeRateMax);
+    else
+        return BlockModifier::readSetting(key, entry);
+    return true;
 }
 
 } // namespace ks::games

@@ -17,7 +17,6 @@ public:
     void awaken();
 
     void update(Millis step) override;
-    void deserialize(const Bundle& bundle) override;
 
     /// Without it the modifier counts no time at all.
     bool allowSpread = true;
@@ -27,6 +26,7 @@ public:
     int rechargeRateMax = 0;
 
 protected:
+    bool readSetting(std::string_view key, const Bundle::Entry& entry) override;
     void start() override;
     void end() override;
 
