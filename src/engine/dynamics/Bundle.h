@@ -160,6 +160,17 @@ public:
     static void readValue(const Data& value, int& field);
     static void readValue(const Data& value, double& field);
     static void readValue(const Data& value, std::string& field);
+    /// A field that such a walk may fill, under its key.
+    template <class T>
+    struct Field {
+        std::string_view key;
+        T& field;
+    };
+    /// Reads `value` into the one of `fields` that `key` names, and tells whether one does.
+    template <class... T>
+    static bool readNamed(std::string_view key, const Data& value, Field<T>... fields) {
+        return ((key == fields.key && (readValue(value, fields.field), true)) || ...);
+    }
     /// The list of a bundle array; `TypeError` for another kind of value, as `getBundleArray` gives.
     static SharedList<BundlePtr> bundleArrayOf(std::string_view key, const Entry& entry);
 

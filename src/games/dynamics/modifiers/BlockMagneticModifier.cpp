@@ -23,15 +23,10 @@ void BlockMagneticModifier::update(Millis step) {
 }
 
 bool BlockMagneticModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
-    if (key == "magneticRadius")
-        Bundle::readValue(entry.value, magneticRadius);
-    else if (key == "magneticCharge")
-        Bundle::readValue(entry.value, magneticCharge);
-    else if (key == "magneticField")
-        Bundle::readValue(entry.value, magneticField);
-    else
-        return BlockModifier::readSetting(key, entry);
-    return true;
+    return Bundle::readNamed(key, entry.value, Bundle::Field{"magneticRadius", magneticRadius},
+                             Bundle::Field{"magneticCharge", magneticCharge},
+                             Bundle::Field{"magneticField", magneticField}) ||
+           BlockModifier::readSetting(key, entry);
 }
 
 } // namespace ks::games

@@ -28,10 +28,8 @@ void BlockMaterialModifier::disable() {
 }
 
 bool BlockMaterialModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
-    if (key != "materialType")
-        return BlockModifier::readSetting(key, entry);
-    Bundle::readValue(entry.value, materialType);
-    return true;
+    return Bundle::readNamed(key, entry.value, Bundle::Field{"materialType", materialType}) ||
+           BlockModifier::readSetting(key, entry);
 }
 
 } // namespace ks::games

@@ -93,24 +93,15 @@ void BlockModifier::deserialize(const Bundle& bundle) {
 }
 
 bool BlockModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
-    if (key == "enabled")
-        Bundle::readValue(entry.value, enabled);
-    else if (key == "playEffects")
-        Bundle::readValue(entry.value, playEffects);
-    else if (key == "playSounds")
-        Bundle::readValue(entry.value, playSounds);
-    else if (key == "isInfinite")
-        Bundle::readValue(entry.value, isInfinite);
-    else if (key == "lastRateMin")
-        Bundle::readValue(entry.value, lastRateMin);
-    else if (key == "lastRateMax")
-        Bundle::readValue(entry.value, lastRateMax);
-    else if (key == "effectNames")
+    if (key == "effectNames")
         effectNames = Bundle::bundleArrayOf(key, entry);
     else if (key == "sounds")
         sounds = Bundle::bundleArrayOf(key, entry);
     else
-        return false;
+        return Bundle::readNamed(key, entry.value, Bundle::Field{"enabled", enabled},
+                                 Bundle::Field{"playEffects", playEffects}, Bundle::Field{"playSounds", playSounds},
+                                 Bundle::Field{"isInfinite", isInfinite}, Bundle::Field{"lastRateMin", lastRateMin},
+                                 Bundle::Field{"lastRateMax", lastRateMax});
     return true;
 }
 

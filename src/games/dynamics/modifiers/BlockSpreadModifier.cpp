@@ -38,19 +38,11 @@ void BlockSpreadModifier::update(Millis step) {
 }
 
 bool BlockSpreadModifier::readSetting(std::string_view key, const Bundle::Entry& entry) {
-    if (key == "allowSpread")
-        Bundle::readValue(entry.value, allowSpread);
-    else if (key == "spreadRateMin")
-        Bundle::readValue(entry.value, spreadRateMin);
-    else if (key == "spreadRateMax")
-        Bundle::readValue(entry.value, spreadRateMax);
-    else if (key == "rechargeRateMin")
-        Bundle::readValue(entry.value, rechargeRateMin);
-    else if (key == "rechargeRateMax")
-        Bundle::readValue(entry.value, rechargeRateMax);
-    else
-        return BlockModifier::readSetting(key, entry);
-    return true;
+    return Bundle::readNamed(
+               key, entry.value, Bundle::Field{"allowSpread", allowSpread},
+               Bundle::Field{"spreadRateMin", spreadRateMin}, Bundle::Field{"spreadRateMax", spreadRateMax},
+               Bundle::Field{"rechargeRateMin", rechargeRateMin}, Bundle::Field{"rechargeRateMax", rechargeRateMax}) ||
+           BlockModifier::readSetting(key, entry);
 }
 
 } // namespace ks::games
