@@ -8,7 +8,7 @@
 namespace ks::inline platform {
 namespace {
 
-constexpr double DISABLED_ALPHA = 0.5;
+constexpr double GREYED_OUT_ALPHA = 0.5;
 
 /// The widgets that wait to be drawn. A service of the runtime.
 class DrawQueue : public Object {
@@ -81,7 +81,7 @@ void Component::setEnabled(bool enabled) {
     }
     setMouseEnabled(enabled && tookMouse);
     setMouseChildren(enabled && childrenTookMouse);
-    setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    setAlpha(enabled ? 1 : GREYED_OUT_ALPHA);
     // Faded as one picture, so that the parts of a widget that lie over each other do not show through. A blend mode
     // of the widget's own is left as it is.
     if (!enabled && blendMode() == BlendMode::Normal) {

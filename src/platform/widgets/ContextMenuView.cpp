@@ -18,13 +18,13 @@ constexpr Rgb PAPER = 0xF7F4EE;
 constexpr Rgb RULE = 0xB9B2A6;
 constexpr Rgb HIGHLIGHT = 0xE8CF8E;
 constexpr Rgb INK = 0x33221A;
-constexpr Rgb DISABLED_INK = 0x8F877C;
+constexpr Rgb GREYED_OUT_INK = 0x8F877C;
 
 std::shared_ptr<Label> captionOf(const ContextMenuItem& item) {
     const auto label = make<Label>(nullptr, 0, 0, item.caption);
     label->setFont("DejaVu Sans");
     label->setFontSize(FONT_SIZE);
-    label->setTextColor(item.enabled ? INK : DISABLED_INK);
+    label->setTextColor(item.enabled ? INK : GREYED_OUT_INK);
     return label;
 }
 
