@@ -328,32 +328,28 @@ std::span<const std::string> Bundle::strings(std::string_view key) const {
 }
 
 // Each looks the key up once: prototypes are read this way for every piece that a break makes.
-bool Bundle::read(std::string_view key, bool& field) const {
+template <class T>
+bool Bundle::readFound(std::string_view key, T& field) const {
     const Data* value = valueOf(key);
     if (value)
         readValue(*value, field);
     return value != nullptr;
+}
+
+bool Bundle::read(std::string_view key, bool& field) const {
+    return readFound(key, field);
 }
 
 bool Bundle::read(std::string_view key, int& field) const {
-    const Data* value = valueOf(key);
-    if (value)
-        readValue(*value, field);
-    return value != nullptr;
+    return readFound(key, field);
 }
 
 bool Bundle::read(std::string_view key, double& field) const {
-    const Data* value = valueOf(key);
-    if (value)
-        readValue(*value, field);
-    return value != nullptr;
+    return readFound(key, field);
 }
 
 bool Bundle::read(std::string_view key, std::string& field) const {
-    const Data* value = valueOf(key);
-    if (value)
-        readValue(*value, field);
-    return value != nullptr;
+    return readFound(key, field);
 }
 
 void Bundle::readValue(const Data& value, bool& field) {

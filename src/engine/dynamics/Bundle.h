@@ -200,6 +200,8 @@ protected:
 private:
     Table& table();
     const Data* valueOf(std::string_view key) const;
+    template <class T>
+    bool readFound(std::string_view key, T& field) const;
 
     template <class Pointer>
     void putShared(std::string_view key, DataType type, Pointer value);
