@@ -7,6 +7,7 @@
 #include "range/Throws.h"
 #include "support/Budget.h"
 #include "support/Drawing.h"
+#include "support/DriverClock.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -33,11 +34,11 @@ void heaviestCollapse(benchmark::State& state, const Edition& edition) {
         drive::waitFrames(SWING_FRAMES);
         drive::key("Space");
         for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
-            const double start = bench::threadCpuMillis();
+            const double start = bench::ownCpuMillis();
             drive::waitFrames();
-            frames.push_back(bench::threadCpuMillis() - start);
+            frames.push_back(bench::ownCpuMillis() - start);
             bench::drawStage();
-            drawnFrames.push_back(bench::threadCpuMillis() - start);
+            drawnFrames.push_back(bench::ownCpuMillis() - start);
         }
     }
     range->destroy();

@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "support/Budget.h"
 #include "support/Drawing.h"
+#include "support/DriverClock.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -108,11 +109,11 @@ void heaviestShippedCollapse(benchmark::State& state, const ModuleEdition& editi
         for (double x = BLAST_SPACING; x < Level::worldArea.width; x += BLAST_SPACING)
             game->explode({x, GROUND_Y}, BLAST_SPACING, BOMB_FORCE);
         for (int frame = 0; frame < COLLAPSE_FRAMES; ++frame) {
-            const double start = bench::threadCpuMillis();
+            const double start = bench::ownCpuMillis();
             runtime.advanceFrames();
             game->update();
             bench::drawStage();
-            frameTimes.push_back(bench::threadCpuMillis() - start);
+            frameTimes.push_back(bench::ownCpuMillis() - start);
         }
         game->destroy();
     }

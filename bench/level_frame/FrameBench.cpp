@@ -12,6 +12,7 @@
 #include "platform/library/Library.h"
 #include "support/Budget.h"
 #include "support/Drawing.h"
+#include "support/DriverClock.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -31,10 +32,10 @@ void setUpForLevels(Runtime& runtime) {
 }
 
 Millis runFrame() {
-    const Millis start = bench::threadCpuMillis();
+    const Millis start = bench::ownCpuMillis();
     Runtime::current().advanceFrames();
     bench::drawStage();
-    return bench::threadCpuMillis() - start;
+    return bench::ownCpuMillis() - start;
 }
 
 void collapse(benchmark::State& state) {

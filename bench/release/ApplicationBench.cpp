@@ -6,6 +6,7 @@
 #include "platform/library/Library.h"
 #include "support/Budget.h"
 #include "support/Drawing.h"
+#include "support/DriverClock.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -18,9 +19,9 @@ constexpr const char* LARGEST_LEVEL = "level volcano3_11";
 
 template <class Action>
 double cpuMillisOf(Action action) {
-    const double start = threadCpuMillis();
+    const double start = ownCpuMillis();
     action();
-    return threadCpuMillis() - start;
+    return ownCpuMillis() - start;
 }
 
 /// Until the second picture, since a level is built when its view is ready.

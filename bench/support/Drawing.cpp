@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/StageRenderer.h"
+#include "support/DriverClock.h"
 
 #include <cstdlib>
 
@@ -19,6 +20,7 @@ void drawStage() {
     // Mesa then takes textures and vertices but draws nothing, which without a GPU it would do on this thread.
     if (!Runtime::current().findService<OffscreenRenderer>())
         setenv("GALLIUM_NOOP", "1", 0);
+    timeDriverCalls();
     service<OffscreenRenderer>().renderer().draw(Stage::WIDTH, Stage::HEIGHT);
 }
 

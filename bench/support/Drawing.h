@@ -2,9 +2,10 @@
 
 #include <functional>
 
-/// Drawing the current runtime's stage while leaving the GL driver's time out of a figure.
+/// Drawing the current runtime's stage while leaving the GL driver's time out of a figure: see also `ownCpuMillis`.
 namespace ks::bench {
 
+/// From the first, its GL calls are timed apart.
 void drawStage();
 
 /// By the wall clock.
