@@ -4,6 +4,8 @@
 #include "engine/managers/PrototypeManager.h"
 #include "sound/SoundEngine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace ks::games {
@@ -34,8 +36,11 @@ std::vector<std::string> soundNamesOf(const Bundle& record) {
     const auto variants = variantsOf(record);
     if (!variants)
         return {*name};
+    // Counted wide, as the range may end at the largest int.
+    const auto count = std::clamp<std::int64_t>(std::int64_t{variants->last} - variants->first + 1, 0,
+                                                static_cast<std::int64_t>(MOST_VARIANTS_NAMED));
     std::vector<std::string> names;
-    for (int index = variants->first; index <= variants->last; ++index)
+    for (std::int64_t index = variants->first; index < variants->first + count; ++index)
         names.push_back(*name + std::to_string(index));
     return names;
 }

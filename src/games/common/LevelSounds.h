@@ -29,7 +29,10 @@ struct SoundVariants {
 };
 std::optional<SoundVariants> variantsOf(const Bundle& record);
 
-/// The names that a record can start: its name, or each of its numbered variants.
+/// The most variants that `soundNamesOf` names. Shipped records have up to six; a castle from outside may give any
+/// range, which would otherwise be a name for every number in it.
+constexpr std::size_t MOST_VARIANTS_NAMED = 32;
+/// The names that a record can start: its name, or each of its numbered variants, up to `MOST_VARIANTS_NAMED` of them.
 std::vector<std::string> soundNamesOf(const Bundle& record);
 /// Reads every sound that the prototypes of these entities can start, so that no first start reads the data file
 /// in the middle of play. A prototype names sounds in lists of records under keys that end in "Sounds" or are

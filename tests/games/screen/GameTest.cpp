@@ -9,6 +9,7 @@
 #include "game/GameEvent.h"
 #include "games/GameKernel.h"
 #include "games/LevelHud.h"
+#include "games/common/LevelSounds.h"
 #include "games/controls/CannonControl.h"
 #include "games/dynamics/Background.h"
 #include "games/dynamics/Environment.h"
@@ -327,6 +328,21 @@ TEST_F(LevelScreen, OpeningALevelReadsTheSoundsThatItsCastleAndAmmunitionCanStar
     for (std::string_view name : {"Pig1", "Drill", "Implosion", "GlassBreak1"})
         EXPECT_FALSE(library.isSoundRead(name)) << name;
     EXPECT_EQ(sound::SoundEngine::instance().missingSounds(), std::set<std::string>());
+}
+
+TEST(LevelSounds, ARecordNamesAFewOfItsVariantsHoweverWideTheRangeThatACastleFromOutsideGives) {
+    const auto namesOf = [](int first, int last) {
+        return soundNamesOf(Bundle{{"name", "Pig"}, {"minIndex", first}, {"maxIndex", last}});
+    };
+    EXPECT_EQ(namesOf(1, 2), (std::vector<std::string>{"Pig1", "Pig2"}));
+    EXPECT_EQ(namesOf(3, 3), (std::vector<std::string>{"Pig3"}));
+    EXPECT_EQ(namesOf(2, 1), std::vector<std::string>());
+    EXPECT_EQ(soundNamesOf(Bundle{{"name", "Pig"}}), (std::vector<std::string>{"Pig"}));
+    for (const int last : {1'000'000, 2'147'483'647}) {
+        const std::vector<std::string> names = namesOf(1, last);
+        ASSERT_EQ(names.size(), MOST_VARIANTS_NAMED) << last;
+        EXPECT_EQ(names.back(), "Pig" + std::to_string(MOST_VARIANTS_NAMED)) << last;
+    }
 }
 
 TEST_F(LevelScreen, LeavingOrLosingTheContextInABurningCollapseSilencesIt) {
