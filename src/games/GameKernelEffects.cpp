@@ -72,12 +72,11 @@ void GameKernel::playSounds(const Records& records) {
 }
 
 void GameKernel::stopSound(const Bundle& record) {
-    const auto name = record.getString("name");
-    const auto variants = variantsOf(record);
-    if (!name || !variants)
+    if (!record.getString("name") || !variantsOf(record))
         return fadeOutSound(record, STOP_FADE);
-    for (int index = variants->first; index <= variants->last; ++index)
-        SoundEngine::fadeOut(*name + std::to_string(index), STOP_FADE);
+    // Beyond the variants that it names, a range from outside names no sound there is.
+    for (const std::string& name : soundNamesOf(record))
+        SoundEngine::fadeOut(name, STOP_FADE);
 }
 
 void GameKernel::stopSounds(const Records& records) {

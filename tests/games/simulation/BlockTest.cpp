@@ -171,6 +171,15 @@ TEST_F(BlockConditions, TheFireLoopPlaysUntilItsLastHolderLetsGo) {
     EXPECT_FALSE(SoundEngine::isPlaying("Fire1"));
 }
 
+TEST_F(BlockConditions, StoppingASoundRecordFadesItsVariantsHoweverWideTheRangeThatACastleFromOutsideGives) {
+    for (const int last : {3, 2'147'483'647}) {
+        SoundEngine::loop("Fire1");
+        kernel().stopSound(*makeBundle({{"name", "Fire"}, {"minIndex", 1}, {"maxIndex", last}}));
+        runtime.advance(500);
+        EXPECT_FALSE(SoundEngine::isPlaying("Fire1")) << last;
+    }
+}
+
 TEST_F(BlockConditions, IceAndWoodChangeTheRulesButNotTheWeight) {
     define("Block", "changeling",
            {{"materialType", "iron"},
