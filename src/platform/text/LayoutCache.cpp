@@ -1,5 +1,7 @@
 #include "platform/text/LayoutCache.h"
 
+#include "platform/core/Runtime.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -14,9 +16,11 @@ bool sameRoom(std::optional<double> a, std::optional<double> b) {
 
 } // namespace
 
-LayoutCache& LayoutCache::current() {
-    thread_local LayoutCache cache;
-    return cache;
+std::shared_ptr<const TextLayout> LayoutCache::shared(const RichText& text, const TextFormat& format,
+                                                      std::optional<double> room, bool wrap) {
+    if (!Runtime::exists())
+        return std::make_shared<const TextLayout>(text, format, room, wrap);
+    return service<LayoutCache>().layout(text, format, room, wrap);
 }
 
 std::shared_ptr<const TextLayout> LayoutCache::layout(const RichText& text, const TextFormat& format,

@@ -17,13 +17,15 @@ public:
     static constexpr std::size_t LONGEST_SHARED_BYTES = 256;
     static constexpr std::size_t ENTRIES_KEPT = 64;
 
-    /// That of the calling thread, as Pango's layouts belong to one.
-    static LayoutCache& current();
-
     /// The layout made for the same text, format, room and wrapping, or a new one, which then replaces the one used
     /// least recently.
     std::shared_ptr<const TextLayout> layout(const RichText& text, const TextFormat& format, std::optional<double> room,
                                              bool wrap);
+
+    /// From the current runtime's cache, which is its thread's, as Pango's layouts belong to one; without a runtime,
+    /// laid out afresh.
+    static std::shared_ptr<const TextLayout> shared(const RichText& text, const TextFormat& format,
+                                                    std::optional<double> room, bool wrap);
 
     std::size_t size() const { return entries.size(); }
 

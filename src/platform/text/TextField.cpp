@@ -83,16 +83,16 @@ const TextLayout& TextField::layout() const {
     if (shrinks && sizing == AutoSize::None)
         lines = shrunkLayout();
     else if (wraps || sizing == AutoSize::None)
-        lines = LayoutCache::current().layout(content, style, room().x, wraps);
+        lines = LayoutCache::shared(content, style, room().x, wraps);
     else
-        lines = LayoutCache::current().layout(content, style, std::nullopt, false);
+        lines = LayoutCache::shared(content, style, std::nullopt, false);
     return *lines;
 }
 
 std::shared_ptr<const TextLayout> TextField::shrunkLayout() const {
     RichText text = content;
     for (TextFormat format = style;; format.size *= SHRINK_STEP) {
-        auto tried = LayoutCache::current().layout(text, format, room().x, wraps);
+        auto tried = LayoutCache::shared(text, format, room().x, wraps);
         // A single line may use the gutter above and below it.
         const double tallest = tried->lines().size() == 1 ? size.y : room().y;
         const bool fits = tried->width() <= room().x + SLACK && tried->height() <= tallest + SLACK &&
