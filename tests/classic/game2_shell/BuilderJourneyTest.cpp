@@ -74,11 +74,14 @@ TEST_P(BuilderJourney, AnImportDropsTheNameAndTheLimitsAndABadOneChangesNothing)
     EXPECT_EQ(code.projectiles->size(), allProjectiles());
     EXPECT_EQ(code.throws, 3);
 
-    for (const char* bad : {"x", "5", R"({"p":"Else","c":1})"}) {
+    // The last is a pile of pieces on one spot, which would take the physics seconds a frame.
+    const std::string pile =
+        DizeroCode{.dizeroData = Entries(DizeroCode::MOST_IMPORTED_PIECES + 1, "bss,550,660,2,3,90")}.toString();
+    for (const std::string& bad : {std::string("x"), std::string("5"), std::string(R"({"p":"Else","c":1})"), pile}) {
         importText(bad);
-        EXPECT_TRUE(drive::shows("formatted improperly")) << bad;
+        EXPECT_TRUE(drive::shows("formatted improperly")) << bad.substr(0, 40);
         choose("ok_btn");
-        EXPECT_EQ(exported().toString(), code.toString()) << bad;
+        EXPECT_EQ(exported().toString(), code.toString()) << bad.substr(0, 40);
     }
 }
 

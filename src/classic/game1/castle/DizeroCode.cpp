@@ -77,6 +77,13 @@ DizeroCode DizeroCode::fromEditorCode(std::string_view text, const Edition& edit
     return edition.isExpansion ? readExpansionCode(text) : readBaseCode(text);
 }
 
+DizeroCode DizeroCode::fromImportedCode(std::string_view text, const Edition& edition) {
+    DizeroCode code = fromEditorCode(text, edition);
+    if (code.pieces.size() > MOST_IMPORTED_PIECES)
+        throw ParseError(fmt::format("A castle holds at most {} pieces", MOST_IMPORTED_PIECES));
+    return code;
+}
+
 DizeroCode DizeroCode::fromTableEntry(std::string_view text) {
     const auto fields = fieldsOf(text);
     const auto shots = StringUtil::split(fields.size() < TABLE_ENTRY_FIELDS ? "" : fields[2], ',');

@@ -35,6 +35,11 @@ struct DizeroCode {
     /// Reads up to the first empty entry.
     static std::vector<Piece> readPieces(std::string_view text);
     static DizeroCode fromEditorCode(std::string_view text, const Edition& edition);
+    /// The most pieces that a code from outside may hold: four times the largest castle of the tables. Each pair of
+    /// overlapping pieces costs the battle a contact, so a few thousand piled up would take seconds a frame.
+    static constexpr size_t MOST_IMPORTED_PIECES = 500;
+    /// `fromEditorCode` for a code pasted into an editor, which refuses one of more than `MOST_IMPORTED_PIECES`.
+    static DizeroCode fromImportedCode(std::string_view text, const Edition& edition);
     static DizeroCode fromTableEntry(std::string_view text);
     std::string toEditorCode(const Edition& edition) const;
 

@@ -161,7 +161,7 @@ void EditorKPS1BZ::showImport() {
 
 bool EditorKPS1BZ::importStr(std::string_view code, bool welcome) {
     try {
-        load(DizeroCode::fromEditorCode(code, BONANZO));
+        load(DizeroCode::fromImportedCode(code, BONANZO));
     } catch (const ParseError&) {
         showMessage("BAD DIZERO DATA",
                     "The castle code entered is bad or not formatted correctly.\n\nPlease enter a different code.");

@@ -39,7 +39,7 @@ void Editor_KPS1::showField(const std::string& popUp, std::string_view text) {
 
 void Editor_KPS1::handleImport() {
     try {
-        load(DizeroCode::fromEditorCode(fieldOf("load_mc"), BASE));
+        load(DizeroCode::fromImportedCode(fieldOf("load_mc"), BASE));
         unshowPopUp("load_mc");
     } catch (const ParseError&) {
         mc->setFieldText("load_mc.input_txt",

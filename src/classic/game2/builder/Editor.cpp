@@ -115,8 +115,8 @@ void Editor::setCurEditor(PanelKind kind) {
     }
 }
 
-void Editor::importCode(std::string name, std::string_view code) {
-    if (edited->importCode(std::move(name), code))
+void Editor::importCode(std::string name, std::string_view code, std::size_t mostPieces) {
+    if (edited->importCode(std::move(name), code, mostPieces))
         curEditor->handleDizeroCodeImport();
     else
         popups->showOKPopup(

@@ -6,6 +6,7 @@
 #include "classic/game2/builder/model/EditedCastle.h"
 #include "classic/game2/builder/model/WorkArea.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,10 @@ public:
     /// The root's answer to a share.
     void showSubmitResponse(const GameShareReply& reply);
 
-    /// Replaces the castle. For a text that is no castle code it shows a message instead.
-    void importCode(std::string name, std::string_view code);
+    /// Replaces the castle. For a text that is no castle code, or one of more entries than `mostPieces`, it shows a
+    /// message instead.
+    void importCode(std::string name, std::string_view code,
+                    std::size_t mostPieces = std::numeric_limits<std::size_t>::max());
 
     EditedCastle& castle() { return *edited; }
     WorkArea& workArea() { return *area; }

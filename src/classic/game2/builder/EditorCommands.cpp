@@ -90,7 +90,11 @@ void EditorCommands::showExport() {
 void EditorCommands::showImport() {
     const auto popup = popups.createPopup("ImportPopup");
     const auto field = popup->graphic->child<TextField>("label_txt");
-    popup->setButtonCallback("import_btn", {this, [this, field] { edit.importCode({}, field->text()); }});
+    popup->setButtonCallback("import_btn", {this, [this, field] {
+                                                // A pasted code comes from anyone; the builder's own castles go back
+                                                // and forth whatever their size.
+                                                edit.importCode({}, field->text(), DizeroCode::MOST_IMPORTED_PIECES);
+                                            }});
     popup->setButtonCallback("close_btn");
     popup->show();
     Stage::current().setFocus(field);

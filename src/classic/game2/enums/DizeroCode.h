@@ -2,6 +2,7 @@
 
 #include "classic/game2/enums/SharedList.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace ks::classic::game2 {
 /// It holds what the text held: `CastleEntry` and `Landscape` make sense of that, and leave out what is unusable.
 struct DizeroCode {
     static constexpr int NO_GOLD = -1;
+    /// The most entries that a code pasted into the builder may hold: five times the largest castle of the campaign.
+    /// Each pair of overlapping pieces costs the physics a contact, so a few thousand piled up take seconds a frame.
+    static constexpr std::size_t MOST_IMPORTED_PIECES = 500;
 
     std::string dizeroName;
     std::string playerName;

@@ -34,6 +34,24 @@ TEST(DizeroCode, BadCodesAreRefusedWhole) {
         EXPECT_THROW(DizeroCode::fromEditorCode(code, BONANZO), ParseError) << code;
 }
 
+/// Pieces piled on one spot, as a code from outside may hold them.
+std::string pile(size_t pieces) {
+    std::string code = "0~";
+    for (size_t i = 0; i < pieces; ++i)
+        code += "w_w:400,364|";
+    return code;
+}
+
+TEST(DizeroCode, AnImportedCodeHoldsAFewHundredPiecesAndTheEditorsOwnAnyNumber) {
+    for (const Edition* edition : {&BASE, &BONANZO}) {
+        const std::string most = pile(DizeroCode::MOST_IMPORTED_PIECES),
+                          more = pile(DizeroCode::MOST_IMPORTED_PIECES + 1);
+        EXPECT_EQ(DizeroCode::fromImportedCode(most, *edition).pieces.size(), DizeroCode::MOST_IMPORTED_PIECES);
+        EXPECT_THROW(DizeroCode::fromImportedCode(more, *edition), ParseError);
+        EXPECT_EQ(DizeroCode::fromEditorCode(more, *edition).pieces.size(), DizeroCode::MOST_IMPORTED_PIECES + 1);
+    }
+}
+
 TEST(DizeroCode, AReceivedNameCannotShiftTheFields) {
     EXPECT_EQ(DizeroCode::renamed("Old~3~w_w:1,2|", "N~e~w"), "New~3~w_w:1,2|");
     EXPECT_EQ(DizeroCode::renamed("3~w_w:1,2|", "New"), "3~w_w:1,2|");

@@ -1,5 +1,6 @@
 #include "classic/game1/editor/Editor.h"
 #include "../ModuleFixture.h"
+#include "classic/game1/castle/DizeroCode.h"
 #include "classic/game1/shell/VZI.h"
 #include "platform/core/Error.h"
 #include "platform/host/Host.h"
@@ -66,10 +67,16 @@ TEST_F(Game1Editor, ACodeSurvivesImportTestAndExportAndABadOneChangesNothing) {
     click("testEdit_mc");
     wait(600);
 
-    importCode("9~");
-    EXPECT_TRUE(isOpen("load_mc"));
-    EXPECT_TRUE(textOf("load_mc.input_txt").starts_with("BAD DIZERO DATA! \n"));
-    answer("load_mc.cancel_btn");
+    // The last is a pile of pieces on one spot, which would take the test battle seconds a frame.
+    std::string pile = "2~";
+    for (size_t i = 0; i <= DizeroCode::MOST_IMPORTED_PIECES; ++i)
+        pile += "w_w:400,364|";
+    for (const std::string& bad : {std::string("9~"), pile}) {
+        importCode(bad);
+        EXPECT_TRUE(isOpen("load_mc"));
+        EXPECT_TRUE(textOf("load_mc.input_txt").starts_with("BAD DIZERO DATA! \n"));
+        answer("load_mc.cancel_btn");
+    }
     click("editor_mc.save_btn");
     answer("save_mc.copy_btn");
     EXPECT_EQ(Host::current().clipboard(), castle);
@@ -127,6 +134,15 @@ TEST_F(Game1Editor, TheExpansionsPiecesComeOutOfThePaletteAndGoBackIn) {
     importCode("A~B~1,3,5~0~w_w:1,2|");
     EXPECT_EQ(textOf("title_txt"), "BAD DIZERO DATA");
     click({250, 150});
+    EXPECT_EQ(code(), "Dizero 0~0~w_s:500,364|");
+
+    // A pile of pieces on one spot, which would take the test battle seconds a frame.
+    answer("generic_mc.ok_btn");
+    std::string pile = "Pile~0~";
+    for (size_t i = 0; i <= DizeroCode::MOST_IMPORTED_PIECES; ++i)
+        pile += "w_w:400,364|";
+    importCode(pile);
+    EXPECT_EQ(textOf("title_txt"), "BAD DIZERO DATA");
     EXPECT_EQ(code(), "Dizero 0~0~w_s:500,364|");
 }
 

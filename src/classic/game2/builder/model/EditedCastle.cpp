@@ -36,9 +36,9 @@ void EditedCastle::newDizero() {
     area.renderBackground(layers);
 }
 
-bool EditedCastle::importCode(std::string name, std::string_view text) {
+bool EditedCastle::importCode(std::string name, std::string_view text, std::size_t mostPieces) {
     DizeroCode code;
-    if (!isRecord(text) || !code.fromString(text))
+    if (!isRecord(text) || !code.fromString(text) || code.dizeroData->size() > mostPieces)
         return false;
 
     newDizero();

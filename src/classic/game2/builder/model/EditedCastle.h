@@ -4,6 +4,7 @@
 #include "classic/game2/builder/model/WorkArea.h"
 #include "classic/game2/enums/DizeroCode.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ public:
     EditedCastle(const GameContext& context, WorkArea& area);
 
     void newDizero();
-    /// Replaces the castle, allowing every projectile. Changes nothing and gives false if the text is no castle code.
-    bool importCode(std::string name, std::string_view text);
+    /// Replaces the castle, allowing every projectile. Changes nothing and gives false if the text is no castle code,
+    /// or holds more entries than `mostPieces`.
+    bool importCode(std::string name, std::string_view text,
+                    std::size_t mostPieces = std::numeric_limits<std::size_t>::max());
     std::string exportCode() const;
 
     /// In the order of the code's entries, which need not be the order of drawing.
