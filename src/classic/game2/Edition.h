@@ -54,8 +54,6 @@ struct LookRules {
     double snowScale;
     /// A level can take the pictures of bodies that are out of view off its world layer. Otherwise it keeps them.
     bool cullsOffScreen;
-    /// Steps a second of the particle engine.
-    unsigned particleRate;
 };
 
 /// How a level is controlled.

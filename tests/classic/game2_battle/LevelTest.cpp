@@ -37,6 +37,7 @@ TEST_P(LevelOfEdition, OpensOnTheCastleAndPansToTheTrebuchet) {
     EXPECT_TRUE(battle.hears("AmbientBirdsSnd"));
     EXPECT_EQ(battle.text("goldShots_mc.shots_txt"), "3 SHOTS");
     EXPECT_EQ(battle.text("total_txt"), "1");
+    EXPECT_EQ(battle.context->particleEngine.fps(), 40u) << "in either edition";
 
     battle.run(40);
     EXPECT_EQ(world.cameraZoom(), 0.75);

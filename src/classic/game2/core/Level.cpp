@@ -29,6 +29,8 @@ namespace {
 constexpr double TREBUCHET_X = 300;
 constexpr unsigned FRAMES_PER_DELAY_SECOND = 40, OPENING_FRAMES = 60;
 constexpr unsigned FRAMES_PER_CULL = 100;
+/// Particles step as often as frames come, in both editions.
+constexpr unsigned PARTICLE_STEPS_PER_SECOND = 40;
 /// How far beyond the right edge of the world the ground goes on, and how far pieces and projectiles last.
 constexpr double GROUND_MARGIN = 500, PROJECTILE_MARGIN = 100;
 
@@ -57,7 +59,7 @@ void Level::initWorld(const Landscape& landscape, const FieldStyle& style, std::
 
     particleRenderer = std::make_shared<polytween::DisplayObjectRenderer>(frontLayer);
     context().particleEngine.init();
-    context().particleEngine.setFps(context().rules.look.particleRate);
+    context().particleEngine.setFps(PARTICLE_STEPS_PER_SECOND);
 
     space = createCastleSpace(context(), ground);
     populate();
