@@ -101,6 +101,22 @@ TEST_P(LevelOfEdition, KillingTheKingWinsOnce) {
     EXPECT_EQ(battle.events.back().params.shots, 1);
 }
 
+TEST(Level, TheBaseEditionMarksWhoDiesFirstAndWhoLast) {
+    Battle battle(KPS2);
+    Game& game = battle.play({"queen,600,639,1,1,0", "king,700,639,1,1,0", "jester,800,639,1,1,0"});
+    const std::vector people(game.blocks);
+    const struct {
+        std::size_t dies;
+        std::vector<int> earned;
+    } deaths[] = {{0, {15}}, {1, {}}, {2, {16}}};
+    for (const auto& [dies, earned] : deaths) {
+        battle.achievements.clear();
+        people[dies]->kill();
+        std::erase_if(battle.achievements, [](int id) { return id < 14 || id > 16; });
+        EXPECT_EQ(battle.achievements, earned) << people[dies]->material;
+    }
+}
+
 TEST_P(LevelOfEdition, ACastleThatFallsDuringTheOpeningIsCrushedAsPlayBegins) {
     Game& game = battle.open(castleOf({"guard,300,639,1,1,0", "knight,840,639,1,1,0"}).toString());
     for (const auto& person : game.blocks)
