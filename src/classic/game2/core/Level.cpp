@@ -29,7 +29,7 @@ namespace {
 constexpr double TREBUCHET_X = 300;
 constexpr unsigned FRAMES_PER_DELAY_SECOND = 40, OPENING_FRAMES = 60;
 constexpr unsigned FRAMES_PER_CULL = 100;
-/// Particles step as often as frames come, in both editions.
+/// Not the engine's default of 30: both editions step their particles this often.
 constexpr unsigned PARTICLE_STEPS_PER_SECOND = 40;
 /// How far beyond the right edge of the world the ground goes on, and how far pieces and projectiles last.
 constexpr double GROUND_MARGIN = 500, PROJECTILE_MARGIN = 100;
