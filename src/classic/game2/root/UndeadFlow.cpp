@@ -2,6 +2,7 @@
 
 #include "classic/game2/core/undead/UndeadGame.h"
 #include "classic/game2/core/undead/UndeadHud.h"
+#include "classic/game2/core/undead/ZombieSheets.h"
 #include "classic/game2/enums/ProjectileMaterial.h"
 #include "classic/game2/menus/UndeadMarket.h"
 
@@ -24,6 +25,8 @@ void UndeadFlow::setUp() {
 }
 
 void UndeadFlow::enter() {
+    if (context->makesPictures)
+        context->zombieSheets().createZombieList();
     if (record().hasBeatUndead)
         return popups->showYesNoPopup("You have already beat this mode. Would you like to start a new game?",
                                       {this, &UndeadFlow::newUndeadGame});
