@@ -117,14 +117,21 @@ TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {
 }
 
 // Drawing a kind's walk takes longer than a frame, so entering the mode has them drawn one at a time before they are
-// needed; and again those that a day left early took along with its delayed calls.
+// needed; and again those that a day left early took along with its delayed calls. Staying in the menu draws none,
+// which might otherwise go on in another game.
 TEST_F(Game2Undead, TheZombiesAreDrawnAheadOfTheirDay) {
-    launch(KPS2BZ);
-    const ZombieSheets& sheets = main->services().context->zombieSheets();
     const auto drawn = [&] {
+        const ZombieSheets& sheets = main->services().context->zombieSheets();
         return std::ranges::count_if(CharacterMaterial::characters,
                                      [&](std::string_view person) { return sheets.hasZombieSpriteSheet(person); });
     };
+    launchWith(KPS2BZ, Value::record({{"hasBeatUndead", true}}));
+    choose("undead_btn");
+    choose("no_btn");
+    drive::wait(2300);
+    EXPECT_EQ(drawn(), 0);
+
+    launchWith(KPS2BZ, Value::record({{"hasBeatUndead", false}}));
     choose("undead_btn");
     choose("continue_btn");
     ASSERT_TRUE(shows("DAY 1"));
