@@ -1,7 +1,10 @@
 #include "Session.h"
 
 #include "classic/game2/core/undead/UndeadGame.h"
+#include "classic/game2/core/undead/ZombieSheets.h"
+#include "classic/game2/enums/CharacterMaterial.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace ks::test {
@@ -111,6 +114,38 @@ TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {
     EXPECT_FALSE(day().isPaused());
     drive::key("Back");
     EXPECT_EQ(state(), AppState::MENU);
+}
+
+// Drawing a kind's walk takes longer than a frame, so entering the mode has them drawn one at a time before they are
+// needed; and again those that a day left early took along with its delayed calls. Staying in the menu draws none,
+// which might otherwise go on in another game.
+TEST_F(Game2Undead, TheZombiesAreDrawnAheadOfTheirDay) {
+    const auto drawn = [&] {
+        const ZombieSheets& sheets = main->services().context->zombieSheets();
+        return std::ranges::count_if(CharacterMaterial::characters,
+                                     [&](std::string_view person) { return sheets.hasZombieSpriteSheet(person); });
+    };
+    launchWith(KPS2BZ, Value::record({{"hasBeatUndead", true}}));
+    choose("undead_btn");
+    choose("no_btn");
+    drive::wait(2300);
+    EXPECT_EQ(drawn(), 0);
+
+    launchWith(KPS2BZ, Value::record({{"hasBeatUndead", false}}));
+    choose("undead_btn");
+    choose("continue_btn");
+    ASSERT_TRUE(shows("DAY 1"));
+    drive::key("Back");
+    drive::key("Back");
+    ASSERT_EQ(state(), AppState::MENU);
+    const auto early = drawn();
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, std::ssize(CharacterMaterial::characters));
+
+    choose("undead_btn");
+    ASSERT_TRUE(shows("DAY 1"));
+    drive::wait(2300);
+    EXPECT_EQ(drawn(), std::ssize(CharacterMaterial::characters));
 }
 
 // Leaving the mode gives the delayed calls back, however it is left: a new province's castles pop up on the map as

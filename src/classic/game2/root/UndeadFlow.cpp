@@ -2,6 +2,7 @@
 
 #include "classic/game2/core/undead/UndeadGame.h"
 #include "classic/game2/core/undead/UndeadHud.h"
+#include "classic/game2/core/undead/ZombieSheets.h"
 #include "classic/game2/enums/ProjectileMaterial.h"
 #include "classic/game2/menus/UndeadMarket.h"
 
@@ -28,10 +29,18 @@ void UndeadFlow::enter() {
         return popups->showYesNoPopup("You have already beat this mode. Would you like to start a new game?",
                                       {this, &UndeadFlow::newUndeadGame});
     if (record().hasUndeadSave)
-        navigator->changeState(AppState::UNDEAD);
+        goInto(AppState::UNDEAD);
     else
         newUndeadGame();
     navigator->turnPage();
+}
+
+void UndeadFlow::goInto(std::string_view state) {
+    // A kind's walk takes longer than a frame to draw, so the sheets are drawn before the zombies come. Every way out
+    // of the mode passes through a day, whose end drops those that are still waiting.
+    if (context->makesPictures)
+        context->zombieSheets().createZombieList();
+    navigator->changeState(state);
 }
 
 void UndeadFlow::newUndeadGame() {
@@ -41,7 +50,7 @@ void UndeadFlow::newUndeadGame() {
     record().undeadProjectiles = {std::string(ProjectileMaterial::WOOD)};
     record().hasBeatUndead = false;
     saves->save();
-    navigator->changeState(AppState::UNDEAD_INTRO);
+    goInto(AppState::UNDEAD_INTRO);
 }
 
 void UndeadFlow::startIntro() {

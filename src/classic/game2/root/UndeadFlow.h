@@ -25,6 +25,8 @@ private:
     /// What the player is looking at, and so what a withdrawn wish to leave returns to.
     enum class Phase { Fighting, Shopping, Defeated };
 
+    /// Into the mode from the menu.
+    void goInto(std::string_view state);
     void newUndeadGame();
     void startIntro();
     void startDay();

@@ -23,11 +23,13 @@ constexpr double PIXELS_PER_UNIT = 1;
 } // namespace
 
 void ZombieSheets::createZombieList() {
-    if (std::exchange(scheduled, true))
-        return;
+    // A level that has been left since the last call took the calls that were still waiting along.
+    const Callback<std::string_view> preparing{this, &ZombieSheets::prepare};
+    caller.removeCall(preparing);
     Millis delay = 0;
     for (const std::string_view person : CharacterMaterial::characters)
-        caller.addCall(delay += TIME_BETWEEN_SHEETS, {this, [this, person] { getZombieSpriteSheet(person); }});
+        if (!hasZombieSpriteSheet(person))
+            caller.addCall(delay += TIME_BETWEEN_SHEETS, preparing, std::tuple(person));
 }
 
 std::shared_ptr<const SpriteSheet> ZombieSheets::getZombieSpriteSheet(std::string_view person) {
@@ -49,8 +51,8 @@ std::shared_ptr<const SpriteSheet> ZombieSheets::getZombieSpriteSheet(std::strin
 }
 
 void ZombieSheets::destroyZombieList() {
+    caller.removeCall(Callback<std::string_view>{this, &ZombieSheets::prepare});
     zombieList.clear();
-    scheduled = false;
 }
 
 int ZombieSheets::frameCount() const {

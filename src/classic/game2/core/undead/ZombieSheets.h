@@ -27,20 +27,22 @@ public:
 
     ZombieSheets(Library& library, utils::CallScheduler& caller) : library(library), caller(caller) {}
 
-    /// Has the sheets rendered ahead of need, one at a time. Only the first call counts.
+    /// Has the sheets that are still missing rendered ahead of need, one at a time, so that no frame of a day has to.
     void createZombieList();
     /// Rendered now, if it has not been yet.
     std::shared_ptr<const ks::game::SpriteSheet> getZombieSpriteSheet(std::string_view person);
+    bool hasZombieSpriteSheet(std::string_view person) const { return zombieList.contains(person); }
     /// Forgets the sheets; the zombies that are walking keep theirs.
     void destroyZombieList();
 
     int frameCount() const;
 
 private:
+    void prepare(std::string_view person) { getZombieSpriteSheet(person); }
+
     Library& library;
     utils::CallScheduler& caller;
     std::map<std::string, std::shared_ptr<const ks::game::SpriteSheet>, std::less<>> zombieList;
-    bool scheduled = false;
 };
 
 } // namespace ks::classic::game2
