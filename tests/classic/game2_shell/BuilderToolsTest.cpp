@@ -1,8 +1,11 @@
 #include "Workshop.h"
 #include "classic/game2/builder/terrain/TerrainShaping.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace ks::test {
 namespace {
@@ -10,6 +13,23 @@ namespace {
 using namespace classic;
 using namespace classic::game2;
 using BuilderTools = Workshop;
+
+/// What the transform tool's five fields show.
+std::string readouts() {
+    std::vector<std::string> shown;
+    for (const char* field : {"x_txt", "y_txt", "w_txt", "h_txt", "a_txt"})
+        shown.push_back(std::dynamic_pointer_cast<TextField>(drive::find(field))->text());
+    return fmt::format("{}", fmt::join(shown, " "));
+}
+
+/// The settle-physics viewer's world, which holds its camera.
+std::shared_ptr<CameraSprite> viewerWorld() {
+    const auto scene = std::dynamic_pointer_cast<DisplayObjectContainer>(drive::find("world_mc"));
+    for (const auto& child : scene->children())
+        if (auto world = std::dynamic_pointer_cast<CameraSprite>(child))
+            return world;
+    return nullptr;
+}
 
 TEST_F(BuilderTools, AnImportedEntryIsWrittenBackInItsEditionsForm) {
     const struct {
@@ -116,6 +136,61 @@ TEST_F(BuilderTools, ModifiersActOnTheWholeSelection) {
     drive::click("m08_btn");
     drive::key("Right");
     EXPECT_EQ(entries(), (Entries{"bss,105,100,1,1,0", "bss,145,150,5,1,0", "pr,105,200,1,1,0"}));
+}
+
+TEST_F(BuilderTools, TheReadoutsShowTheSelectionInTheWorldOrElseThePointer) {
+    openBuilder(KPS2BZ);
+    drive::key("Q");
+    importEntries({"bws,500,300,1,1,-10", "bss,600,300,2,1,0"});
+    clickAt(500, 300);
+    EXPECT_EQ(readouts(), "500 300 20 100 350");
+
+    clickAt(700, 100);
+    drive::move(at(250, 400));
+    drive::waitFrames(2);
+    EXPECT_EQ(readouts(), "250 400 -- -- --");
+    drive::move({850, 300});
+    drive::waitFrames(2);
+    EXPECT_EQ(readouts(), "-- -- -- -- --");
+
+    drive::key("A");
+    drive::waitFrames(2);
+    const std::string group = readouts();
+    EXPECT_TRUE(group.ends_with(" --")) << group;
+    drive::click("zoomIn_btn");
+    drive::keyDown("Space");
+    dragSlowly({500, 300}, {420, 260});
+    drive::keyUp("Space");
+    EXPECT_EQ(readouts(), group) << "the view moved, the pieces did not";
+}
+
+TEST_F(BuilderTools, TheSettledCastleZoomsInStepsAndIsDraggedWithinTheWorld) {
+    openBuilder(KPS2);
+    command("P");
+    ASSERT_EQ(state(), AppState::VIEWER);
+    const std::shared_ptr<CameraSprite> world = viewerWorld();
+    ASSERT_TRUE(world);
+    for (const char* readout : {"25%", "50%", "75%", "100%", "100%"}) {
+        drive::click("zoomIn_btn");
+        EXPECT_TRUE(drive::shows(readout)) << readout;
+    }
+    EXPECT_EQ(world->cameraZoom(), 1.25);
+
+    const DisplayObject& viewer = *navigator().screen();
+    const Point from{500, 300}, to{400, 250};
+    const Point travel = viewer.globalToLocal(to) - viewer.globalToLocal(from);
+    const Point before = world->position();
+    dragSlowly(from, to);
+    EXPECT_NEAR(world->x() - before.x, travel.x * 1.25, 1e-9) << "one world unit a pixel, whatever the zoom";
+    EXPECT_NEAR(world->y() - before.y, travel.y * 1.25, 1e-9);
+
+    dragSlowly({800, 500}, {100, 100});
+    const Rectangle view = world->view();
+    EXPECT_EQ(view.bottomRight(), (Point{1100, 800})) << "held in the world's corner";
+    for (int step = 0; step < 5; ++step)
+        drive::click("zoomOut_btn");
+    EXPECT_TRUE(drive::shows("0%"));
+    EXPECT_EQ(world->cameraZoom(), 0.75);
 }
 
 TEST_F(BuilderTools, ZoomAndPanStayInsideTheWorldAndPlaceNothing) {
