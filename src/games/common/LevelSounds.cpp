@@ -127,17 +127,25 @@ void fadeOutSound(const Bundle& record, Seconds time) {
 
 void SharedLoops::hold(const Bundle& record) {
     const auto name = record.getString("name");
-    if (name && activeSounds[*name]++ == 0 && !SoundEngine::isPlaying(*name))
+    if (!name || activeSounds[*name]++ > 0)
+        return;
+    const bool fading = released.erase(*name) > 0 && SoundEngine::isPlaying(*name);
+    if (fading)
+        SoundEngine::fadeTo(*name, SHARED_LOOP_FADE, soundOptionsOf(record).volume.value_or(1));
+    else if (!SoundEngine::isPlaying(*name))
         loopSound(record);
 }
 
 void SharedLoops::release(const std::string& name) {
     int& holders = activeSounds[name];
-    if (holders > 0 && --holders == 0)
+    if (holders > 0 && --holders == 0) {
         SoundEngine::fadeOut(name, SHARED_LOOP_FADE);
+        released.insert(name);
+    }
 }
 
 void SharedLoops::stopAll() {
+    released.clear();
     for (const auto& [name, holders] : std::exchange(activeSounds, {}))
         SoundEngine::stop(name);
 }

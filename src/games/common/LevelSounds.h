@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,12 +46,15 @@ void prepareSounds(const engine::PrototypeManager& prototypes, std::span<const e
 /// go. A service of the runtime.
 class SharedLoops {
 public:
+    /// A loop that is still fading out after its last holder let go comes back, rather than dying away unheard.
     void hold(const Bundle& record);
     void release(const std::string& name);
     void stopAll();
 
 private:
     std::map<std::string, int> activeSounds;
+    /// Let go of, and perhaps still fading out.
+    std::set<std::string> released;
 };
 
 } // namespace ks::games

@@ -171,6 +171,21 @@ TEST_F(BlockConditions, TheFireLoopPlaysUntilItsLastHolderLetsGo) {
     EXPECT_FALSE(SoundEngine::isPlaying("Fire1"));
 }
 
+TEST_F(BlockConditions, AFireThatCatchesWhileTheLoopFadesOutKeepsItPlaying) {
+    const auto first = put("wood_20x60", 0);
+    const auto second = put("wood_20x60", 100);
+    first->setOnFire();
+    runtime.advance(500);
+    first->putOutFire();
+    runtime.advance(100);
+    second->setOnFire();
+    runtime.advance(1000);
+    EXPECT_TRUE(SoundEngine::isPlaying("Fire1"));
+    second->putOutFire();
+    runtime.advance(500);
+    EXPECT_FALSE(SoundEngine::isPlaying("Fire1"));
+}
+
 TEST_F(BlockConditions, StoppingASoundRecordFadesItsVariantsHoweverWideTheRangeThatACastleFromOutsideGives) {
     for (const int last : {3, 2'147'483'647}) {
         SoundEngine::loop("Fire1");
