@@ -1,3 +1,4 @@
+#include "engine/dynamics/MetaData.h"
 #include "games/common/PhysicsParser.h"
 #include "games/dynamics/blocks/Fracture.h"
 #include "games/simulation/Yard.h"
@@ -13,6 +14,14 @@ using Breaking = Yard;
 using BlockConditions = Yard;
 using Explosions = Yard;
 using BlockRecords = Yard;
+using Contacts = Yard;
+
+/// A block whose collisions a test hands it one at a time.
+struct ContactProbe : Block {
+    static void defineClass() { engine::MetaData::beginEntityDef<ContactProbe, Block>(); }
+
+    using Block::onCollision;
+};
 
 TEST(Fracture, HarderImpactsScatterMoreSites) {
     math::Random random(1);
@@ -120,6 +129,47 @@ TEST_F(Breaking, InvincibleBlocksDieOnlyOutOfBounds) {
     block->setTo(2600, -500);
     level->run(5);
     EXPECT_TRUE(block->isDead());
+}
+
+TEST_F(Contacts, AFreshKnockIsHeardUpToTheBreakingImpulseAndAHarderOneBreaks) {
+    engine::MetaData::defineClasses<ContactProbe>();
+    const auto knock = makeBundle({{"name", "Fire1"}});
+    const struct {
+        const char* material;
+        double impulse;
+        bool fresh, heard, breaks;
+    } cases[] = {
+        // Wood is heard above 300 and breaks above 350; hardened wood never breaks.
+        {"wood", 320, true, true, false},
+        {"wood", 300, true, false, false},
+        {"wood", 350, true, true, false},
+        {"wood", 320, false, false, false},
+        {"wood", 360, true, false, true},
+        {"wood", 360, false, false, true},
+        {"hardened_wood", 320, true, true, false},
+        {"hardened_wood", 5000, true, true, false},
+        {"hardened_wood", 5000, false, false, false},
+    };
+    for (const auto& [material, impulse, fresh, heard, breaks] : cases) {
+        open();
+        Bundle keys{{"materialType", material}, {"bodyType", "20x60"}};
+        keys.putBundleArray("impactSounds", {knock});
+        define("ContactProbe", "probe", keys);
+        const auto probe = kernel().prepare<ContactProbe>("ContactProbe", "probe");
+        probe->setTo(0, -1500);
+        kernel().entityManager->add(probe);
+        physics::Body ground;
+        physics::Arbiter arbiter{.other = &ground, .pointCount = 1};
+        arbiter.points[0] = {.position = {0, -1470}, .impulse = {0, impulse}, .fresh = fresh};
+
+        EXPECT_EQ(probe->onCollision(arbiter), breaks) << material << " " << impulse << " " << fresh;
+        EXPECT_EQ(SoundEngine::isPlaying("Fire1"), heard) << material << " " << impulse << " " << fresh;
+        level->run(1);
+        EXPECT_EQ(probe->isDead(), breaks) << material << " " << impulse << " " << fresh;
+        SoundEngine::stopAll();
+        // A sound that has just started is not started again at once.
+        runtime.advance(1000);
+    }
 }
 
 TEST_F(BlockConditions, FireCreepsThroughSleepingWoodAndStopsAtStone) {
