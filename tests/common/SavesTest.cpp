@@ -226,5 +226,23 @@ TEST_F(Saves, SettingsTakeEffectAtOnceAndAtTheNextStart) {
     EXPECT_EQ(Stage::current().quality(), StageQuality::Medium);
 }
 
+TEST_F(Saves, EachGraphicQualityGivesTheDisplayItsQualityAndAnyNumberIsKept) {
+    Settings& settings = Global::settings();
+    const struct {
+        int quality;
+        StageQuality shown;
+    } cases[] = {{Settings::MEDIUM, StageQuality::Medium},
+                 {Settings::ULTRA_HIGH, StageQuality::High},
+                 {Settings::LOW, StageQuality::Low},
+                 {7, StageQuality::High},
+                 {-1, StageQuality::High},
+                 {Settings::HIGH, StageQuality::High}};
+    for (const auto [quality, shown] : cases) {
+        settings.setGraphicQuality(quality);
+        EXPECT_EQ(Stage::current().quality(), shown) << quality;
+        EXPECT_EQ(engine::makeBundle(settings)->getInt("graphicQuality"), quality);
+    }
+}
+
 } // namespace
 } // namespace ks::test
