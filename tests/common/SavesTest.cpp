@@ -234,8 +234,8 @@ TEST_F(Saves, EachGraphicQualityGivesTheDisplayItsQualityAndAnyNumberIsKept) {
     } cases[] = {{Settings::MEDIUM, StageQuality::Medium},
                  {Settings::ULTRA_HIGH, StageQuality::High},
                  {Settings::LOW, StageQuality::Low},
+                 {-1, StageQuality::Low},
                  {7, StageQuality::High},
-                 {-1, StageQuality::High},
                  {Settings::HIGH, StageQuality::High}};
     for (const auto [quality, shown] : cases) {
         settings.setGraphicQuality(quality);
