@@ -54,6 +54,8 @@ struct LookRules {
     double snowScale;
     /// A level can take the pictures of bodies that are out of view off its world layer. Otherwise it keeps them.
     bool cullsOffScreen;
+    /// Steps a second of the particles, set at each level. Without one, a level puts the engine back to its own rate.
+    std::optional<unsigned> particleRate;
 };
 
 /// How a level is controlled.

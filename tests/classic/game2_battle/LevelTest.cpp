@@ -37,7 +37,8 @@ TEST_P(LevelOfEdition, OpensOnTheCastleAndPansToTheTrebuchet) {
     EXPECT_TRUE(battle.hears("AmbientBirdsSnd"));
     EXPECT_EQ(battle.text("goldShots_mc.shots_txt"), "3 SHOTS");
     EXPECT_EQ(battle.text("total_txt"), "1");
-    EXPECT_EQ(battle.context->particleEngine.fps(), 40u) << "in either edition";
+    EXPECT_EQ(battle.context->particleEngine.fps(), expansion ? 30u : 40u)
+        << "the expansion keeps the engine's own rate";
 
     battle.run(40);
     EXPECT_EQ(world.cameraZoom(), 0.75);

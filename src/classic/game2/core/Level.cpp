@@ -29,8 +29,6 @@ namespace {
 constexpr double TREBUCHET_X = 300;
 constexpr unsigned FRAMES_PER_DELAY_SECOND = 40, OPENING_FRAMES = 60;
 constexpr unsigned FRAMES_PER_CULL = 100;
-/// Not the engine's default of 30: both editions step their particles this often.
-constexpr unsigned PARTICLE_STEPS_PER_SECOND = 40;
 /// How far beyond the right edge of the world the ground goes on, and how far pieces and projectiles last.
 constexpr double GROUND_MARGIN = 500, PROJECTILE_MARGIN = 100;
 
@@ -58,8 +56,10 @@ void Level::initWorld(const Landscape& landscape, const FieldStyle& style, std::
     Scenery::loopAmbientSounds(context(), landscape);
 
     particleRenderer = std::make_shared<polytween::DisplayObjectRenderer>(frontLayer);
-    context().particleEngine.init();
-    context().particleEngine.setFps(PARTICLE_STEPS_PER_SECOND);
+    if (const auto rate = context().rules.look.particleRate)
+        context().particleEngine.setFps(*rate);
+    else
+        context().particleEngine.init();
 
     space = createCastleSpace(context(), ground);
     populate();
