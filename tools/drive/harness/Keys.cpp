@@ -43,7 +43,8 @@ constexpr NamedKey NAMED_KEYS[] = {{"Backspace", Key::BACKSPACE, '\b'},
                                    {"Backslash", Key::BACKSLASH, '\\'},
                                    {"RightBracket", Key::RIGHT_BRACKET, ']'},
                                    {"Quote", Key::QUOTE, '\''},
-                                   {"Back", Key::BACK}};
+                                   {"Back", Key::BACK},
+                                   {"F1", Key::F1}};
 
 bool takePrefix(std::string_view& text, std::string_view prefix) {
     const bool found = text.starts_with(prefix);
