@@ -7,6 +7,13 @@ namespace ks::game {
 /// A key or button for code that polls. Each "once" query reports once, and only if it is asked in time.
 class ButtonLatch {
 public:
+    /// A latch whose first press and first release go unreported.
+    static constexpr ButtonLatch disarmed() {
+        ButtonLatch latch;
+        latch.downArmed = latch.upArmed = false;
+        return latch;
+    }
+
     void press() { down = upArmed = true; }
     void release() {
         down = false;

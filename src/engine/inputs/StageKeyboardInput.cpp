@@ -1,23 +1,13 @@
 #include "engine/inputs/StageKeyboardInput.h"
 
 #include "engine/StageKernel.h"
+#include "game/GameInput.h"
 #include "platform/display/Stage.h"
 
 namespace ks::engine {
 
 int StageKeyboardInput::toKeyCode(std::string_view text) {
-    constexpr std::pair<char, int> PUNCTUATION[] = {{';', 186},  {'=', 187}, {',', 188}, {'-', 189},
-                                                    {'.', 190},  {'/', 191}, {'`', 192}, {'[', 219},
-                                                    {'\\', 220}, {']', 221}, {'\'', 222}};
-    const char first = text.empty() ? '\0' : text.front();
-    if ((first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9'))
-        return first;
-    if (first >= 'a' && first <= 'z')
-        return first - 'a' + 'A';
-    for (const auto& [character, code] : PUNCTUATION)
-        if (character == first)
-            return code;
-    return 0;
+    return game::GameInput::toKeyCode(text);
 }
 
 void StageKeyboardInput::init(Kernel& kernel) {
@@ -32,8 +22,8 @@ void StageKeyboardInput::init(Kernel& kernel) {
 }
 
 void StageKeyboardInput::reset() {
-    _keys.fill({});
-    _anyKey = {};
+    _keys.fill(game::ButtonLatch());
+    _anyKey = game::ButtonLatch();
 }
 
 void StageKeyboardInput::setKeyboardLayout(std::string_view layout, bool setDirectionKeys) {
@@ -45,7 +35,8 @@ void StageKeyboardInput::setKeyboardLayout(std::string_view layout, bool setDire
 void StageKeyboardInput::onKey(const KeyboardEvent& event) {
     if (!isActive())
         return;
-    const auto change = KeyboardEvent::KEY_DOWN == event.type() ? &ButtonLatch::press : &ButtonLatch::release;
+    const auto change =
+        KeyboardEvent::KEY_DOWN == event.type() ? &game::ButtonLatch::press : &game::ButtonLatch::release;
     (_anyKey.*change)();
     if (isTracked(event.keyCode))
         (_keys[event.keyCode].*change)();

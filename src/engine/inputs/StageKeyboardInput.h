@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/inputs/ButtonLatch.h"
 #include "engine/inputs/KeyboardInput.h"
+#include "game/ButtonLatch.h"
 #include "platform/display/InputEvents.h"
 
 #include <string>
@@ -22,15 +22,15 @@ public:
     void reset() override;
 
     // All false while the input is inactive, and for a code outside 0 to 255.
-    bool isDown(int keyCode) const override { return answersFor(keyCode) && _keys[keyCode].down; }
-    bool isUp(int keyCode) const override { return answersFor(keyCode) && !_keys[keyCode].down; }
-    bool isDownOnce(int keyCode) override { return answersFor(keyCode) && _keys[keyCode].takePress(); }
-    bool isUpOnce(int keyCode) override { return answersFor(keyCode) && _keys[keyCode].takeRelease(); }
+    bool isDown(int keyCode) const override { return answersFor(keyCode) && _keys[keyCode].isDown(); }
+    bool isUp(int keyCode) const override { return answersFor(keyCode) && !_keys[keyCode].isDown(); }
+    bool isDownOnce(int keyCode) override { return answersFor(keyCode) && _keys[keyCode].downOnce(); }
+    bool isUpOnce(int keyCode) override { return answersFor(keyCode) && _keys[keyCode].upOnce(); }
 
     // Any key.
-    bool keyDown() const { return _anyKey.down; }
-    bool keyDownOnce() { return _anyKey.takePress(); }
-    bool keyUpOnce() { return _anyKey.takeRelease(); }
+    bool keyDown() const { return _anyKey.isDown(); }
+    bool keyDownOnce() { return _anyKey.downOnce(); }
+    bool keyUpOnce() { return _anyKey.upOnce(); }
 
     // An arrow key, or the direction key that goes with it.
     bool upKey() const { return isDown(Key::UP) || isDown(_directionKeys[0]); }
@@ -68,8 +68,8 @@ private:
     void onKey(const KeyboardEvent& event);
     void onFocusMoved();
 
-    std::array<ButtonLatch, KEY_COUNT> _keys;
-    ButtonLatch _anyKey;
+    std::array<game::ButtonLatch, KEY_COUNT> _keys;
+    game::ButtonLatch _anyKey;
     DirectionKeys _directionKeys = WASD;
     std::string _layout;
     WeakRef<Stage> _stage;

@@ -14,7 +14,7 @@ void StageMouseInput::init(Kernel& kernel) {
 }
 
 void StageMouseInput::reset() {
-    _button = {.pressArmed = false, .releaseArmed = false};
+    _button = game::ButtonLatch::disarmed();
     _position = _prevPosition = {};
     _wheelDelta = 0;
     _downTime = 0;
@@ -25,7 +25,7 @@ void StageMouseInput::update(Millis dt) {
         return;
     _wheelDelta = 0;
     _prevPosition = std::exchange(_position, _stage->pointerPosition());
-    _downTime = _button.down ? _downTime + dt : 0;
+    _downTime = _button.isDown() ? _downTime + dt : 0;
 }
 
 void StageMouseInput::onMouse(const MouseEvent& event) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/inputs/ButtonLatch.h"
 #include "engine/inputs/MouseInput.h"
+#include "game/ButtonLatch.h"
 #include "platform/display/InputEvents.h"
 
 namespace ks::inline platform {
@@ -18,10 +18,10 @@ public:
     void reset() override;
     void update(Millis dt) override;
 
-    bool isDown() const override { return _button.down; }
-    bool isUp() const override { return !_button.down; }
-    bool isDownOnce() override { return _button.takePress(); }
-    bool isUpOnce() override { return _button.takeRelease(); }
+    bool isDown() const override { return _button.isDown(); }
+    bool isUp() const override { return !_button.isDown(); }
+    bool isDownOnce() override { return _button.downOnce(); }
+    bool isUpOnce() override { return _button.upOnce(); }
     Millis mouseDownTime() const { return _downTime; }
 
     double x() const override { return _position.x; }
@@ -36,7 +36,7 @@ public:
 private:
     void onMouse(const MouseEvent& event);
 
-    ButtonLatch _button{.pressArmed = false, .releaseArmed = false};
+    game::ButtonLatch _button = game::ButtonLatch::disarmed();
     Point _position;
     Point _prevPosition;
     double _wheelDelta = 0;
