@@ -248,15 +248,15 @@ def summit_meeting(c):
 @castle("volcano3_11", "The Last Thing in the Way", "volcano2", SUNSET)
 def last_thing_in_the_way(c):
     c.ammo(soul_reaper=2, drill=2, iron=2, bomb=3)
-    c.medals(shots(3), never_use("bomb", "Finish the job without a bomb"), score(550000))
+    c.medals(shots(3), never_use("bomb", "Finish the job without a bomb"), score(500000))
     c.before("The greatest fortress in the world, on the last spot that blocks her view.", "demanding")
     c.before("Bring me everything that is left in the cart. And my good crown.", "happy")
     c.after("Done! She can see for ever, in every direction!")
     c.after("...She says it looks a bit empty, and could I build her a castle.", "crying")
 
-    for side, guards in ((-1, ["orc1", "orc2", "orc3"]), (1, ["orc4", "orc5", "orc6"])):
-        bastion(c, side * 600, [[guards[0], "barrel_side"], ["explosive_barrel", guards[1]]], material="iron")
-        c.tower("stone", side * 600, ["explosive_barrel", guards[2]], slab=40)
+    for side, guards in ((-1, ["orc1", "orc2"]), (1, ["orc3", "orc4"])):
+        crag(c, side * 600, 180, 180)
+        c.room("stone", side * 600, 180, 60, guards, wall=40, slab=40)
         gun(c, side * 600, 90 + side * 40, (side * 200, 440), "bomb")
     c.hall("iron", 0, ["skeleton1", "treasure_chest", "explosive_barrel", "skeleton2", "treasure_chest", "explosive_barrel", "skeleton3", "treasure_chest"])
     c.hall("stone", 0, ["barrel_side", "rockman1", "statue", "explosive_barrel", ["table"], "statue_rev", "rockman2", "explosive_barrel"], 120, 120, slab=40)
