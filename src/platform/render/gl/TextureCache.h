@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Figure.h"
+#include "platform/render/TextRasters.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/RecentCache.h"
 
@@ -35,6 +36,7 @@ private:
 
     std::unordered_map<const Pixels*, Upload> uploads;
     RecentCache<std::unique_ptr<GlTexture>> drawn{IDLE_FRAMES_KEPT};
+    TextRasters rasters;
 };
 
 } // namespace ks::inline platform
