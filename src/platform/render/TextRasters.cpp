@@ -54,7 +54,11 @@ const Pixels& TextRasters::draw(const TextLayout& text, const Rectangle& window,
         cairo_clip(cairo.get());
         const cairo_matrix_t converted = toCairo(toPixels);
         cairo_set_matrix(cairo.get(), &converted);
-        text.draw(cairo.get(), window);
+        // The letters that end left of the clip add nothing to it.
+        if (columns == 0)
+            text.draw(cairo.get(), window);
+        else
+            text.drawRightOf(cairo.get(), window, (columns - 1 - toPixels.tx) / toPixels.a);
     }
     filledFrom = columns;
 

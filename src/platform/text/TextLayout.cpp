@@ -130,6 +130,14 @@ std::vector<PlacedGlyph> placedGlyphs(const TextLayout::Line& line) {
     return glyphs;
 }
 
+/// From the glyph's pen.
+double inkRightOf(const PangoGlyphItem& run, int glyph) {
+    const PangoGlyphInfo& info = run.glyphs->glyphs[glyph];
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
+    return pango_units_to_double(info.geometry.x_offset + std::max(ink.x + ink.width, 0));
+}
+
 bool sameColor(const PangoAttribute* a, const PangoAttribute* b) {
     if (!a || !b)
         return a == b;
@@ -158,27 +166,19 @@ bool drawnAlike(const PlacedGlyph& one, const PlacedGlyph& other) {
 /// each row, as a pair that goes down and back and so covers nothing, has every row filled by the finer sum, and so
 /// each pixel by the letters that reach it alone: a picture of a text can then be cut and drawn on.
 void fillEveryRowAlike(cairo_t* cairo) {
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_path_extents(cairo, &left, &top, &right, &bottom);
-    if (left >= right)
-        return;
-    cairo_save(cairo);
-    cairo_identity_matrix(cairo);
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    cairo_restore(cairo);
-    cairo_user_to_device(cairo, &left, &top);
-    cairo_user_to_device(cairo, &right, &bottom);
-    const double first = std::max(std::floor(std::min(top, bottom)), clipTop);
-    const double last = std::min(std::ceil(std::max(top, bottom)), clipBottom);
     const double x = clipRight - 0.5;
-    cairo_save(cairo);
-    cairo_identity_matrix(cairo);
-    for (double row = first; row < last; ++row) {
-        cairo_move_to(cairo, x, row + 0.25);
-        cairo_line_to(cairo, x, row + 0.5);
-        cairo_close_path(cairo);
-    }
+    if (left < right)
+        for (double row = std::max(std::floor(top), clipTop); row < std::min(bottom, clipBottom); ++row) {
+            cairo_move_to(cairo, x, row + 0.25);
+            cairo_line_to(cairo, x, row + 0.5);
+            cairo_close_path(cairo);
+        }
     cairo_restore(cairo);
 }
 
@@ -266,13 +266,17 @@ Rectangle TextLayout::inkBounds() const {
 }
 
 void TextLayout::draw(cairo_t* cairo, const Rectangle& window) const {
+    drawRightOf(cairo, window, -HUGE_VAL);
+}
+
+void TextLayout::drawRightOf(cairo_t* cairo, const Rectangle& window, double from) const {
     cairo_save(cairo);
     cairo_rectangle(cairo, window.x, window.y, window.width, window.height);
     cairo_clip(cairo);
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
     for (const Line& line : allLines)
         if (line.box.bottom() > window.y && line.box.y < window.bottom())
-            drawLine(cairo, line, window);
+            drawLine(cairo, line, window, from);
     cairo_restore(cairo);
 }
 
@@ -311,7 +315,7 @@ std::vector<TextLayout::Split> TextLayout::splitsFrom(const TextLayout& before) 
 }
 
 /// Letters are filled as outlines, because Cairo would snap ready-made glyphs to whole pixels and space them unevenly.
-void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const {
+void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& window, double from) const {
     double x = line.box.x;
     for (const GSList* link = line.glyphs->runs; link; link = link->next) {
         const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
@@ -322,7 +326,17 @@ void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& win
         }
         if (x < window.right() && x + width > window.x) {
             cairo_move_to(cairo, x, line.baseline);
-            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            if (from == -HUGE_VAL) {
+                pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            } else {
+                // The letters left out keep their places, as empty glyphs.
+                PangoGlyphString* some = pango_glyph_string_copy(run.glyphs);
+                for (int i = 0, pen = 0; i < some->num_glyphs; pen += some->glyphs[i++].geometry.width)
+                    if (x + pango_units_to_double(pen) + inkRightOf(run, i) < from)
+                        some->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
+                pango_cairo_glyph_string_path(cairo, run.item->analysis.font, some);
+                pango_glyph_string_free(some);
+            }
             fillEveryRowAlike(cairo);
             cairo_fill(cairo);
         }

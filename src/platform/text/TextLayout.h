@@ -47,6 +47,8 @@ public:
     std::uint64_t fingerprint() const { return looks; }
     /// Draws what lies within `window`.
     void draw(cairo_t* cairo, const Rectangle& window) const;
+    /// Of what `draw` draws, only the letters whose marks reach right of `from`: right of there, the same pixels.
+    void drawRightOf(cairo_t* cairo, const Rectangle& window, double from) const;
     /// A place between letters at which a picture of `before` can be cut and this drawn on from there: the marks of
     /// the letters left of it, which this and `before` draw alike, end by `reach`, and the others start at `from` or
     /// later (infinite if there are none).
@@ -65,7 +67,7 @@ private:
 
     void measureLines(const RichText& text, const TextFormat& format);
     void alignLines(TextAlign align, double room);
-    void drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const;
+    void drawLine(cairo_t* cairo, const Line& line, const Rectangle& window, double from) const;
 
     std::unique_ptr<PangoLayout, Release> layout;
     std::vector<Line> allLines;
