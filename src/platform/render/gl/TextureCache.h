@@ -24,6 +24,8 @@ public:
 
     void endFrame();
 
+    std::size_t textsDrawn() const { return texts; }
+
 private:
     struct Upload {
         /// While this is held, no other pixels can have the same address.
@@ -37,6 +39,7 @@ private:
     std::unordered_map<const Pixels*, Upload> uploads;
     RecentCache<std::unique_ptr<GlTexture>> drawn{IDLE_FRAMES_KEPT};
     TextRasters rasters;
+    std::size_t texts = 0;
 };
 
 } // namespace ks::inline platform
