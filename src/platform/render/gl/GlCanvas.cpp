@@ -117,15 +117,17 @@ void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& w
 
 std::optional<std::pair<const GlTexture*, PixelBox>>
 GlCanvas::textPicture(const TextLayout& text, Point origin, const Rectangle& window, const Matrix& matrix) {
-    // Each factor is taken to 24 bits after the point, which no picture can show, so that a text that a scaled parent
-    // undoes, as a zoom is undone to keep a label's size, has the one picture of an unscaled text.
-    const auto even = [](double factor) { return std::ldexp(std::round(std::ldexp(factor, 24)), -24); };
+    // Each factor is taken to 24 significant bits, a difference that no picture can show, so that a text whose scale a
+    // parent undoes, as a zoom is undone to keep a label's size, has the one picture of an unscaled text.
+    const auto even = [](double factor) { return static_cast<double>(static_cast<float>(factor)); };
     // The first baseline keeps to whole pixels, so that text stays sharp and can move without being drawn again.
     const Point baseline{0, text.lines().front().baseline};
     const Point anchor = matrix.transform(origin + baseline);
     const PixelBox at = PixelBox::nearest({anchor.x, anchor.y});
     const Matrix fromAnchor =
         Matrix::translation(0, -baseline.y).then({even(matrix.a), even(matrix.b), even(matrix.c), even(matrix.d)});
+    if (!isDrawable(fromAnchor))
+        return std::nullopt;
     const PixelBox ink = PixelBox::around(fromAnchor.transformBounds(text.inkBounds().intersection(window)));
     const PixelBox area = worthKeeping(ink.moved(at.left, at.top), 0);
     if (area.empty())
