@@ -161,10 +161,10 @@ bool drawnAlike(const PlacedGlyph& one, const PlacedGlyph& other) {
            !attributeOf(run, PANGO_ATTR_UNDERLINE) == !attributeOf(otherRun, PANGO_ATTR_UNDERLINE);
 }
 
-/// Cairo fills a row of pixels by one of two sums, the finer unless every edge that it meets in the row spans the whole
-/// row, so what the letters at one end of a line look like would depend on those at the other. An edge that starts in
-/// each row, as a pair that goes down and back and so covers nothing, has every row filled by the finer sum, and so
-/// each pixel by the letters that reach it alone: a picture of a text can then be cut and drawn on.
+/// Cairo fills a row of pixels by one of two sums, one of them kept for rows in which every edge that it meets spans
+/// the whole row, so what the letters at one end of a line look like would depend on those at the other. An edge that
+/// starts in each row, as a pair that goes down and back and so covers nothing, has every row filled by the other sum,
+/// and so each pixel by the letters that reach it alone: a picture of a text can then be cut and drawn on.
 void fillEveryRowAlike(cairo_t* cairo) {
     cairo_save(cairo);
     cairo_identity_matrix(cairo);
