@@ -294,12 +294,12 @@ std::vector<TextLayout::Split> TextLayout::splitsFrom(const TextLayout& before) 
     std::size_t same = 0;
     while (same < glyphs.size() && same < oldGlyphs.size() && drawnAlike(glyphs[same], oldGlyphs[same]))
         ++same;
-    // A run's underline differs from the pen of its first letter that does.
+    // A run's underline may differ from the pen of its first letter that does.
     double from = HUGE_VAL;
     if (same < glyphs.size())
         from = glyphs[same].pen;
-    else if (same < oldGlyphs.size())
-        from = oldGlyphs[same].pen;
+    if (same < oldGlyphs.size())
+        from = std::min(from, oldGlyphs[same].pen);
     for (std::size_t i = same; i < glyphs.size(); ++i)
         from = std::min(from, glyphs[i].inkLeft);
     for (std::size_t i = same; i < oldGlyphs.size(); ++i)
