@@ -1,6 +1,5 @@
 #include "platform/render/gl/GlCanvas.h"
 
-#include "platform/core/ScopeExit.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
@@ -110,13 +109,14 @@ void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, cons
 }
 
 void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& window) {
-    if (const auto picture = textPicture(text, origin, window, state.matrix))
+    if (const auto picture = textPicture(text, origin, window, state.matrix, true))
         Brush::textured(picture->first->name(), state.colors, state.blend)
             .paint(stream, covering(picture->second), {0, 0, 1, 1});
 }
 
-std::optional<std::pair<const GlTexture*, PixelBox>>
-GlCanvas::textPicture(const TextLayout& text, Point origin, const Rectangle& window, const Matrix& matrix) {
+std::optional<std::pair<const GlTexture*, PixelBox>> GlCanvas::textPicture(const TextLayout& text, Point origin,
+                                                                           const Rectangle& window,
+                                                                           const Matrix& matrix, bool clipped) {
     // Each factor is taken to 24 significant bits, a difference that no picture can show, so that a text whose scale a
     // parent undoes, as a zoom is undone to keep a label's size, has the one picture of an unscaled text.
     const auto even = [](double factor) { return static_cast<double>(static_cast<float>(factor)); };
@@ -129,7 +129,7 @@ GlCanvas::textPicture(const TextLayout& text, Point origin, const Rectangle& win
     if (!isDrawable(fromAnchor))
         return std::nullopt;
     const PixelBox ink = PixelBox::around(fromAnchor.transformBounds(text.inkBounds().intersection(window)));
-    const PixelBox area = worthKeeping(ink.moved(at.left, at.top), 0);
+    const PixelBox area = clipped ? worthKeeping(ink.moved(at.left, at.top), 0) : ink.moved(at.left, at.top);
     if (area.empty())
         return std::nullopt;
     return std::pair{&textures.of(text, window, fromAnchor, area.moved(-at.left, -at.top)), area};
@@ -141,10 +141,7 @@ void GlCanvas::drawTextsAhead(const DisplayObject& object, const Matrix& toPixel
         void fillRect(const Rectangle&, const SolidPaint&) override {}
         void drawTexture(const Texture&, const Matrix&, const SolidPaint&) override {}
         void drawText(const TextLayout& text, Point origin, const Rectangle& window) override {
-            // Where it would be drawn matters not: a text's picture is the same wherever it lies.
-            const ScopeExit restore([this, outer = canvas.clip()] { canvas.setClip(outer); });
-            canvas.setClip(PixelBox::around(matrix.transformBounds(text.inkBounds().translated(origin))).grown(1));
-            canvas.textPicture(text, origin, window, matrix);
+            canvas.textPicture(text, origin, window, matrix, false);
         }
 
         Texts(GlCanvas& canvas, const Matrix& matrix) : canvas(canvas), matrix(matrix) {}

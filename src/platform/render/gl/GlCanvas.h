@@ -57,9 +57,10 @@ private:
     void drawFigure(const Figure& figure) override;
     void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
     void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
-    /// The picture of `text` drawn from `origin` under the matrix, and where it goes; none if that is outside.
-    std::optional<std::pair<const GlTexture*, PixelBox>> textPicture(const TextLayout& text, Point origin,
-                                                                     const Rectangle& window, const Matrix& matrix);
+    /// The picture of `text` drawn from `origin` under the matrix, and where it goes; if `clipped`, none when that is
+    /// outside the clip, and of a large text only what falls near it. A text's picture is the same wherever it lies.
+    std::optional<std::pair<const GlTexture*, PixelBox>>
+    textPicture(const TextLayout& text, Point origin, const Rectangle& window, const Matrix& matrix, bool clipped);
 
     LayerPtr paintLayer(const PixelBox& area, const std::function<void()>& paint) override;
     LayerPtr blurred(const Layer& layer, double width, bool vertical) override;
