@@ -56,6 +56,11 @@ void expectSamePixels(TextRasters& rasters, const Raster& raster, std::string_vi
         wrong += cheap.words[i] != whole.words[i];
     EXPECT_EQ(wrong, 0) << what << ": pixels that differ from the text drawn whole, filled from column "
                         << rasters.lastFilledFrom();
+    // Unless the window cuts the text, the last column lies in the margin of the ink's box, where the edges that cover
+    // nothing go down and back.
+    if (raster.layout->inkBounds().right() <= raster.window.right())
+        for (int y = 0; y < whole.height; ++y)
+            ASSERT_EQ(whole.row(y)[whole.width - 1], 0u) << what << ": a mark in the margin, in row " << y;
 }
 
 TEST(TextRasters, AChangedTextHasThePixelsOfOneDrawnWholeAndOnlyItsChangedEndIsFilledAgain) {
