@@ -14,6 +14,7 @@
 #include "games/controls/WeaponControl.h"
 #include "games/dynamics/Environment.h"
 #include "games/dynamics/Player.h"
+#include "games/dynamics/blocks/BlockChest.h"
 #include "games/dynamics/modifiers/BlockModifier.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
@@ -100,6 +101,7 @@ void Game::handleViewReady(bool success) {
     siege = *made;
     // Reading a sound can take a millisecond, which the opening can spare and the frames of a collapse cannot.
     prepareSounds(*gameKernel->prototypeManager, gameKernel->entityManager->entities(), code.get());
+    prepareScores();
     control = WeaponControl::forWeaponOf(*this);
     gameKernel->addListener(engine::KernelEvent::PRE_RENDER, {this, &Game::handlePreRender});
     player()->addListener(engine::StateEntityEvent::START_STATE, {this, &Game::handlePlayerStateChange});
@@ -113,6 +115,13 @@ void Game::handleViewReady(bool success) {
     dispatchEvent(GameEvent(GameEvent::START));
     if (!wasRestarted && !SoundEngine::isPlaying(START_MUSIC))
         SoundEngine::play(START_MUSIC);
+}
+
+void Game::prepareScores() {
+    std::vector<GameKernel::ShownScore> scores = player()->awardsShown();
+    if (!gameKernel->entityManager->findAll<BlockChest>().empty())
+        scores.push_back({"explodeScore", BlockChest::REWARD});
+    gameKernel->prepareScores(scores);
 }
 
 void Game::showSurroundings() {

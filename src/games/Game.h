@@ -107,6 +107,8 @@ protected:
 
 private:
     void handleViewReady(bool success);
+    /// Those that the castle can give, made ready to show; see `GameKernel::prepareScores`.
+    void prepareScores();
     void showSurroundings();
     void createHud();
     void handleResize();

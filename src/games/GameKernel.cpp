@@ -40,6 +40,8 @@ void GameKernel::setUp() {
 void GameKernel::tearDown() {
     // Entities let go of tasks, listeners and each other on their way out, so every manager must still be there.
     entityManager->removeAll();
+    for (const auto& effect : std::exchange(scoresAhead, {}))
+        effect->destroy();
     StageKernel::tearDown();
 }
 

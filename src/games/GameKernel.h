@@ -80,6 +80,13 @@ public:
     }
     /// Floats the amount over the place, in the style of that `TextEffect` prototype.
     void showScore(std::string_view style, double amount, Point position);
+    struct ShownScore {
+        std::string_view style;
+        double amount = 0;
+    };
+    /// Has the renderer ready the pictures of these scores while the level opens, for their first showings come in
+    /// the busiest frames of a collapse. They stay ready while the kernel lives.
+    void prepareScores(std::span<const ShownScore> scores);
 
     // A sound record with "minIndex" and "maxIndex" names numbered variants, of which `rand` chooses one.
     void playSound(const Bundle& record);
@@ -122,6 +129,8 @@ private:
     }
 
     Presentation* presentation;
+    /// Never added: they only hold the texts that `prepareScores` readies.
+    std::vector<engine::EntityPtr> scoresAhead;
     bool hasDizeroBounds = false;
     int activations = 0;
 };

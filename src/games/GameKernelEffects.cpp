@@ -1,10 +1,13 @@
 #include "common/Global.h"
 #include "common/Settings.h"
+#include "engine/display3d/TextEffectRenderer.h"
 #include "engine/dynamics/TextEffect.h"
 #include "engine/views3d/GpuView.h"
 #include "games/GameKernel.h"
 #include "games/common/LevelSounds.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "shapes/Polygon.h"
 #include "sound/SoundEngine.h"
 
@@ -55,6 +58,20 @@ void GameKernel::showScore(std::string_view style, double amount, Point position
     effect->text = numberText(amount);
     effect->setTo(position.x, position.y);
     entityManager->add(effect);
+}
+
+void GameKernel::prepareScores(std::span<const ShownScore> scores) {
+    if (headless)
+        return;
+    for (const auto& [style, amount] : scores) {
+        const auto effect = entityManager->create<engine::TextEffect>(style, true, false);
+        auto* renderer = effect ? dynamic_cast<engine::TextEffectRenderer*>(effect->renderer()) : nullptr;
+        if (!renderer)
+            continue;
+        renderer->show(numberText(amount));
+        Stage::current().drawAhead(renderer->textField);
+        scoresAhead.push_back(effect);
+    }
 }
 
 void GameKernel::playSound(const Bundle& record) {

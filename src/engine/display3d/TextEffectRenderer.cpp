@@ -41,8 +41,11 @@ TextEffectRenderer::TextEffectRenderer() : textField(make<TextField>()) {
 
 void TextEffectRenderer::activate() {
     EffectRenderer::activate();
-    if (const auto* textEffect = entity.as<TextEffect>())
-        textField->setText(textEffect->text);
+    show(entity.as<TextEffect>() ? entity.as<TextEffect>()->text : textField->text());
+}
+
+void TextEffectRenderer::show(std::string_view text) {
+    textField->setText(std::string(text));
     textField->setPosition(-textField->width() / 2, -textField->height() / 2);
 }
 

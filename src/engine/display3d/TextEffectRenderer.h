@@ -18,6 +18,8 @@ public:
     void enterView(View& view) override;
     /// Also reads "width", "height", "fontName", "fontSize", "color", "bold", "italic", "underline" and "glowFilter".
     void deserialize(const Bundle& bundle) override;
+    /// Lays `text` out as the effect shows its own, which it does when activated.
+    void show(std::string_view text);
 
     /// The one child of the first display object. Its font shrinks to fit its box.
     const std::shared_ptr<TextField> textField;

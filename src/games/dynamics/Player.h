@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dynamics/StateEntity.h"
+#include "games/GameKernel.h"
 #include "games/dynamics/Dialog.h"
 #include "games/dynamics/objectives/Objective.h"
 #include "games/dynamics/player/PlayerProjectile.h"
@@ -97,6 +98,9 @@ public:
     Held<int> modifiersUsed;
 
     Held<bool> usedBackup;
+    /// The scores that its awards float up: a block's breaking, down to its pieces' pieces, its blast, a death.
+    std::vector<GameKernel::ShownScore> awardsShown() const;
+
     Held<double> startingDizeroMass = 1;
     Held<double> dizeroMass;
 

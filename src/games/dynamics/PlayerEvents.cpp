@@ -48,6 +48,17 @@ void Player::award(double amount, std::string_view style, const Block& block) {
         gameKernel().showScore(style, roundHalfUp(amount), {block.x, block.y});
 }
 
+std::vector<GameKernel::ShownScore> Player::awardsShown() const {
+    constexpr int GENERATIONS_SHOWN = 3;
+    if (usedBackup)
+        return {};
+    std::vector<GameKernel::ShownScore> shown{{"explodeScore", roundHalfUp(explodeRate)},
+                                              {"personDeathScore", roundHalfUp(personDeathRate)}};
+    for (int generation = 0; generation < GENERATIONS_SHOWN; ++generation)
+        shown.push_back({"breakScore", roundHalfUp(breakRate / (generation + 1))});
+    return shown;
+}
+
 void Player::onSiegeWeaponFire(SiegeWeapon& firing, const std::vector<std::shared_ptr<Block>>& released) {
     tellObjectives(&Objective::onSiegeWeaponFire, firing, released);
 }

@@ -12,6 +12,19 @@ Stage& Stage::current() {
     return service<Stage>();
 }
 
+void Stage::drawAhead(const std::shared_ptr<const DisplayObject>& object) {
+    std::erase_if(ahead, [](const auto& kept) { return kept.expired(); });
+    ahead.push_back(object);
+}
+
+std::vector<std::shared_ptr<const DisplayObject>> Stage::drawnAhead() const {
+    std::vector<std::shared_ptr<const DisplayObject>> living;
+    for (const auto& kept : ahead)
+        if (auto object = kept.lock())
+            living.push_back(std::move(object));
+    return living;
+}
+
 Matrix Stage::fitTo(double windowWidth, double windowHeight) const {
     const bool useSource = state != DisplayState::Normal && fullScreenSource && !fullScreenSource->isEmpty();
     const Rectangle shown = useSource ? *fullScreenSource : Rectangle{0, 0, WIDTH, HEIGHT};

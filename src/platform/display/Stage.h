@@ -35,6 +35,12 @@ public:
     double frameRate() const;
     void setFrameRate(double rate);
 
+    /// Drawn nowhere, but readied by the renderer at each picture as though it were a child of the stage, while it
+    /// lives: the texts that the busiest frames will show first cost no more there than any others.
+    void drawAhead(const std::shared_ptr<const DisplayObject>& object);
+    /// Those that still live.
+    std::vector<std::shared_ptr<const DisplayObject>> drawnAhead() const;
+
     StageQuality quality() const { return renderQuality; }
     void setQuality(StageQuality quality) { renderQuality = quality; }
 
@@ -53,6 +59,7 @@ public:
 
 private:
     std::weak_ptr<InteractiveObject> focused;
+    std::vector<std::weak_ptr<const DisplayObject>> ahead;
     StageQuality renderQuality = StageQuality::High;
     DisplayState state = DisplayState::Normal;
     std::optional<Rectangle> fullScreenSource;

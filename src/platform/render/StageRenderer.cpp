@@ -12,6 +12,10 @@ namespace ks::inline platform {
 StageRenderer::StageRenderer() : canvas(std::make_unique<GlCanvas>()) {}
 StageRenderer::~StageRenderer() = default;
 
+std::size_t StageRenderer::textsDrawn() const {
+    return canvas->textsDrawn();
+}
+
 void StageRenderer::draw(int width, int height) {
     drawInto(0, width, height);
 }
@@ -52,6 +56,8 @@ void StageRenderer::drawInto(unsigned framebuffer, int width, int height) {
         }
     }
     canvas->drawTree(stage, {fit}, stageBox);
+    for (const auto& object : stage.drawnAhead())
+        canvas->drawTextsAhead(*object, fit);
 }
 
 } // namespace ks::inline platform

@@ -20,6 +20,8 @@ public:
 
     /// Of the last picture.
     std::size_t drawCalls() const { return lastDrawCalls; }
+    /// Of all pictures so far: texts drawn into pixels.
+    std::size_t textsDrawn() const;
 
 private:
     void drawInto(unsigned framebuffer, int width, int height);

@@ -100,6 +100,88 @@ const PangoAttribute* attributeOf(const PangoGlyphItem& run, PangoAttrType type)
     return nullptr;
 }
 
+struct PlacedGlyph {
+    const PangoGlyphItem* run;
+    int index;
+    /// Where the run starts, and the glyph's pen, in units.
+    double runX;
+    double pen;
+    double inkLeft;
+    double inkRight;
+};
+
+std::vector<PlacedGlyph> placedGlyphs(const TextLayout::Line& line) {
+    std::vector<PlacedGlyph> glyphs;
+    double x = line.box.x;
+    for (const GSList* link = line.glyphs->runs; link; link = link->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+        int pen = 0;
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+            PangoRectangle ink;
+            pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
+            const double at = x + pango_units_to_double(pen + info.geometry.x_offset);
+            glyphs.push_back({&run, i, x, x + pango_units_to_double(pen), at + pango_units_to_double(ink.x),
+                              at + pango_units_to_double(ink.x + ink.width)});
+            pen += info.geometry.width;
+        }
+        x += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
+    }
+    return glyphs;
+}
+
+/// From the glyph's pen.
+double inkRightOf(const PangoGlyphItem& run, int glyph) {
+    const PangoGlyphInfo& info = run.glyphs->glyphs[glyph];
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
+    return pango_units_to_double(info.geometry.x_offset + std::max(ink.x + ink.width, 0));
+}
+
+bool sameColor(const PangoAttribute* a, const PangoAttribute* b) {
+    if (!a || !b)
+        return a == b;
+    const PangoColor& one = reinterpret_cast<const PangoAttrColor*>(a)->color;
+    const PangoColor& other = reinterpret_cast<const PangoAttrColor*>(b)->color;
+    return one.red == other.red && one.green == other.green && one.blue == other.blue;
+}
+
+/// Whether the glyphs are drawn alike and at the same place, in runs that start alike.
+bool drawnAlike(const PlacedGlyph& one, const PlacedGlyph& other) {
+    const PangoGlyphItem& run = *one.run;
+    const PangoGlyphItem& otherRun = *other.run;
+    const PangoGlyphInfo& glyph = run.glyphs->glyphs[one.index];
+    const PangoGlyphInfo& otherGlyph = otherRun.glyphs->glyphs[other.index];
+    return one.runX == other.runX && one.pen == other.pen && one.index == other.index &&
+           run.item->analysis.font == otherRun.item->analysis.font && glyph.glyph == otherGlyph.glyph &&
+           glyph.geometry.width == otherGlyph.geometry.width &&
+           glyph.geometry.x_offset == otherGlyph.geometry.x_offset &&
+           glyph.geometry.y_offset == otherGlyph.geometry.y_offset &&
+           sameColor(attributeOf(run, PANGO_ATTR_FOREGROUND), attributeOf(otherRun, PANGO_ATTR_FOREGROUND)) &&
+           !attributeOf(run, PANGO_ATTR_UNDERLINE) == !attributeOf(otherRun, PANGO_ATTR_UNDERLINE);
+}
+
+/// Cairo fills a row of pixels by one of two sums, one of them kept for rows in which every edge that it meets spans
+/// the whole row, so what the letters at one end of a line look like would depend on those at the other. An edge that
+/// starts in each row, as a pair that goes down and back and so covers nothing, has every row filled by the other sum,
+/// and so each pixel by the letters that reach it alone: a picture of a text can then be cut and drawn on.
+void fillEveryRowAlike(cairo_t* cairo) {
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_path_extents(cairo, &left, &top, &right, &bottom);
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const double x = clipRight - 0.5;
+    if (left < right)
+        for (double row = std::max(std::floor(top), clipTop); row < std::min(bottom, clipBottom); ++row) {
+            cairo_move_to(cairo, x, row + 0.25);
+            cairo_line_to(cairo, x, row + 0.5);
+            cairo_close_path(cairo);
+        }
+    cairo_restore(cairo);
+}
+
 } // namespace
 
 TextLayout::TextLayout(const RichText& text, const TextFormat& format, std::optional<double> room, bool wrap)
@@ -184,18 +266,56 @@ Rectangle TextLayout::inkBounds() const {
 }
 
 void TextLayout::draw(cairo_t* cairo, const Rectangle& window) const {
+    drawRightOf(cairo, window, -HUGE_VAL);
+}
+
+void TextLayout::drawRightOf(cairo_t* cairo, const Rectangle& window, double from) const {
     cairo_save(cairo);
     cairo_rectangle(cairo, window.x, window.y, window.width, window.height);
     cairo_clip(cairo);
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
     for (const Line& line : allLines)
         if (line.box.bottom() > window.y && line.box.y < window.bottom())
-            drawLine(cairo, line, window);
+            drawLine(cairo, line, window, from);
     cairo_restore(cairo);
 }
 
+std::vector<TextLayout::Split> TextLayout::splitsFrom(const TextLayout& before) const {
+    constexpr std::size_t SPLITS = 4;
+    if (allLines.size() != 1 || before.allLines.size() != 1)
+        return {};
+    const Line& line = allLines.front();
+    const Line& old = before.allLines.front();
+    if (line.baseline != old.baseline || line.box.y != old.box.y || line.box.height != old.box.height)
+        return {};
+
+    const std::vector<PlacedGlyph> glyphs = placedGlyphs(line);
+    const std::vector<PlacedGlyph> oldGlyphs = placedGlyphs(old);
+    std::size_t same = 0;
+    while (same < glyphs.size() && same < oldGlyphs.size() && drawnAlike(glyphs[same], oldGlyphs[same]))
+        ++same;
+    // A run's underline may differ from the pen of its first letter that does.
+    double from = HUGE_VAL;
+    if (same < glyphs.size())
+        from = glyphs[same].pen;
+    if (same < oldGlyphs.size())
+        from = std::min(from, oldGlyphs[same].pen);
+    for (std::size_t i = same; i < glyphs.size(); ++i)
+        from = std::min(from, glyphs[i].inkLeft);
+    for (std::size_t i = same; i < oldGlyphs.size(); ++i)
+        from = std::min(from, oldGlyphs[i].inkLeft);
+
+    std::vector<double> reach(same + 1, -HUGE_VAL);
+    for (std::size_t i = 0; i < same; ++i)
+        reach[i + 1] = std::max(reach[i], glyphs[i].inkRight);
+    std::vector<Split> splits;
+    for (std::size_t kept = same; kept > 0 && splits.size() < SPLITS; from = std::min(from, glyphs[--kept].inkLeft))
+        splits.push_back({reach[kept], from});
+    return splits;
+}
+
 /// Letters are filled as outlines, because Cairo would snap ready-made glyphs to whole pixels and space them unevenly.
-void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const {
+void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& window, double from) const {
     double x = line.box.x;
     for (const GSList* link = line.glyphs->runs; link; link = link->next) {
         const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
@@ -206,7 +326,18 @@ void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& win
         }
         if (x < window.right() && x + width > window.x) {
             cairo_move_to(cairo, x, line.baseline);
-            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            if (from == -HUGE_VAL) {
+                pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            } else {
+                // The letters left out keep their places, as empty glyphs.
+                PangoGlyphString* some = pango_glyph_string_copy(run.glyphs);
+                for (int i = 0, pen = 0; i < some->num_glyphs; pen += some->glyphs[i++].geometry.width)
+                    if (x + pango_units_to_double(pen) + inkRightOf(run, i) < from)
+                        some->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
+                pango_cairo_glyph_string_path(cairo, run.item->analysis.font, some);
+                pango_glyph_string_free(some);
+            }
+            fillEveryRowAlike(cairo);
             cairo_fill(cairo);
         }
         if (attributeOf(run, PANGO_ATTR_UNDERLINE)) {

@@ -15,8 +15,8 @@ using cairo_t = struct _cairo;
 namespace ks::inline platform {
 
 /// A text broken into lines and measured, in units from its top left corner. It never changes; a field makes a new
-/// one when it needs to. Positions in the text count bytes.
-class TextLayout {
+/// one when it needs to, and holds it shared. Positions in the text count bytes.
+class TextLayout : public std::enable_shared_from_this<TextLayout> {
 public:
     struct Line {
         std::size_t begin = 0;
@@ -47,6 +47,18 @@ public:
     std::uint64_t fingerprint() const { return looks; }
     /// Draws what lies within `window`.
     void draw(cairo_t* cairo, const Rectangle& window) const;
+    /// Of what `draw` draws, only the letters whose marks reach right of `from`: right of there, the same pixels.
+    void drawRightOf(cairo_t* cairo, const Rectangle& window, double from) const;
+    /// A place between letters at which a picture of `before` can be cut and this drawn on from there: the marks of
+    /// the letters left of it, which this and `before` draw alike, end by `reach`, and the others start at `from` or
+    /// later (infinite if there are none).
+    struct Split {
+        double reach;
+        double from;
+    };
+    /// From the first letter that differs leftwards: a few, and none if either text has more than one line, as texts
+    /// that change while they are shown have one.
+    std::vector<Split> splitsFrom(const TextLayout& before) const;
 
 private:
     struct Release {
@@ -55,7 +67,7 @@ private:
 
     void measureLines(const RichText& text, const TextFormat& format);
     void alignLines(TextAlign align, double room);
-    void drawLine(cairo_t* cairo, const Line& line, const Rectangle& window) const;
+    void drawLine(cairo_t* cairo, const Line& line, const Rectangle& window, double from) const;
 
     std::unique_ptr<PangoLayout, Release> layout;
     std::vector<Line> allLines;

@@ -14,6 +14,8 @@
 #include "games/support/Castles.h"
 #include "platform/host/Cursors.h"
 #include "platform/library/Library.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/sprites/SpriteLayer.h"
 #include "sound/SoundEngine.h"
 
@@ -443,6 +445,35 @@ TEST_F(Hud, ATreasureFloatsUpFromItsChest) {
     EXPECT_NEAR(drive::find("treasure_mc")->y(), onStage({chest->x, chest->y}).y - 25, 2);
     wait(1400);
     EXPECT_FALSE(drive::find("treasure_mc"));
+}
+
+TEST_F(Hud, TheScoresThatTheCastleCanGiveAreDrawnWhileItOpensAndNotAtTheirFirstShowing) {
+    StageRenderer& renderer = service<OffscreenRenderer>().renderer();
+    const auto textsDrawn = [&renderer] {
+        renderer.draw(Stage::WIDTH, Stage::HEIGHT);
+        return renderer.textsDrawn();
+    };
+    start("gadgets");
+    skipLessons();
+    wait(100);
+    textsDrawn();
+    wait(100);
+    const std::size_t opened = textsDrawn();
+    wait(100);
+    ASSERT_EQ(textsDrawn(), opened) << "nothing else changes its text";
+
+    const Point chest{find<BlockChest>()->x, find<BlockChest>()->y};
+    std::vector<GameKernel::ShownScore> scores = game->player()->awardsShown();
+    scores.push_back({"explodeScore", BlockChest::REWARD});
+    EXPECT_EQ(scores.size(), 6);
+    for (const auto& [style, amount] : scores)
+        game->kernel()->showScore(style, amount, chest);
+    wait(50);
+    EXPECT_EQ(textsDrawn(), opened);
+
+    game->kernel()->showScore("breakScore", 1234, chest);
+    wait(50);
+    EXPECT_EQ(textsDrawn(), opened + 1) << "a score that nothing gives, at the same place";
 }
 
 TEST_F(Hud, ALevelCanEndAtAnyMomentAndLeavesNothingBehind) {

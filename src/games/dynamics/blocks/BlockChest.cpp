@@ -15,7 +15,6 @@ using debug::Debug;
 
 namespace {
 
-constexpr double REWARD = 25000;
 constexpr double OPENING_CRUSH_FACTOR = 2;
 /// Far outside the delete bounds.
 constexpr double BANISHMENT_DISTANCE = 10000;

@@ -10,6 +10,8 @@ public:
     static constexpr std::string_view CLOSED = "closed";
     static constexpr std::string_view OPENING = "opening";
     static constexpr std::string_view OPEN = "open";
+    /// For finding the treasure.
+    static constexpr double REWARD = 25000;
 
     static void defineClass();
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlCanvas.h"
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
 #include "platform/render/Cairo.h"
 #include "platform/render/Outlines.h"
@@ -108,18 +109,53 @@ void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, cons
 }
 
 void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& window) {
+    if (const auto picture = textPicture(text, origin, window, state.matrix, true))
+        Brush::textured(picture->first->name(), state.colors, state.blend)
+            .paint(stream, covering(picture->second), {0, 0, 1, 1});
+}
+
+std::optional<std::pair<const GlTexture*, PixelBox>> GlCanvas::textPicture(const TextLayout& text, Point origin,
+                                                                           const Rectangle& window,
+                                                                           const Matrix& matrix, bool clipped) {
+    // Each factor is taken to 24 significant bits, a difference that no picture can show, so that a text whose scale a
+    // parent undoes, as a zoom is undone to keep a label's size, has the one picture of an unscaled text.
+    const auto even = [](double factor) { return static_cast<double>(static_cast<float>(factor)); };
     // The first baseline keeps to whole pixels, so that text stays sharp and can move without being drawn again.
     const Point baseline{0, text.lines().front().baseline};
-    const Point anchor = state.matrix.transform(origin + baseline);
+    const Point anchor = matrix.transform(origin + baseline);
     const PixelBox at = PixelBox::nearest({anchor.x, anchor.y});
     const Matrix fromAnchor =
-        Matrix::translation(0, -baseline.y).then({state.matrix.a, state.matrix.b, state.matrix.c, state.matrix.d});
+        Matrix::translation(0, -baseline.y).then({even(matrix.a), even(matrix.b), even(matrix.c), even(matrix.d)});
+    if (!isDrawable(fromAnchor))
+        return std::nullopt;
     const PixelBox ink = PixelBox::around(fromAnchor.transformBounds(text.inkBounds().intersection(window)));
-    const PixelBox area = worthKeeping(ink.moved(at.left, at.top), 0);
+    const PixelBox area = clipped ? worthKeeping(ink.moved(at.left, at.top), 0) : ink.moved(at.left, at.top);
     if (area.empty())
+        return std::nullopt;
+    return std::pair{&textures.of(text, window, fromAnchor, area.moved(-at.left, -at.top)), area};
+}
+
+void GlCanvas::drawTextsAhead(const DisplayObject& object, const Matrix& toPixels) {
+    struct Texts : Painter {
+        void drawGraphics(const Graphics&) override {}
+        void fillRect(const Rectangle&, const SolidPaint&) override {}
+        void drawTexture(const Texture&, const Matrix&, const SolidPaint&) override {}
+        void drawText(const TextLayout& text, Point origin, const Rectangle& window) override {
+            canvas.textPicture(text, origin, window, matrix, false);
+        }
+
+        Texts(GlCanvas& canvas, const Matrix& matrix) : canvas(canvas), matrix(matrix) {}
+
+        GlCanvas& canvas;
+        Matrix matrix;
+    };
+    if (!object.visible())
         return;
-    const GlTexture& picture = textures.of(text, window, fromAnchor, area.moved(-at.left, -at.top));
-    Brush::textured(picture.name(), state.colors, state.blend).paint(stream, covering(area), {0, 0, 1, 1});
+    Texts texts(*this, object.contentMatrix().then(toPixels));
+    object.paint(texts);
+    if (const DisplayObjectContainer* container = object.asContainer())
+        for (const auto& child : container->children())
+            drawTextsAhead(*child, texts.matrix);
 }
 
 } // namespace ks::inline platform

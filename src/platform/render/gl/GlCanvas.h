@@ -17,6 +17,12 @@ public:
     void endFrame();
 
     std::size_t drawCalls() const { return stream.drawCalls(); }
+    /// Of all frames: texts drawn into pixels.
+    std::size_t textsDrawn() const { return textures.textsDrawn(); }
+
+    /// Makes ready, without drawing it, what the texts of `object` and its children show under `toPixels`, as
+    /// though it were drawn in this frame.
+    void drawTextsAhead(const DisplayObject& object, const Matrix& toPixels);
 
 private:
     /// The area lies in the top left corner of a framebuffer that may be larger; the rest is clear.
@@ -51,6 +57,10 @@ private:
     void drawFigure(const Figure& figure) override;
     void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
     void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
+    /// The picture of `text` drawn from `origin` under the matrix, and where it goes; if `clipped`, none when that is
+    /// outside the clip, and of a large text only what falls near it. A text's picture is the same wherever it lies.
+    std::optional<std::pair<const GlTexture*, PixelBox>>
+    textPicture(const TextLayout& text, Point origin, const Rectangle& window, const Matrix& matrix, bool clipped);
 
     LayerPtr paintLayer(const PixelBox& area, const std::function<void()>& paint) override;
     LayerPtr blurred(const Layer& layer, double width, bool vertical) override;

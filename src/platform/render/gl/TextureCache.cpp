@@ -43,11 +43,10 @@ GlTexture& TextureCache::of(const TextLayout& text, const Rectangle& window, con
     key.add(text.fingerprint(), window.x, window.y, window.width, window.height, area.width(), area.height(), matrix.a,
             matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
     return *drawn.get(key.value(), [&] {
-        return drawnTexture(area.width(), area.height(), [&](cairo_t* cairo) {
-            const cairo_matrix_t converted = toCairo(matrix);
-            cairo_set_matrix(cairo, &converted);
-            text.draw(cairo, window);
-        });
+        ++texts;
+        auto texture = std::make_unique<GlTexture>();
+        texture->upload(rasters.draw(text, window, matrix, area.width(), area.height()));
+        return texture;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Figure.h"
+#include "platform/render/TextRasters.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/RecentCache.h"
 
@@ -23,6 +24,8 @@ public:
 
     void endFrame();
 
+    std::size_t textsDrawn() const { return texts; }
+
 private:
     struct Upload {
         /// While this is held, no other pixels can have the same address.
@@ -35,6 +38,8 @@ private:
 
     std::unordered_map<const Pixels*, Upload> uploads;
     RecentCache<std::unique_ptr<GlTexture>> drawn{IDLE_FRAMES_KEPT};
+    TextRasters rasters;
+    std::size_t texts = 0;
 };
 
 } // namespace ks::inline platform
