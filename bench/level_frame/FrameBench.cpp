@@ -86,22 +86,36 @@ void heaviestShippedCollapse(benchmark::State& state) {
             heaviest = level;
     runFrame();
 
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto game = Stage::current().addChild(make<Game>());
-        runtime.addFrameListener({game, &Game::update});
-        game->initFromLevel(heaviest);
-        while (!game->isInitialized() || game->kernel()->frame() < 2)
-            runFrame();
+    // Three blasts along the castle's foot, and the heaviest single stroke that a player has: reinforcements called
+    // down on the middle of its foot.
+    const auto blasts = [](GameKernel& kernel) {
         for (double x : {200, 700, 1200})
-            game->kernel()->createExplosion(x, -150, 200, 500);
-        for (int i = 0; i < COLLAPSE_FRAMES; ++i)
-            frames.push_back(runFrame());
-        game->destroy();
+            kernel.createExplosion(x, -150, 200, 500);
+    };
+    const auto strike = [](GameKernel& kernel) {
+        kernel.calcDizeroBounds();
+        kernel.createExplosion(kernel.dizeroPos.x, -150, Game::BACKUP_RADIUS, Game::BACKUP_FORCE);
+    };
+    std::vector<double> blasted;
+    std::vector<double> struck;
+    for (auto _ : state) {
+        for (const auto& [bringDown, frames] : {std::pair{+blasts, &blasted}, std::pair{+strike, &struck}}) {
+            const auto game = Stage::current().addChild(make<Game>());
+            runtime.addFrameListener({game, &Game::update});
+            game->initFromLevel(heaviest);
+            while (!game->isInitialized() || game->kernel()->frame() < 2)
+                runFrame();
+            bringDown(*game->kernel());
+            for (int i = 0; i < COLLAPSE_FRAMES; ++i)
+                frames->push_back(runFrame());
+            game->destroy();
+        }
     }
     state.SetLabel(fmt::format("{}, {} pieces", heaviest->name, piecesOf(*heaviest)));
     bench::reportAtMost("level: a frame of the heaviest shipped collapse, 99th percentile",
-                        bench::percentile(frames, 0.99), 4, "ms");
+                        bench::percentile(blasted, 0.99), 4, "ms");
+    bench::reportAtMost("level: the same under reinforcements at the middle of its foot, 99th percentile",
+                        bench::percentile(struck, 0.99), 4, "ms");
 }
 BENCHMARK(heaviestShippedCollapse)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -25,6 +25,10 @@ class WeaponControl;
 /// Game.cpp sets it up and takes it down, GamePlay.cpp runs its frames and GameControls.cpp takes its input.
 class Game : public Sprite {
 public:
+    /// The blast of the reinforcements that a player calls down.
+    static constexpr double BACKUP_RADIUS = 300;
+    static constexpr double BACKUP_FORCE = 500;
+
     explicit Game(bool wasRestarted = false);
     ~Game() override;
 

@@ -22,8 +22,6 @@ constexpr unsigned FRAMES_BETWEEN_SURVEYS = 20;
 constexpr Millis MAX_ENDING_TIME = 10000;
 
 constexpr Seconds BACKUP_FLIGHT_TIME = 3;
-constexpr double BACKUP_RADIUS = 300;
-constexpr double BACKUP_FORCE = 500;
 
 } // namespace
 
