@@ -22,6 +22,10 @@ namespace {
 
 constexpr double FRAME_RATE = 60;
 constexpr int COLLAPSE_FRAMES = 480;
+/// No player's stroke lands sooner after a level opens: a throw's swing and flight take longer, and reinforcements
+/// take three seconds to come. By then the level's opening (the king's lines, or the castle's name and medals) has
+/// been drawn, and the castle has settled.
+constexpr int OPENING_FRAMES = 2 * static_cast<int>(FRAME_RATE);
 
 /// A runtime at the game's rate, with what a level needs of the shell, whose pictures are decoded as soon as asked for.
 void setUpForLevels(Runtime& runtime) {
@@ -103,7 +107,7 @@ void heaviestShippedCollapse(benchmark::State& state) {
             const auto game = Stage::current().addChild(make<Game>());
             runtime.addFrameListener({game, &Game::update});
             game->initFromLevel(heaviest);
-            while (!game->isInitialized() || game->kernel()->frame() < 2)
+            while (!game->isInitialized() || game->kernel()->frame() < OPENING_FRAMES)
                 runFrame();
             bringDown(*game->kernel());
             for (int i = 0; i < COLLAPSE_FRAMES; ++i)
