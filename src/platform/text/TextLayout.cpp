@@ -110,6 +110,15 @@ struct PlacedGlyph {
     double inkRight;
 };
 
+/// The ink of one glyph, across, from its pen. Its right end is never left of the pen.
+std::pair<double, double> inkAcross(const PangoGlyphItem& run, int glyph) {
+    const PangoGlyphInfo& info = run.glyphs->glyphs[glyph];
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
+    return {pango_units_to_double(info.geometry.x_offset + ink.x),
+            pango_units_to_double(info.geometry.x_offset + std::max(ink.x + ink.width, 0))};
+}
+
 std::vector<PlacedGlyph> placedGlyphs(const TextLayout::Line& line) {
     std::vector<PlacedGlyph> glyphs;
     double x = line.box.x;
@@ -117,25 +126,14 @@ std::vector<PlacedGlyph> placedGlyphs(const TextLayout::Line& line) {
         const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
         int pen = 0;
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
-            const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-            PangoRectangle ink;
-            pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
-            const double at = x + pango_units_to_double(pen + info.geometry.x_offset);
-            glyphs.push_back({&run, i, x, x + pango_units_to_double(pen), at + pango_units_to_double(ink.x),
-                              at + pango_units_to_double(ink.x + ink.width)});
-            pen += info.geometry.width;
+            const double at = x + pango_units_to_double(pen);
+            const auto [left, right] = inkAcross(run, i);
+            glyphs.push_back({&run, i, x, at, at + left, at + right});
+            pen += run.glyphs->glyphs[i].geometry.width;
         }
         x += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
     }
     return glyphs;
-}
-
-/// From the glyph's pen.
-double inkRightOf(const PangoGlyphItem& run, int glyph) {
-    const PangoGlyphInfo& info = run.glyphs->glyphs[glyph];
-    PangoRectangle ink;
-    pango_font_get_glyph_extents(run.item->analysis.font, info.glyph, &ink, nullptr);
-    return pango_units_to_double(info.geometry.x_offset + std::max(ink.x + ink.width, 0));
 }
 
 bool sameColor(const PangoAttribute* a, const PangoAttribute* b) {
@@ -332,7 +330,7 @@ void TextLayout::drawLine(cairo_t* cairo, const Line& line, const Rectangle& win
                 // The letters left out keep their places, as empty glyphs.
                 PangoGlyphString* some = pango_glyph_string_copy(run.glyphs);
                 for (int i = 0, pen = 0; i < some->num_glyphs; pen += some->glyphs[i++].geometry.width)
-                    if (x + pango_units_to_double(pen) + inkRightOf(run, i) < from)
+                    if (x + pango_units_to_double(pen) + inkAcross(run, i).second < from)
                         some->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
                 pango_cairo_glyph_string_path(cairo, run.item->analysis.font, some);
                 pango_glyph_string_free(some);
