@@ -90,16 +90,19 @@ void ObjectListRenderer::updateGraphics() {
 
 void ObjectListRenderer::deserialize(const Bundle& bundle) {
     EntityRenderer::deserialize(bundle);
-    for (const auto& entry : bundle.bundles("displayObjects")) {
-        const auto asset = assetOf(*entry);
-        const auto object = asset ? createDisplayObject(*asset) : nullptr;
-        if (!object)
-            debug::Debug::error("Failed to add displayObject.", entity.get(), entry);
-        else if (const auto name = nameOf(*entry))
-            addDisplayObjectByName(object, *name);
-        else
-            addDisplayObject(object);
-    }
+    for (const auto& entry : bundle.bundles("displayObjects"))
+        addDisplayObjectEntry(entry);
+}
+
+void ObjectListRenderer::addDisplayObjectEntry(const BundlePtr& entry) {
+    const auto asset = assetOf(*entry);
+    const auto object = asset ? createDisplayObject(*asset) : nullptr;
+    if (!object)
+        debug::Debug::error("Failed to add displayObject.", entity.get(), entry);
+    else if (const auto name = nameOf(*entry))
+        addDisplayObjectByName(object, *name);
+    else
+        addDisplayObject(object);
 }
 
 std::shared_ptr<Asset> ObjectListRenderer::assetOf(const Bundle& entry) const {

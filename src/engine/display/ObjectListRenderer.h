@@ -34,7 +34,7 @@ public:
     void exitView(View& view) override;
     void render(View&) override {}
 
-    /// Appends an object for each entry of "displayObjects": its "asset", under its "name" if it has one.
+    /// Hands each entry of "displayObjects" to `addDisplayObjectEntry`.
     void deserialize(const Bundle& bundle) override;
 
 protected:
@@ -52,6 +52,9 @@ protected:
     virtual void stackObject(View& view, DisplayObjectContainer& layer, const DisplayObjectPtr& object);
     /// Null for an asset of the wrong kind.
     virtual DisplayObjectPtr createDisplayObject(Asset& asset) const = 0;
+    /// Appends the object of an entry: its "asset", under its "name" if it has one. Making it reads the asset, so a
+    /// renderer that shows only some of its objects may keep the entry and make the object when it knows.
+    virtual void addDisplayObjectEntry(const BundlePtr& entry);
 
     /// The asset that an entry of a renderer bundle names, or null. Throws for a key that was never declared.
     std::shared_ptr<Asset> assetOf(const Bundle& entry) const;

@@ -10,6 +10,8 @@
 #include "math/MathEx.h"
 #include "platform/display/DisplayObject.h"
 
+#include <utility>
+
 namespace ks::games {
 
 void SceneryRenderer::updateGraphics() {
@@ -27,8 +29,13 @@ void SceneryRenderer::updateGraphics() {
 }
 
 void BlockTerrainRenderer::activate() {
+    const bool editing = kernel.as<GameKernel>()->isEditing;
+    const auto environment = kernel->entityManager->find<Environment>();
+    for (const auto& entry : std::exchange(_pictures, {}))
+        if (editing || (environment && nameOf(*entry) == environment->targetname()))
+            SceneryRenderer::addDisplayObjectEntry(entry);
     pickPicture();
-    if (kernel.as<GameKernel>()->isEditing)
+    if (editing)
         kernel->entityManager->addListener(engine::EntityManagerEvent::ADD,
                                            {this, &BlockTerrainRenderer::handleEntityAdded});
     else

@@ -20,12 +20,17 @@ private:
     engine::WeakRef<Environment> _environment;
 };
 
-/// Has a picture for each environment, under its name, and shows that of the level's.
+/// Has a picture for each environment, under its name, and shows that of the level's. Each picture lies in an atlas of
+/// its ground, so outside the editor only the level's is made: the others would read every ground's atlas.
 class BlockTerrainRenderer : public SceneryRenderer {
 public:
     BlockTerrainRenderer() : SceneryRenderer(SHADE) {}
 
     void activate() override;
+
+protected:
+    /// Kept until activation, when the level's environment is known.
+    void addDisplayObjectEntry(const engine::BundlePtr& entry) override { _pictures.push_back(entry); }
 
 private:
     /// Terrain is in a shot's way, so it must not sink into the night.
@@ -35,6 +40,7 @@ private:
     void handleEntityAdded(const engine::EventData& event);
 
     engine::DisplayObjectPtr _graphic;
+    std::vector<engine::BundlePtr> _pictures;
 };
 
 /// A tile of scenery. The lower its layer, the more it goes along with the camera, and so the farther it seems.

@@ -336,6 +336,11 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
         }
     }
     EXPECT_EQ(countPictures<BlockTerrainRenderer>(), 3) << "each hill keeps only this environment's picture";
+    std::vector<std::string> grounds;
+    for (const auto& asset : game->kernel()->assetManager->assets())
+        if (asset->loaded() && asset->key().ends_with("TerrainTexture"))
+            grounds.push_back(asset->key());
+    EXPECT_EQ(grounds.size(), 1u) << "the hills read only the atlas of this environment's ground";
 
     view().createSkyLayer(game->environment()->getSkyAssetKey());
     const Image& last = *view().skyLayer().back();
