@@ -238,7 +238,7 @@ def high_council(c):
 
     c.hill(-420, 180, 60, at=100)
     c.hill(-420, 60, 60, at=40)
-    c.room("stone", -420, 180, 120, ["wizard2", "explosive_barrel"])
+    c.room("stone", -420, 180, 120, ["explosive_barrel", "wizard2"])
     c.room("glass", -420, 120, 60, "shield_orb", ceiling="wood")
     c.roof(-420)
     c.hill(0, 180, 60, at=30)

@@ -215,7 +215,7 @@ def weight_off(c):
 @castle("volcano2_11", "Health and Safety", "volcano")
 def health_and_safety(c):
     c.ammo(electric_potion=1, drill=1, bomb=2)
-    c.medals(shots(3), never_use("drill", "Use no power tools"), score(100000))
+    c.medals(shots(3), never_use("drill", "Use no power tools"), score(90000))
     c.before("All staff must wear a shield. The orb is kept somewhere safe: inside the steam press.", "smug")
     c.shields()
 

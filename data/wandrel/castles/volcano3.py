@@ -70,7 +70,7 @@ def bone_idle(c):
     c.medals(shots(3), kill_all("bed", "Get everybody out of bed"), never_use("bee_potion", "Win without bees"))
     c.before("Three floors of eternal rest, with a chapel on top. Rise and shine!", "demanding")
 
-    floors = [[["bed", "skeleton1"], "explosive_barrel", ["headstone", "skeleton2"], ["treasure_chest", "orc1"]],
+    floors = [[["treasure_chest", "orc1"], ["headstone", "skeleton2"], "explosive_barrel", ["bed", "skeleton1"]],
               [["headstone", "headstone"], ["skeleton3", "bed_rev"], "explosive_barrel", ["skeleton4", "headstone"]],
               [["skeleton5", "explosive_barrel"], "treasure_chest", ["bed", ("skeleton6", {3: "Five more centuries."})], "explosive_barrel"]]
     for bays in floors:
@@ -222,7 +222,7 @@ def three_peaks(c):
     house(c, "stone", 400, ["treasure_chest", "firework_box"])
     for x, villager in ((-260, "orc2"), (180, "rockman2")):
         house(c, "wood", x, [[villager, "explosive_barrel"]], 180, 120)
-    keep(c, 585, ["rockman3", "explosive_barrel"], height=120, wall=10)
+    keep(c, 585, ["explosive_barrel", "rockman3"], height=120, wall=10)
 
 
 @castle("volcano3_10", "The Summit Meeting", "volcano", SUNSET)

@@ -36,7 +36,7 @@ text("Assets_BlockMaterialsXML", prototypes(Entity("materials", materials=[
     material("cannon", 6, breaks=(150,), isFlammable=True, isConductive=True),
     material("wood", 0.5, 0.2, breaks=(350, 1300), impact=300, pieces=(300, 1250), isFlammable=True),
     material("hardened_wood", 0.5, 0.2, breaks=False, impact=300),
-    material("stone", 1.6, breaks=(1700, 4000), impact=350, pieces=(120, 700)),
+    material("stone", 1.6, breaks=(1700, 4000), impact=350, pieces=(300, 700)),
     material("iron", 3, friction=0.8, breaks=(5000, 10000), impact=500, pieces=(120, 700), isConductive=True,
              isFerrous=True),
 
