@@ -43,6 +43,11 @@ void BlockTerrainRenderer::activate() {
     SceneryRenderer::activate();
 }
 
+void BlockTerrainRenderer::addDisplayObjectEntry(const engine::BundlePtr& entry) {
+    assetOf(*entry);
+    _pictures.push_back(entry);
+}
+
 void BlockTerrainRenderer::pickPicture() {
     const auto environment = kernel->entityManager->find<Environment>();
     _graphic = environment ? getDisplayObjectByName(environment->targetname()) : nullptr;

@@ -1,4 +1,5 @@
 #include "ShownLevel.h"
+#include "engine/ErrorText.h"
 #include "engine/assets/DisplayObject3DAsset.h"
 #include "engine/assets/TextureAsset.h"
 #include "engine/display3d/EffectRenderer.h"
@@ -349,6 +350,21 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), int(view().skyLayer().size()) + 1);
     view().createSkyLayer("");
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
+}
+
+TEST_F(Renderers, AHillWhosePictureNamesAnUndeclaredAssetFailsAtItsCreation) {
+    start("bunker");
+    GameKernel& kernel = *game->kernel();
+    const auto prototype = std::make_shared<engine::EntityBundle>("BlockTerrain", "lost_hill");
+    Bundle look;
+    // Not the picture of this level's environment, so outside the editor it would never be made.
+    look.putBundleArray("displayObjects", {engine::makeBundle({{"asset", "LostGround"}, {"name", "nowhere"}})});
+    prototype->putBundle("renderer", std::make_shared<Bundle>(look));
+    kernel.prototypeManager->add(prototype);
+    const std::size_t entities = kernel.entityManager->entities().size();
+    EXPECT_EQ(test::errorOf([&] { kernel.entityManager->createAt("BlockTerrain", "lost_hill", 700, -2000); }),
+              "Asset 'LostGround' was not found.");
+    EXPECT_EQ(kernel.entityManager->entities().size(), entities);
 }
 
 TEST_F(Renderers, APictureTooNarrowForItsOverlapStillEndsTheTilingOfSkyAndScenery) {
