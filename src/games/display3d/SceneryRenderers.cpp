@@ -10,6 +10,7 @@
 #include "math/MathEx.h"
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ks::games {
@@ -45,6 +46,9 @@ void BlockTerrainRenderer::activate() {
 
 void BlockTerrainRenderer::addDisplayObjectEntry(const engine::BundlePtr& entry) {
     assetOf(*entry);
+    const auto name = nameOf(*entry);
+    if (name && std::ranges::any_of(_pictures, [&name](const auto& kept) { return nameOf(*kept) == name; }))
+        throwNameTaken(*name);
     _pictures.push_back(entry);
 }
 

@@ -352,19 +352,34 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
 }
 
-TEST_F(Renderers, AHillWhosePictureNamesAnUndeclaredAssetFailsAtItsCreation) {
+TEST_F(Renderers, AHillWithAFaultyPictureFailsAtItsCreation) {
     start("bunker");
     GameKernel& kernel = *game->kernel();
-    const auto prototype = std::make_shared<engine::EntityBundle>("BlockTerrain", "lost_hill");
-    Bundle look;
-    // Not the picture of this level's environment, so outside the editor it would never be made.
-    look.putBundleArray("displayObjects", {engine::makeBundle({{"asset", "LostGround"}, {"name", "nowhere"}})});
-    prototype->putBundle("renderer", std::make_shared<Bundle>(look));
-    kernel.prototypeManager->add(prototype);
-    const std::size_t entities = kernel.entityManager->entities().size();
-    EXPECT_EQ(test::errorOf([&] { kernel.entityManager->createAt("BlockTerrain", "lost_hill", 700, -2000); }),
-              "Asset 'LostGround' was not found.");
-    EXPECT_EQ(kernel.entityManager->entities().size(), entities);
+    std::string ground;
+    for (const auto& asset : kernel.assetManager->assets())
+        if (asset->key().ends_with("_terrain_180x60"))
+            ground = asset->key();
+    ASSERT_FALSE(ground.empty());
+    // Neither is the picture of this level's environment, so outside the editor neither would ever be made.
+    const struct {
+        std::vector<std::pair<std::string, std::string>> pictures;
+        std::string error;
+    } cases[] = {{{{"LostGround", "nowhere"}}, "Asset 'LostGround' was not found."},
+                 {{{ground, "nowhere"}, {ground, "nowhere"}}, "A DisplayObject by the name 'nowhere' already exists."}};
+    for (const auto& [pictures, error] : cases) {
+        const auto prototype = std::make_shared<engine::EntityBundle>("BlockTerrain", "faulty_hill");
+        std::vector<engine::BundlePtr> entries;
+        for (const auto& [asset, name] : pictures)
+            entries.push_back(engine::makeBundle({{"asset", asset}, {"name", name}}));
+        Bundle look;
+        look.putBundleArray("displayObjects", entries);
+        prototype->putBundle("renderer", std::make_shared<Bundle>(look));
+        kernel.prototypeManager->add(prototype);
+        const std::size_t entities = kernel.entityManager->entities().size();
+        EXPECT_EQ(test::errorOf([&] { kernel.entityManager->createAt("BlockTerrain", "faulty_hill", 700, -2000); }),
+                  error);
+        EXPECT_EQ(kernel.entityManager->entities().size(), entities);
+    }
 }
 
 TEST_F(Renderers, APictureTooNarrowForItsOverlapStillEndsTheTilingOfSkyAndScenery) {
