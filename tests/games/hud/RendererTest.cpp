@@ -352,6 +352,19 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
 }
 
+TEST_F(Renderers, AHillTakesThePictureOfAnEnvironmentThatComesAfterItInTheCode) {
+    start("bunker");
+    engine::EntityManager& entities = *game->kernel()->entityManager;
+    entities.remove(entities.find<Environment>());
+    const auto hill = entities.createAt("BlockTerrain", "terrain_180x60", 700, -2000, true, false);
+    const auto desert = entities.create("Environment", "desert", true, false);
+    entities.addList({hill, desert});
+    const auto& renderer = *hill->rendererAs<BlockTerrainRenderer>();
+    ASSERT_EQ(renderer.displayObjects().size(), 1u);
+    EXPECT_EQ(renderer.displayObject(), renderer.getDisplayObjectByName("desert"));
+    EXPECT_TRUE(renderer.displayObject()->visible());
+}
+
 TEST_F(Renderers, AHillWithAFaultyPictureFailsAtItsCreation) {
     start("bunker");
     GameKernel& kernel = *game->kernel();
