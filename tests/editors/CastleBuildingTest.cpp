@@ -1,6 +1,7 @@
 #include "editors/EditorJourney.h"
 #include "editors/castle/CastleCatalogue.h"
 #include "editors/panels/Icons.h"
+#include "engine/display/ObjectListRenderer.h"
 #include "games/dynamics/Environment.h"
 #include "games/dynamics/Joint.h"
 #include "games/views3d/GameView3D.h"
@@ -273,6 +274,40 @@ TEST_F(CastleBuilding, ANewEnvironmentKeepsTheTimeOfDay) {
     EXPECT_EQ(placed("Environment").size(), 1u);
     EXPECT_EQ(castle().environment()->targetname(), "desert");
     EXPECT_EQ(castle().environment()->timeOfDay, 4);
+}
+
+TEST_F(CastleBuilding, AHillShowsThePictureOfEachEnvironmentThatItIsGiven) {
+    openEditor("editor");
+    const auto shown = [](const EntityPtr& hill) {
+        const auto& renderer = *hill->rendererAs<engine::ObjectListRenderer>();
+        std::vector<std::string> names;
+        for (const std::string& name : renderer.getAllDisplayObjectNames())
+            if (renderer.getDisplayObjectByName(name)->visible())
+                names.push_back(name);
+        return names;
+    };
+    pick("TERRAIN", "terrain_180x60");
+    const EntityPtr hill = placeAt({300, -100});
+    ASSERT_EQ(hill->classname(), "BlockTerrain");
+    const std::string first = castle().environment()->targetname();
+    EXPECT_EQ(shown(hill), std::vector{first});
+    EXPECT_GT(hill->rendererAs<engine::ObjectListRenderer>()->displayObjects().size(), 10u)
+        << "the editor keeps every environment's picture at hand";
+
+    key("E");
+    click("desert");
+    EXPECT_EQ(shown(hill), std::vector<std::string>{"desert"});
+    key("Ctrl+Z");
+    const std::vector<EntityPtr> restored = placed("BlockTerrain");
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(shown(restored[0]), std::vector{first}) << "undone, the scene comes back with its own environment";
+
+    selectAt({restored[0]->x, restored[0]->y});
+    key("Delete");
+    EXPECT_TRUE(placed("BlockTerrain").empty());
+    key("E");
+    click("city");
+    EXPECT_EQ(castle().environment()->targetname(), "city");
 }
 
 TEST_F(CastleBuilding, ATestPlayNeedsPeopleAndComesBackToTheSameEditor) {

@@ -43,8 +43,12 @@ void ObjectListRenderer::setDisplayObject(DisplayObjectPtr object) {
 
 void ObjectListRenderer::addDisplayObjectByName(DisplayObjectPtr object, std::string_view name) {
     if (!_names.emplace(name, object).second)
-        throw ArgumentError(fmt::format("A DisplayObject by the name '{}' already exists.", name));
+        throwNameTaken(name);
     addDisplayObject(std::move(object));
+}
+
+void ObjectListRenderer::throwNameTaken(std::string_view name) {
+    throw ArgumentError(fmt::format("A DisplayObject by the name '{}' already exists.", name));
 }
 
 void ObjectListRenderer::setDisplayObjectIndex(DisplayObjectPtr object, int index) {

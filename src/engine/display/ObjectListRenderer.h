@@ -59,6 +59,8 @@ protected:
     /// The asset that an entry of a renderer bundle names, or null. Throws for a key that was never declared.
     std::shared_ptr<Asset> assetOf(const Bundle& entry) const;
     static std::optional<std::string> nameOf(const Bundle& entry);
+    /// The `ArgumentError` of `addDisplayObjectByName`.
+    [[noreturn]] static void throwNameTaken(std::string_view name);
 
     std::vector<DisplayObjectPtr> _displayObjects;
 

@@ -10,6 +10,7 @@
 #include "math/MathEx.h"
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ks::games {
@@ -41,6 +42,14 @@ void BlockTerrainRenderer::activate() {
     else
         std::erase_if(_displayObjects, [this](const auto& object) { return object != _graphic; });
     SceneryRenderer::activate();
+}
+
+void BlockTerrainRenderer::addDisplayObjectEntry(const engine::BundlePtr& entry) {
+    assetOf(*entry);
+    const auto name = nameOf(*entry);
+    if (name && std::ranges::any_of(_pictures, [&name](const auto& kept) { return nameOf(*kept) == name; }))
+        throwNameTaken(*name);
+    _pictures.push_back(entry);
 }
 
 void BlockTerrainRenderer::pickPicture() {

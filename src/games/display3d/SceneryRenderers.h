@@ -29,8 +29,10 @@ public:
     void activate() override;
 
 protected:
-    /// Kept until activation, when the level's environment is known.
-    void addDisplayObjectEntry(const engine::BundlePtr& entry) override { _pictures.push_back(entry); }
+    /// Kept until activation, when the level's environment is known. Its asset is found and its name claimed at once,
+    /// so that a key that was never declared, or a name given twice, still fails the creation of the hill rather than
+    /// the start of the level.
+    void addDisplayObjectEntry(const engine::BundlePtr& entry) override;
 
 private:
     /// Terrain is in a shot's way, so it must not sink into the night.

@@ -1,4 +1,5 @@
 #include "ShownLevel.h"
+#include "engine/ErrorText.h"
 #include "engine/assets/DisplayObject3DAsset.h"
 #include "engine/assets/TextureAsset.h"
 #include "engine/display3d/EffectRenderer.h"
@@ -349,6 +350,49 @@ TEST_F(Renderers, SceneryKeepsItsParallaxInEveryFrameAndTheSkyFillsTheStage) {
     EXPECT_EQ(view().gpu()->root().numChildren(), int(view().skyLayer().size()) + 1);
     view().createSkyLayer("");
     EXPECT_EQ(view().gpu()->root().numChildren(), 1);
+}
+
+TEST_F(Renderers, AHillTakesThePictureOfAnEnvironmentThatComesAfterItInTheCode) {
+    start("bunker");
+    engine::EntityManager& entities = *game->kernel()->entityManager;
+    entities.remove(entities.find<Environment>());
+    const auto hill = entities.createAt("BlockTerrain", "terrain_180x60", 700, -2000, true, false);
+    const auto desert = entities.create("Environment", "desert", true, false);
+    entities.addList({hill, desert});
+    const auto& renderer = *hill->rendererAs<BlockTerrainRenderer>();
+    ASSERT_EQ(renderer.displayObjects().size(), 1u);
+    EXPECT_EQ(renderer.displayObject(), renderer.getDisplayObjectByName("desert"));
+    EXPECT_TRUE(renderer.displayObject()->visible());
+}
+
+TEST_F(Renderers, AHillWithAFaultyPictureFailsAtItsCreation) {
+    start("bunker");
+    GameKernel& kernel = *game->kernel();
+    std::string ground;
+    for (const auto& asset : kernel.assetManager->assets())
+        if (asset->key().ends_with("_terrain_180x60"))
+            ground = asset->key();
+    ASSERT_FALSE(ground.empty());
+    // Neither is the picture of this level's environment, so outside the editor neither would ever be made.
+    const struct {
+        std::vector<std::pair<std::string, std::string>> pictures;
+        std::string error;
+    } cases[] = {{{{"LostGround", "nowhere"}}, "Asset 'LostGround' was not found."},
+                 {{{ground, "nowhere"}, {ground, "nowhere"}}, "A DisplayObject by the name 'nowhere' already exists."}};
+    for (const auto& [pictures, error] : cases) {
+        const auto prototype = std::make_shared<engine::EntityBundle>("BlockTerrain", "faulty_hill");
+        std::vector<engine::BundlePtr> entries;
+        for (const auto& [asset, name] : pictures)
+            entries.push_back(engine::makeBundle({{"asset", asset}, {"name", name}}));
+        Bundle look;
+        look.putBundleArray("displayObjects", entries);
+        prototype->putBundle("renderer", std::make_shared<Bundle>(look));
+        kernel.prototypeManager->add(prototype);
+        const std::size_t entities = kernel.entityManager->entities().size();
+        EXPECT_EQ(test::errorOf([&] { kernel.entityManager->createAt("BlockTerrain", "faulty_hill", 700, -2000); }),
+                  error);
+        EXPECT_EQ(kernel.entityManager->entities().size(), entities);
+    }
 }
 
 TEST_F(Renderers, APictureTooNarrowForItsOverlapStillEndsTheTilingOfSkyAndScenery) {
