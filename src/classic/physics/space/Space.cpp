@@ -150,8 +150,7 @@ void Space::updateShapes(const IntrusiveList<GeometricShape>& shapes) {
 }
 
 bool Space::narrowPhase(GeometricShape& one, GeometricShape& other) {
-    // A hook that runs during the sweep may have taken a shape off its body.
-    if (!one.body || !other.body || !one.body->collidesWith(*other.body))
+    if (!one.body->collidesWith(*other.body))
         return false;
 
     // The younger body is asked, which spares the ground with its many arbiters.
