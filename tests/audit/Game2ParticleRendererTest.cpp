@@ -1,7 +1,10 @@
+#include "classic/game2/polytween/DisplayObjectParticle.h"
 #include "classic/game2/polytween/Particle.h"
 #include "classic/game2/polytween/ParticleRenderer.h"
 #include "classic/game2/polytween/ParticleSystemRenderer.h"
 #include "classic/game2/polytween/Random.h"
+
+#include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,25 @@ TEST(Game2ParticleAngle, ARendererBetweenStepsShowsAHalfTurnTheWayItWent) {
     renderer.beginUpdate(100, 20);
     renderer.update(110, 10, 20);
     EXPECT_DOUBLE_EQ(renderer.rotation(), pi / 2 * 57.2958279);
+}
+
+TEST(Game2ParticleLook, ARangeIsReckonedFromItsLowEndAcrossTwiceItself) {
+    ParticleInit init;
+    init.displayObjectClass = [] { return make<Sprite>(); };
+    init.tintAmount = 0.5;
+    init.tintAmountRange = 0.3;
+    init.scaleXRange = 0.3;
+    init.scaleYRange = 0.7;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Random draws(seed);
+        const double first = draws.fastRandom(), second = draws.fastRandom();
+        DisplayObjectParticle renderer;
+        Random random(seed);
+        renderer.create(init, std::make_shared<Particle>(), random);
+        EXPECT_EQ(renderer.tintAmount(), (0.5 - 0.3) + first * (2 * 0.3)) << seed;
+        EXPECT_EQ(renderer.scaleX(), (1 - 0.3) + first * (2 * 0.3)) << seed;
+        EXPECT_EQ(renderer.scaleY(), (1 - 0.7) + second * (2 * 0.7)) << seed;
+    }
 }
 
 } // namespace
