@@ -1,6 +1,8 @@
 #include "editors/scene/SceneEditor.h"
 #include "engine/views/View.h"
+#include "engine/views3d/GpuView.h"
 #include "platform/display/Stage.h"
+#include "platform/sprites/SpriteLayer.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -25,6 +27,14 @@ protected:
     static Point onStage(Point pixel, Point window) {
         return Stage::current().fitTo(window.x, window.y).inverted().transform(pixel);
     }
+
+    /// The pixel of a window of that size at which the sprite layer draws a world point, as the window draws it.
+    static Point drawnAt(Point world, const editors::SceneEditor& editor, Point window) {
+        const auto& view = dynamic_cast<const engine::GpuView&>(*editor.view);
+        const Matrix toWindow =
+            view.gpuLayer->contentMatrix().then(view.gpu()->toStage()).then(Stage::current().fitTo(window.x, window.y));
+        return toWindow.transform(world);
+    }
 };
 
 } // namespace
@@ -38,8 +48,10 @@ TEST_F(EditorCameraDrag, TheGroundStaysUnderThePointerInAWindowOfAnySize) {
     for (const Point window : {Point{1296, 604}, Point{640, 900}, Point{1728, 1152}}) {
         drive::resize(static_cast<int>(window.x), static_cast<int>(window.y));
         drive::waitFrames();
-        const Point from = onStage(window * 0.5, window);
-        const Point to = onStage(window * 0.5 + Point{-window.x / 8, window.y / 10}, window);
+        const Point pressed = window * 0.5;
+        const Point released = pressed + Point{-window.x / 8, window.y / 10};
+        const Point from = onStage(pressed, window);
+        const Point to = onStage(released, window);
         const Point ground = editor.view->screenToView(from);
         const Point before = editor.viewCentre();
         drive::drag(from, to);
@@ -47,6 +59,10 @@ TEST_F(EditorCameraDrag, TheGroundStaysUnderThePointerInAWindowOfAnySize) {
         const Point under = editor.view->screenToView(to);
         EXPECT_NEAR(under.x, ground.x, 1e-9) << window.x << " by " << window.y;
         EXPECT_NEAR(under.y, ground.y, 1e-9) << window.x << " by " << window.y;
+        // And the picture beneath the stage moves with it.
+        const Point drawn = drawnAt(ground, editor, window);
+        EXPECT_NEAR(drawn.x, released.x, 1e-6) << window.x << " by " << window.y;
+        EXPECT_NEAR(drawn.y, released.y, 1e-6) << window.x << " by " << window.y;
     }
 }
 
