@@ -79,7 +79,7 @@ def moor():
 def village_by_night():
     night = Light("#071a29", "#2a4660", True)
     far, middle, near = _ridge(296, 40, 31), _ridge(356, 22, 33), _ridge(404, 10, 36)
-    homes = [night.house(x, middle.y(x) + drop, size, 0.25) for x, drop, size in ((430, 8, 0.7), (620, 8, 0.8), (478, 20, 0.9), (572, 24, 1), (676, 22, 0.75))]
+    homes = middle.scatter(7, lambda x, y, d: night.house(x, y + 6, d.uniform(0.7, 1), 0.25), 37, 16)
     return night, [night.hills(far, "#40586c", 0.55, 10), landmark([night.turret(x, far.y(200) + 12, 15, height, 0.45) for x, height in ((182, 40), (218, 34), (200, 60))]),
                    night.hills(middle, "#4a6650", 0.35, 11), landmark(night.turret(528, middle.y(528) + 10, 24, 78, 0.25, roof="#55607a")), homes, night.hills(near, "#4f6c48", 0.18, 12),
                    night.oak(70, 414, 120, MOSS, 0.12), night.oak(338, 408, 60, MOSS, 0.15),
