@@ -1,6 +1,5 @@
 #include "utils/SaveUtil.h"
 
-#include "platform/core/Error.h"
 #include "platform/store/Store.h"
 
 #include <fmt/format.h>
@@ -8,12 +7,7 @@
 namespace ks::utils {
 
 void SaveUtil::init(std::string_view storeName) {
-    try {
-        store = Store::open(module, storeName);
-    } catch (const Error& error) {
-        store = std::make_shared<Store>(std::nullopt);
-        onFailure("The progress of " + module + " cannot be read, and will not be saved: " + error.what());
-    }
+    store = Store::open(module, storeName);
 }
 
 Value SaveUtil::getData() const {

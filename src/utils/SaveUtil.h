@@ -20,7 +20,7 @@ public:
     explicit SaveUtil(std::string module, Callback<const std::string&> onFailure = {})
         : module(std::move(module)), onFailure(std::move(onFailure)) {}
 
-    /// A store that cannot be read is left as it is, and the run goes on with an empty one in memory.
+    /// A stored copy that cannot be read is set aside, and the run goes on with the copy before it, or empty.
     void init(std::string_view storeName);
 
     /// A stored 0, false or empty text counts as absent.
