@@ -1,7 +1,5 @@
 #include "utils/SaveUtil.h"
 
-#include "platform/store/Store.h"
-
 #include <fmt/format.h>
 
 namespace ks::utils {
@@ -30,8 +28,10 @@ void SaveUtil::clearData(std::string_view key) {
 }
 
 void SaveUtil::save() {
-    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
         onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
+        onRefused(result);
+    }
 }
 
 void SaveUtil::clear() {

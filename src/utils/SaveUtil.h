@@ -2,14 +2,11 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
+#include "platform/store/Store.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace ks::inline platform {
-class Store;
-}
 
 namespace ks::utils {
 
@@ -35,10 +32,13 @@ public:
     void setDataFromObject(const Value& record);
     void clearData(std::string_view key);
 
-    /// After a refused write the device still has the previous copy.
+    /// After a refused write the device still has the previous copy, and `onRefused` is told.
     void save();
     /// Erases every key and the stored copy.
     void clear();
+
+    /// Hears each write that the device refused, so that the game can tell the player.
+    Callback<FlushResult> onRefused;
 
 private:
     std::string module;

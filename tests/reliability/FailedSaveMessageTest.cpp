@@ -1,5 +1,7 @@
+#include "classic/game1/ModuleFixture.h"
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
+#include "game/GameEvent.h"
 #include "platform/core/Files.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
@@ -55,6 +57,48 @@ TEST_F(FailedSave, ThePlayerIsToldWhyOnceAndPlaysOn) {
         EXPECT_EQ(countOf(told), 1) << told << ": each failure is told";
         click("OKBtn");
         wait(500);
+    }
+}
+
+TEST_F(FailedSave, Game2TellsThePlayerAndPlaysOn) {
+    open("module Keepsmash2");
+    ASSERT_TRUE(waitUntil([] { return find("dizeroBuilder_btn") != nullptr; }));
+    click("dizeroBuilder_btn");
+    wait(500);
+    FaultyDisk::install().full = true;
+    key("S");
+    wait(500);
+    click("name_txt");
+    type("Alpha");
+    click("save_btn");
+    wait(500);
+    EXPECT_TRUE(shows("Your progress could not be saved: the disk is full."));
+    click("ok_btn");
+    wait(1000);
+    EXPECT_FALSE(shows("could not be saved"));
+    key("S");
+    wait(500);
+    EXPECT_TRUE(find("save_btn")) << "the builder goes on";
+}
+
+struct FailedGame1Save : classic::game1::ModuleFixture {};
+
+TEST_F(FailedGame1Save, TheMapTellsThePlayerInEachEdition) {
+    for (const classic::game1::Edition* edition : {&classic::game1::BASE, &classic::game1::BONANZO}) {
+        // One castle done, so that the map is open in either edition.
+        launchWith(*edition, edition->isExpansion ? R"({"castlesCrushed":[1]})" : R"({"levels":1})");
+        FaultyDisk::install().readOnly = true;
+        click("levelSelect_btn");
+        if (edition->isExpansion && !find("a0"))
+            click("t0");
+        click(edition->isExpansion ? "a0.c0" : "c0");
+        main().battle().dispatchEvent(
+            game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
+        wait(600);
+        EXPECT_EQ(main().state(), classic::game1::Main::MAP);
+        EXPECT_TRUE(shows("Your progress could not be saved: the disk refused it.")) << edition->isExpansion;
+        answer("ok_btn");
+        EXPECT_FALSE(shows("could not be saved")) << edition->isExpansion;
     }
 }
 
