@@ -64,11 +64,11 @@ private:
     void createVictoryPopup(std::string_view symbol);
     void showSharedEnd(std::string_view symbol, const SharedEndActions& actions);
 
-    std::shared_ptr<GameContext> context;
-    std::weak_ptr<DisplayObjectContainer> container;
     void awaitRoomForNotice();
     void showWaitingNotice();
 
+    std::shared_ptr<GameContext> context;
+    std::weak_ptr<DisplayObjectContainer> container;
     std::shared_ptr<PopUp> popup;
     std::shared_ptr<PopUp> achievementPopup;
     /// The message of a refused save while it is up, with its text, and the text of one that waits.
