@@ -238,4 +238,8 @@ bool Main::allowsMovingScenery() const {
     return quality().level().name != "LOW";
 }
 
+bool Main::smoothsScenery() const {
+    return quality().level().name == "HIGH";
+}
+
 } // namespace ks::shell
