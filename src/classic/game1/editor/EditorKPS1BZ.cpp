@@ -159,6 +159,8 @@ void EditorKPS1BZ::showBadCode() {
 }
 
 void EditorKPS1BZ::refuseImport() {
+    // The field goes out of sight, and with it what is typed.
+    Stage::current().setFocus(nullptr);
     unshowPopUp("load_mc");
     showBadCode();
 }
