@@ -46,7 +46,7 @@ void addingListeners(benchmark::State& state) {
     }
     reportAtMost(fmt::format("adding one of {} listeners", count), percentile(micros, 0.5), 1, "us");
 }
-BENCHMARK(addingListeners)->Arg(1'000)->Arg(50'000)->Iterations(5);
+BENCHMARK(addingListeners)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Iterations(5);
 
 /// Blocks piled on one spot, in a castle's text.
 std::string pile(int blocks) {
