@@ -46,6 +46,12 @@ constexpr double FRAMING_MARGIN = 0.1;
 /// Long enough for the physics to take in what was placed, too short to move it.
 constexpr Seconds NUDGE = 0.00001;
 constexpr double LOADING_FONT_SIZE = 15;
+/// Three times the largest castle of the campaign, which has 167 entities. Piled on one spot, each block touches all
+/// the others, so a few thousand would take minutes to settle.
+constexpr std::size_t MOST_IMPORTED_ENTITIES = 500;
+/// Eight times the text of the largest castle of the campaign (30 kB): room for the most entities, with long lines
+/// for their people. A field takes about a second to lay out a megabyte.
+constexpr std::size_t LONGEST_IMPORTED_TEXT = 250'000;
 
 struct ToolKeys {
     char letter;
@@ -69,7 +75,10 @@ LevelEditor::LevelEditor()
     : SceneEditor({.sceneClasses = SCENE_CLASSES,
                    .sceneryClass = "Background",
                    .steppedZoomLimits = ZOOM_LIMITS,
-                   .shortcutsNeedControl = true},
+                   .shortcutsNeedControl = true,
+                   .sceneName = "castle",
+                   .mostImportedEntities = MOST_IMPORTED_ENTITIES,
+                   .longestImportedText = LONGEST_IMPORTED_TEXT},
                   service<LevelEditorMemory>()) {}
 
 LevelEditor::~LevelEditor() = default;

@@ -2,6 +2,8 @@
 
 #include "editors/Controls.h"
 #include "platform/host/Host.h"
+#include "platform/text/LongInput.h"
+#include "platform/widgets/TextWidget.h"
 
 namespace ks::editors {
 
@@ -33,9 +35,11 @@ void ExportDialogBox::addChildren() {
     button = addButton(window.get(), "COPY TO CLIPBOARD", {this, [this] { Host::current().setClipboard(text()); }});
 }
 
-ImportDialogBox::ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose)
+ImportDialogBox::ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose, std::size_t longestText,
+                                 Callback<> onTooLong)
     : TextDialogBox(editor, "IMPORT", "", std::move(onClose)) {
     button = addButton(window.get(), "LOAD AS NEW DIZERO", std::move(onLoad));
+    refuseLongInput(area->textField(), longestText, std::move(onTooLong));
 }
 
 } // namespace ks::editors

@@ -32,10 +32,12 @@ protected:
     void addChildren() override;
 };
 
-/// `onLoad` reads the text itself.
+/// `onLoad` reads the text itself. Text that would make the box longer than `longestText` does not go in; `onTooLong`
+/// hears of it.
 class ImportDialogBox : public TextDialogBox {
 public:
-    ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose);
+    ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose, std::size_t longestText,
+                    Callback<> onTooLong);
 };
 
 } // namespace ks::editors

@@ -19,6 +19,10 @@ struct MapEditorMemory : EditorMemory {};
 constexpr std::string_view SCENE_CLASSES[] = {"MapEntity", "MapBackground", "MapPlayer", "TrailNode"};
 constexpr std::string_view FIRST_BACKGROUND = "grassland";
 constexpr Range STEPPED_ZOOM_LIMITS{0.1, 3};
+/// Four times the largest area of the world map, which has 26 entities.
+constexpr std::size_t MOST_IMPORTED_ENTITIES = 100;
+/// Eight times the text of the largest area (8 kB), and room for the most entities with long names.
+constexpr std::size_t LONGEST_IMPORTED_TEXT = 70'000;
 
 } // namespace
 
@@ -26,7 +30,10 @@ MapEditor::MapEditor()
     : SceneEditor({.sceneClasses = SCENE_CLASSES,
                    .sceneryClass = "MapBackground",
                    .steppedZoomLimits = STEPPED_ZOOM_LIMITS,
-                   .shortcutsNeedControl = false},
+                   .shortcutsNeedControl = false,
+                   .sceneName = "map",
+                   .mostImportedEntities = MOST_IMPORTED_ENTITIES,
+                   .longestImportedText = LONGEST_IMPORTED_TEXT},
                   service<MapEditorMemory>()) {}
 
 void MapEditor::init() {

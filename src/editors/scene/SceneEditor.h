@@ -116,6 +116,11 @@ protected:
         Range steppedZoomLimits;
         /// Whether the letters for select all, duplicate, undo and redo need Control.
         bool shortcutsNeedControl;
+        /// What the player calls the scene: "castle" or "map".
+        std::string_view sceneName;
+        /// The most entities that a pasted scene may hold, and the longest text that the import box takes.
+        std::size_t mostImportedEntities;
+        std::size_t longestImportedText;
     };
 
     SceneEditor(Traits traits, EditorMemory& memory);
@@ -157,6 +162,7 @@ private:
     void stepZoom(double step);
     void travel(const History::Stack& stack, engine::BundlePtr (History::*trade)(engine::BundlePtr));
     void handleImportLoadClick();
+    void refuseLongPaste();
     void remember();
 
     Traits traits;

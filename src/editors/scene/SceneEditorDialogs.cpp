@@ -9,7 +9,14 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Cursors.h"
 
+#include <fmt/format.h>
+
 namespace ks::editors {
+
+namespace {
+constexpr std::string_view ENTITIES_KEY = "entities";
+constexpr const char* IMPORT_ERROR = "ERROR";
+} // namespace
 
 void SceneEditor::showDialogBox(std::shared_ptr<EditorDialogBox> dialog) {
     closeDialogBox();
@@ -47,13 +54,22 @@ void SceneEditor::showExport() {
 }
 
 void SceneEditor::showImport() {
-    showDialogBox(make<ImportDialogBox>(*this, Callback<>{this, &SceneEditor::handleImportLoadClick}, closer()));
+    showDialogBox(make<ImportDialogBox>(*this, Callback<>{this, &SceneEditor::handleImportLoadClick}, closer(),
+                                        traits.longestImportedText, Callback<>{this, &SceneEditor::refuseLongPaste}));
 }
 
 void SceneEditor::handleImportLoadClick() {
     try {
         const std::string& text = dynamic_cast<ImportDialogBox&>(*dialogBox).text();
-        if (tryRestore(*engine::BundleObjectSerializer::fromJson(text))) {
+        const engine::BundlePtr scene = engine::BundleObjectSerializer::fromJson(text);
+        // A few thousand pieces on one spot would take minutes to settle, so the scene stays as it is.
+        if (const std::size_t count = scene->bundles(ENTITIES_KEY).size(); count > traits.mostImportedEntities)
+            return showOKDialogBox(IMPORT_ERROR,
+                                   fmt::format("That {0} has {1} pieces, and a {0} can have at most {2}. Your {0} "
+                                               "is unchanged.",
+                                               traits.sceneName, count, traits.mostImportedEntities),
+                                   closer());
+        if (tryRestore(*scene)) {
             closeDialogBox();
             return;
         }
@@ -61,8 +77,15 @@ void SceneEditor::handleImportLoadClick() {
         debug::Debug::warn(error.what());
     }
     showOKDialogBox(
-        "ERROR", "Failed to load castle from text. Make sure you dotted your i's and crossed your t's and try again.",
-        closer());
+        IMPORT_ERROR,
+        "Failed to load castle from text. Make sure you dotted your i's and crossed your t's and try again.", closer());
+}
+
+void SceneEditor::refuseLongPaste() {
+    showOKDialogBox(IMPORT_ERROR,
+                    fmt::format("That text is too long to be a {0}, so it was not pasted. Your {0} is unchanged.",
+                                traits.sceneName),
+                    closer());
 }
 
 } // namespace ks::editors

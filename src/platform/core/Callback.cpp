@@ -2,6 +2,9 @@
 
 #include "platform/core/Error.h"
 
+#include <functional>
+#include <string_view>
+
 namespace ks::inline platform {
 
 AnyCallback::AnyCallback() = default;
@@ -18,6 +21,7 @@ AnyCallback& AnyCallback::operator=(AnyCallback&& other) noexcept {
     thunk = std::exchange(other.thunk, nullptr);
     owned = std::exchange(other.owned, false);
     owner = std::move(other.owner);
+    ownerAddress = std::exchange(other.ownerAddress, nullptr);
     closure = std::move(other.closure);
     return *this;
 }
@@ -28,6 +32,7 @@ void AnyCallback::bind(Thunk call, const Object* object) {
     if (!owned)
         return;
     owner = const_cast<Object*>(object)->weak_from_this();
+    ownerAddress = object;
     const std::weak_ptr<Object> neverShared;
     if (!neverShared.owner_before(owner) && !owner.owner_before(neverShared))
         throw Error("A callback's owner must come from make<T>(), and cannot be used in its constructor.");
@@ -51,6 +56,14 @@ bool AnyCallback::isOwnedBy(const Object* object) const {
 bool AnyCallback::operator==(const AnyCallback& other) const {
     return pointer == other.pointer && closure == other.closure && !owner.owner_before(other.owner) &&
            !other.owner.owner_before(owner);
+}
+
+std::size_t AnyCallback::hash() const {
+    const std::string_view function(reinterpret_cast<const char*>(pointer.data()), pointer.size());
+    std::size_t seed = std::hash<std::string_view>{}(function);
+    for (const void* address : {ownerAddress, static_cast<const void*>(closure.get())})
+        seed ^= std::hash<const void*>{}(address) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+    return seed;
 }
 
 void AnyCallback::callErased(void* const* arguments) const {

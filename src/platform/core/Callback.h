@@ -31,6 +31,8 @@ public:
 
     /// Equal are: the same method of the same object, the same free function, and copies of one lambda.
     bool operator==(const AnyCallback& other) const;
+    /// The same for equal callbacks, also once their owner has gone.
+    std::size_t hash() const;
 
     /// Calls with the addresses of arguments whose types the caller vouches for.
     void callErased(void* const* arguments) const;
@@ -48,6 +50,8 @@ private:
     Thunk thunk = nullptr;
     bool owned = false;
     std::weak_ptr<Object> owner;
+    /// Only hashed, never followed: the owner's memory is not given back while `owner` refers to it.
+    const void* ownerAddress = nullptr;
     std::shared_ptr<void> closure;
 };
 

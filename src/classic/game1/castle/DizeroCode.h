@@ -38,6 +38,9 @@ struct DizeroCode {
     /// The most pieces that a code from outside may hold: four times the largest castle of the tables. Each pair of
     /// overlapping pieces costs the battle a contact, so a few thousand piled up would take seconds a frame.
     static constexpr size_t MOST_IMPORTED_PIECES = 500;
+    /// The longest text that an editor's import field takes: room for the most pieces, each written as long as a piece
+    /// can be, and for the line breaks of a code pasted from a page. A field takes seconds to lay out megabytes.
+    static constexpr size_t LONGEST_IMPORTED_CODE = 64'000;
     /// `fromEditorCode` for a code pasted into an editor, which refuses one of more than `MOST_IMPORTED_PIECES`.
     static DizeroCode fromImportedCode(std::string_view text, const Edition& edition);
     static DizeroCode fromTableEntry(std::string_view text);

@@ -9,6 +9,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
+#include "platform/text/LongInput.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tweener.h"
 
@@ -37,6 +38,8 @@ void Editor::setUp() {
                               Callback<>{this, [this] { dispatchEvent(GameEvent(GameEvent::MAIN_MENU)); }});
 
     onClick(*mc, "testEdit_mc", {this, &Editor::toggleTest});
+    refuseLongInput(*mc->child<TextField>("load_mc.input_txt"), DizeroCode::LONGEST_IMPORTED_CODE,
+                    {this, &Editor::refuseImport});
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &Editor::handlePress});
     addEventListener(MouseEvent::MOUSE_UP, {this, &Editor::handleRelease});
     Stage::current().addEventListener(KeyboardEvent::KEY_DOWN, {this, &Editor::handleKeyDown});

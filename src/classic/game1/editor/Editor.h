@@ -46,6 +46,8 @@ protected:
     virtual MovieClip& addPiece(const Piece& piece);
     virtual void showBackground(int background);
     virtual void onPopUpGone() {}
+    /// After a paste into the import field that is too long to be a code, which the field has refused.
+    virtual void refuseImport() = 0;
 
     /// Puts a castle in place of the one being built.
     void load(const DizeroCode& castle);

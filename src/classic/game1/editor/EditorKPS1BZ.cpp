@@ -153,6 +153,18 @@ void EditorKPS1BZ::showMessage(std::string_view title, std::string_view text) {
     showPopUp("generic_mc");
 }
 
+void EditorKPS1BZ::showBadCode() {
+    showMessage("BAD DIZERO DATA",
+                "The castle code entered is bad or not formatted correctly.\n\nPlease enter a different code.");
+}
+
+void EditorKPS1BZ::refuseImport() {
+    // The field goes out of sight, and with it what is typed.
+    Stage::current().setFocus(nullptr);
+    unshowPopUp("load_mc");
+    showBadCode();
+}
+
 void EditorKPS1BZ::showImport() {
     mc->setFieldText("load_mc.input_txt", "");
     showPopUp("load_mc");
@@ -163,8 +175,7 @@ bool EditorKPS1BZ::importStr(std::string_view code, bool welcome) {
     try {
         load(DizeroCode::fromImportedCode(code, BONANZO));
     } catch (const ParseError&) {
-        showMessage("BAD DIZERO DATA",
-                    "The castle code entered is bad or not formatted correctly.\n\nPlease enter a different code.");
+        showBadCode();
         return false;
     }
     if (welcome)

@@ -35,12 +35,14 @@ private:
     void showBackground(int background) override;
     void onPopUpGone() override { enableControls(!isPopUpOpen()); }
     void enableControls(bool enabled) override;
+    void refuseImport() override;
 
     void wirePopUps();
     /// Lifts a piece that reaches further than `allowance` below the floor line onto it.
     void keepAboveFloor(MovieClip& piece, double allowance) const;
     bool isOverBin() const;
     void showMessage(std::string_view title, std::string_view text);
+    void showBadCode();
     void showImport();
     void askName(bool forSaving);
     void limitName() const;

@@ -42,9 +42,12 @@ void Editor_KPS1::handleImport() {
         load(DizeroCode::fromImportedCode(fieldOf("load_mc"), BASE));
         unshowPopUp("load_mc");
     } catch (const ParseError&) {
-        mc->setFieldText("load_mc.input_txt",
-                         "BAD DIZERO DATA! \nPlease be nice and put some better castle code in here.");
+        refuseImport();
     }
+}
+
+void Editor_KPS1::refuseImport() {
+    mc->setFieldText("load_mc.input_txt", "BAD DIZERO DATA! \nPlease be nice and put some better castle code in here.");
 }
 
 } // namespace ks::classic::game1

@@ -13,6 +13,7 @@ private:
     void setUp() override;
     void handleEmptyPress(const PieceType& type, Point stagePoint) override;
     void moveDragged() override;
+    void refuseImport() override;
 
     void showField(const std::string& popUp, std::string_view text);
     void handleImport();

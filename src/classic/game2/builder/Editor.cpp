@@ -119,8 +119,11 @@ void Editor::importCode(std::string name, std::string_view code, std::size_t mos
     if (edited->importCode(std::move(name), code, mostPieces))
         curEditor->handleDizeroCodeImport();
     else
-        popups->showOKPopup(
-            "The Dizero Code entered is formatted improperly. Please enter a valid code and try again.");
+        refuseCode();
+}
+
+void Editor::refuseCode() {
+    popups->showOKPopup("The Dizero Code entered is formatted improperly. Please enter a valid code and try again.");
 }
 
 void Editor::showSubmitResponse(const GameShareReply& reply) {

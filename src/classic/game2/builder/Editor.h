@@ -40,6 +40,8 @@ public:
     /// message instead.
     void importCode(std::string name, std::string_view code,
                     std::size_t mostPieces = std::numeric_limits<std::size_t>::max());
+    /// The message for a text that is no castle code.
+    void refuseCode();
 
     EditedCastle& castle() { return *edited; }
     WorkArea& workArea() { return *area; }

@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/online/OnlineReplies.h"
+#include "platform/text/LongInput.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
@@ -96,6 +97,8 @@ void EditorCommands::showImport() {
                                                 edit.importCode({}, field->text(), DizeroCode::MOST_IMPORTED_PIECES);
                                             }});
     popup->setButtonCallback("close_btn");
+    // Refused before it goes in, so that a paste of anything at all takes no time to lay out.
+    refuseLongInput(*field, DizeroCode::LONGEST_IMPORTED_CODE, {this, [this] { edit.refuseCode(); }});
     popup->show();
     Stage::current().setFocus(field);
 }

@@ -16,6 +16,9 @@ struct DizeroCode {
     /// The most entries that a code pasted into the builder may hold: five times the largest castle of the campaign.
     /// Each pair of overlapping pieces costs the physics a contact, so a few thousand piled up take seconds a frame.
     static constexpr std::size_t MOST_IMPORTED_PIECES = 500;
+    /// The longest text that the builder's import field takes: room for the most entries, each written as long as an
+    /// entry can be, with the ground and the layers. A field takes seconds to lay out megabytes.
+    static constexpr std::size_t LONGEST_IMPORTED_CODE = 64'000;
 
     std::string dizeroName;
     std::string playerName;
