@@ -69,6 +69,12 @@ def pop_ups(prefix, upgrades):
             notice.button(f"btn{number}_btn", tag_looks(156, 38), x, 70)
             notice.text(f"btn{number}_txt", "", x - 70, 56, 140, size=19, bold=True, align="center")
 
+    with clip(prefix + "NoticePopUpMC") as notice:
+        notice.add([card(-200, -100, 400, 200), flourish(0, -46, 250)])
+        notice.text("title_txt", "", -190, -86, 380, size=32, bold=True, align="center", color=MADDER)
+        notice.text("text_txt", "", -170, -28, 340, 70, size=19, align="center", wrap=True)
+        notice.button("ok_btn", tag_looks(120, 34, "OK"), 0, 62)
+
     with clip(prefix + "UpgradePopUpMC") as notice:
         notice.add([card(-190, -135, 380, 270), lettering("NEW AMMUNITION", 0, -92, 28, MADDER), flourish(0, -76, 250), halo(0, -24, 62, OCHRE, 0.7)])
         notice.clip("upgrade_mc").states(

@@ -3,11 +3,13 @@
 import random
 
 from kit import *
-from kit.scenery import Ridge, stars, wrapped
+from kit.scenery import Ridge, repeating, stars, without_landmarks, wrapped
 
 from ._ink import *
 
 PERIOD = 758
+#: What the castle view shows of the strips, zoomed out to 0.6 over the 760 units of the battle's width.
+WIDEST_VIEW = 760 / 0.6
 GROUND = 425
 BOTTOM = 620
 TOP = -390
@@ -131,9 +133,12 @@ class Light:
 
 
 def backdrop(number, place):
-    """Declares the pictures of a place, and the clip `Scenery<number>` that stands them together."""
+    """Declares the pictures of a place, and the clip `Scenery<number>` that stands them together. The battle sets five
+    of these strips side by side and its castle view shows more than one period of them, so the strip leaves out the
+    place's landmarks."""
     lighting, far_things, ground = place()
     with clip(f"Scenery{number}") as strip:
         strip.add(lighting.horizon(), box=(0, HORIZON_TOP, WIDTH, GROUND - HORIZON_TOP), resolution=1)
         strip.add(lighting.air(number), box=(0, TOP, PERIOD, GROUND - TOP), resolution=1)
-        strip.add([far_things, ground, grain(0, 380, WIDTH, BOTTOM - 380, 0.6)], box=(0, 100, WIDTH, BOTTOM - 100))
+        land = repeating(PERIOD, WIDEST_VIEW, without_landmarks(far_things), ground, grain(0, 380, WIDTH, BOTTOM - 380, 0.6))
+        strip.add(land, box=(0, 100, WIDTH, BOTTOM - 100))

@@ -1,7 +1,8 @@
-"""The eleven places where battles are fought. Each gives its light, its landscape and its ground."""
+"""The eleven places where battles are fought. Each gives its light, its landscape and its ground. What is marked a
+landmark is drawn on the pages that show a place once, and left out of its battle strip, which repeats."""
 
 from kit import *
-from kit.scenery import Ridge, dead_tree, palm, wrapped
+from kit.scenery import Ridge, dead_tree, landmark, palm, wrapped
 
 from ._ink import *
 from ._landscape import PERIOD, Light
@@ -20,13 +21,13 @@ def downs():
     far, middle, near = _ridge(290, 46, 3), _ridge(346, 30, 8), _ridge(398, 14, 5)
     x, y = 590, middle.y(590) + 5
     sail = day.wash(box_points(6, 0, 42, 10), PAPER, 0.35, day.line("M6 5H48M16 0v10M27 0v10M38 0v10", 0.35, 0.5)) + day.line("M0 0H48", 0.3, 1.3)
-    mill = [day.wash([(x - 18, y), (x - 10, y - 58), (x + 10, y - 58), (x + 18, y)], "#d8c8a4", 0.35, day.shade(box_points(x + 4, y - 60, 20, 60), 0.35)),
+    mill = landmark([day.wash([(x - 18, y), (x - 10, y - 58), (x + 10, y - 58), (x + 18, y)], "#d8c8a4", 0.35, day.shade(box_points(x + 4, y - 60, 20, 60), 0.35)),
             day.wash(f"M{x - 13} {y - 57}q13 -26 26 0z", "#96603f", 0.35), day.window(x - 5, y - 15, 8, 14, 0.35),
-            [group(sail, x=x - 2, y=y - 60, rotate=turn + 24) for turn in range(0, 360, 90)]]
+            [group(sail, x=x - 2, y=y - 60, rotate=turn + 24) for turn in range(0, 360, 90)]])
     ricks = [group(day.wash("M-13 0Q-14 -20 0 -25Q14 -20 13 0Z", OCHRE, 0.25, day.shade(box_points(3, -26, 12, 26), 0.25)), x=at, y=near.y(at) + 12, scale=size)
              for at, size in ((395, 1), (425, 0.75), (700, 0.85))]
     return day, [day.birds(420, 190), day.hills(far, "#8e9c88", 0.62, 1), far.scatter(9, lambda x, y, d: day.oak(x, y, d.uniform(16, 26), MOSS, 0.6), 2, 20),
-                 day.hills(middle, "#a9a562", 0.42, 2), mill, day.house(520, middle.y(520) + 14, 0.7, 0.35),
+                 day.hills(middle, "#a9a562", 0.42, 2), mill, landmark(day.house(520, middle.y(520) + 14, 0.7, 0.35)),
                  day.hills(near, "#93a05c", 0.28, 3), ricks, day.oak(62, near.y(62) + 12, 104, MOSS, 0.25), day.oak(116, near.y(116) + 14, 66, "#9aa055", 0.25)], day.ground("#8c9b55", "#8a6c4a")
 
 
@@ -35,14 +36,14 @@ def shore():
     cliff = rough([(470, 400), (492, 330), (500, 276), (560, 262), (650, 270), (690, 300), (738, 400)], 3, 14)
     clefts = day.line("M520 280l-6 60M556 274l4 84M600 280l-5 50M640 282l10 80", 0.35)
     bands = [rect(560, top, 40, 13, day.tone(MADDER, 0.35)) for top in (200, 228)]
-    lighthouse = [day.wash([(566, 266), (571, 186), (589, 186), (594, 266)], PAPER, 0.3, bands, day.shade(box_points(583, 180, 14, 90), 0.3)),
-                  day.wash(box_points(573, 173, 14, 13), "#f3d98a", 0.2), day.wash([(568, 173), (580, 160), (592, 173)], "#4b4a52", 0.3), day.line("M566 186h28", 0.3, 1.8)]
+    lighthouse = landmark([day.wash([(566, 266), (571, 186), (589, 186), (594, 266)], PAPER, 0.3, bands, day.shade(box_points(583, 180, 14, 90), 0.3)),
+                  day.wash(box_points(573, 173, 14, 13), "#f3d98a", 0.2), day.wash([(568, 173), (580, 160), (592, 173)], "#4b4a52", 0.3), day.line("M566 186h28", 0.3, 1.8)])
     stacks = [day.wash(rough([(x - width, 392), (x - width * 0.5, 392 - height), (x + width * 0.3, 386 - height), (x + width, 392)], 2, 9), "#4b4a52", 0.4,
                        day.shade(box_points(x, 280, 40, 120), 0.4)) for x, width, height in ((430, 15, 62), (398, 9, 26), (84, 20, 34))]
-    return day, [day.birds(660, 170, 7), wrapped(PERIOD, day.peak(250, 322, 260, 44, "#6f8090", 0.65)), day.water(320, "#4f7f8c", 0.35), day.ship(170, 350, 0.75, 0.35),
-                 day.ship(345, 328, 0.32, 0.55), stacks,
-                 day.wash(cliff, "#55535a", 0.42, clefts, day.shade([(610, 250), (760, 250), (760, 410), (640, 410)], 0.4), path("M480 250H720V296Q600 268 480 286Z", day.tone(MOSS, 0.35))),
-                 lighthouse, day.hills(_ridge(404, 10, 4), "#77726c", 0.25, 4)], day.ground("#69655f", "#6e6256", False)
+    return day, [day.birds(660, 170, 7), wrapped(PERIOD, day.peak(250, 322, 260, 44, "#6f8090", 0.65)), day.water(320, "#4f7f8c", 0.35), landmark(day.ship(170, 350, 0.75, 0.35)),
+                 landmark(day.ship(345, 328, 0.32, 0.55)), stacks,
+                 landmark(day.wash(cliff, "#55535a", 0.42, clefts, day.shade([(610, 250), (760, 250), (760, 410), (640, 410)], 0.4), path("M480 250H720V296Q600 268 480 286Z", day.tone(MOSS, 0.35)))),
+                 lighthouse, day.hills(_ridge(382, 24, 17, (1, 3, 5)), "#5f5d64", 0.36, 25), day.hills(_ridge(404, 10, 4), "#77726c", 0.25, 4)], day.ground("#69655f", "#6e6256", False)
 
 
 def forest():
@@ -54,7 +55,7 @@ def forest():
                        rect(370, 250, 260, 130, day.tone("#c4b598", 0.3)), line(courses, day.pen(0.55), 0.5), day.shade(box_points(370, 262, 260, 9), 0.3),
                        day.line("M378 372V262H588l6 12l10 -3l4 20l8 6V372" + arches, 0.3, 1.8))
     return day, [day.hills(far, "#6d8c80", 0.62, 5), far.scatter(54, lambda x, y, d: day.fir(x, y, d.uniform(24, 40), FIR, 0.6), 1, 34), day.hills(middle, "#718f58", 0.45, 6),
-                 aqueduct, [day.oak(x, 378, size, MOSS, 0.38) for x, size in ((368, 62), (628, 74), (500, 34))],
+                 landmark(aqueduct), [day.oak(x, 378, size, MOSS, 0.38) for x, size in ((368, 62), (628, 74), (500, 34))],
                  [day.fir(x, middle.y(x) + 30, size, FIR, 0.38) for x, size in ((190, 84), (226, 64), (270, 92), (700, 80))], day.hills(near, "#6f8c4c", 0.28, 7),
                  day.fir(52, 414, 190, FIR, 0.27), day.fir(108, 416, 132, "#5d7c50", 0.24)], day.ground("#6f8c48", "#6f573c")
 
@@ -68,18 +69,19 @@ def moor():
 
     y = middle.y(560) + 18
     henge = [[menhir(x, y, 13, 46) for x in (510, 540, 586, 614)], menhir(504, y - 46, 55, 10), menhir(581, y - 46, 52, 10), menhir(476, y, 12, 28), menhir(650, y + 2, 34, 10)]
+    stones = middle.scatter(7, lambda x, y, d: menhir(x, y + d.uniform(8, 16), d.uniform(6, 10), d.uniform(12, 26)), 24, 6)
     heather = near.scatter(46, lambda x, y, d: path(smooth(blob_points(x, y, d.uniform(6, 13), 4, x)), dusk.tone("#85527a", 0.3), fill_opacity=0.7), 2, 18)
     return dusk, [wrapped(PERIOD, [dusk.peak(x, 380, width, height, "#6b5878", far) for x, width, height, far in ((420, 330, 170, 0.62), (700, 300, 140, 0.58), (200, 380, 200, 0.48))]),
-                  dusk.birds(380, 150, 8), dusk.hills(middle, "#80646a", 0.4, 8), henge, dusk.hills(near, "#766250", 0.26, 9), heather,
+                  dusk.birds(380, 150, 8), dusk.hills(middle, "#80646a", 0.4, 8), landmark(henge), stones, dusk.hills(near, "#766250", 0.26, 9), heather,
                   dead_tree(84, 412, 160, dusk.pen(0.15), 4), dead_tree(392, 404, 70, dusk.pen(0.25), 9)], dusk.ground("#7f7548", "#6a4e44")
 
 
 def village_by_night():
     night = Light("#071a29", "#2a4660", True)
     far, middle, near = _ridge(296, 40, 31), _ridge(356, 22, 33), _ridge(404, 10, 36)
-    homes = [night.house(x, middle.y(x) + drop, size, 0.25) for x, drop, size in ((430, 8, 0.7), (620, 8, 0.8), (478, 20, 0.9), (572, 24, 1), (676, 22, 0.75))]
-    return night, [night.hills(far, "#40586c", 0.55, 10), [night.turret(x, far.y(200) + 12, 15, height, 0.45) for x, height in ((182, 40), (218, 34), (200, 60))],
-                   night.hills(middle, "#4a6650", 0.35, 11), night.turret(528, middle.y(528) + 10, 24, 78, 0.25, roof="#55607a"), homes, night.hills(near, "#4f6c48", 0.18, 12),
+    homes = middle.scatter(7, lambda x, y, d: night.house(x, y + 6, d.uniform(0.7, 1), 0.25), 37, 16)
+    return night, [night.hills(far, "#40586c", 0.55, 10), landmark([night.turret(x, far.y(200) + 12, 15, height, 0.45) for x, height in ((182, 40), (218, 34), (200, 60))]),
+                   night.hills(middle, "#4a6650", 0.35, 11), landmark(night.turret(528, middle.y(528) + 10, 24, 78, 0.25, roof="#55607a")), homes, night.hills(near, "#4f6c48", 0.18, 12),
                    night.oak(70, 414, 120, MOSS, 0.12), night.oak(338, 408, 60, MOSS, 0.15),
                    near.scatter(16, lambda x, y, d: halo(x, y - d.uniform(4, 40), 4, "#e8f08a"), 3)], night.ground("#7b9458", "#6a5644")
 
@@ -92,7 +94,7 @@ def dunes():
         return day.wash([(x - size, 360), (x, 360 - size * 1.05), (x + size, 360)], "#d0a868", far, courses, day.shade([(x, 360 - size * 1.05), (x + size, 360), (x + size * 0.25, 360)], far))
 
     obelisk = day.wash([(330, 392), (333, 306), (339, 296), (345, 306), (348, 392)], "#c08f68", 0.3, day.line("M338 316v8m-2 6h5m-3 6v10m-2 6h5m-2 6v9", 0.3), day.shade(box_points(342, 290, 9, 104), 0.3))
-    return day, [pyramid(668, 72, 0.55), pyramid(430, 52, 0.58), pyramid(550, 128, 0.4), day.hills(_ridge(346, 22, 41, (2, 3, 5)), SAND, 0.4, 13), obelisk,
+    return day, [landmark(pyramid(668, 72, 0.55), pyramid(430, 52, 0.58), pyramid(550, 128, 0.4)), day.hills(_ridge(346, 22, 41, (2, 3, 5)), SAND, 0.4, 13), landmark(obelisk),
                  day.hills(_ridge(392, 22, 44, (2, 3)), "#d6ae6c", 0.22, 14), day.wash("M60 414q50 -16 130 -2q-60 14 -130 2z", "#6fa5a8", 0.2),
                  [palm(x, 412, size, day.tone("#66864a", 0.2), day.tone("#8d6b45", 0.2), lean) for x, size, lean in ((60, 130, 14), (92, 88, 22), (196, 100, -16))]], day.ground("#d9b877", "#a67f50", False)
 
@@ -126,8 +128,8 @@ def desert_by_night():
 
     tents = [group(night.wash("M-34 0L-26 -20Q-8 -24 0 -40Q8 -24 26 -20L34 0Z", PAPER, 0.1, [rect(left, -42, 7, 44, night.tone(MADDER, 0.1)) for left in (-26, -12, 5, 19)]),
                    path("M-7 0L0 -22L7 0Z", "#f0bd5e"), x=x, y=410, scale=size) for x, size in ((72, 1.1), (196, 0.8))]
-    return night, [night.hills(_ridge(326, 30, 61, (2, 3)), SAND, 0.6, 17), [domed(*dome) for dome in ((452, 11, 104), (650, 11, 116), (500, 36, 48), (606, 32, 54), (552, 56, 66))],
-                   night.wash("M426 372V344" + "h6v4h6v-4" * 21 + "V372Z", "#c0ac88", 0.3), night.hills(_ridge(378, 16, 63, (2, 3)), SAND, 0.3, 18),
+    return night, [night.hills(_ridge(326, 30, 61, (2, 3)), SAND, 0.6, 17), landmark([domed(*dome) for dome in ((452, 11, 104), (650, 11, 116), (500, 36, 48), (606, 32, 54), (552, 56, 66))],
+                            night.wash("M426 372V344" + "h6v4h6v-4" * 21 + "V372Z", "#c0ac88", 0.3)), night.hills(_ridge(378, 16, 63, (2, 3)), SAND, 0.3, 18),
                    night.hills(_ridge(406, 8, 65), SAND, 0.14, 19), tents, halo(138, 402, 44, ORANGE, 0.5), flame(138, 412, 20),
                    palm(352, 408, 104, night.tone(MOSS, 0.1), night.tone(TIMBER, 0.1))], night.ground(SAND, "#94744e", False)
 
@@ -138,7 +140,7 @@ def alps():
     return day, [wrapped(PERIOD, [day.peak(x, 390, width, height, "#667a9c", far, SNOW) for x, width, height, far in
                                   ((50, 300, 190, 0.55), (400, 320, 200, 0.55), (590, 400, 280, 0.34), (230, 340, 236, 0.4))]),
                  day.hills(middle, SNOW, 0.3, 20), middle.scatter(22, lambda x, y, d: day.fir(x, y, d.uniform(26, 44), FIR, 0.4, SNOW), 4, 16),
-                 day.house(440, middle.y(440) + 24, 0.9, 0.25, SNOW, TIMBER), day.hills(near, SNOW, 0.1, 21),
+                 landmark(day.house(440, middle.y(440) + 24, 0.9, 0.25, SNOW, TIMBER)), day.hills(near, SNOW, 0.1, 21),
                  [day.fir(x, 416, size, FIR, 0.2, SNOW) for x, size in ((56, 150), (104, 96), (690, 110))]], day.ground(SNOW, "#77736f", False)
 
 
@@ -154,7 +156,7 @@ def fjord():
     glacier = _ridge(272, 22, 81, (2, 5, 11, 23))
     crevasses = day.line("".join(f"M{x} {glacier.y(x) + 4:.0f}l-3 18l4 {14 + x % 19}" for x in range(9, PERIOD, 17)), 0.6, 0.6)
     return day, [day.wash(glacier.outline(340), "#c6e4ee", 0.45, crevasses), day.water(326, "#35688f", 0.25), berg(330, 344, 34, 30, 0.35), berg(590, 372, 96, 150, 0.2), berg(694, 386, 40, 46, 0.15),
-                 day.ship(170, 380, 1.15, 0.2), berg(430, 388, 26, 16, 0.15), day.hills(_ridge(406, 8, 83), SNOW, 0.1, 22)], day.ground("#e6f1f2", "#6d8496", False)
+                 landmark(day.ship(170, 380, 1.15, 0.2)), berg(430, 388, 26, 16, 0.15), day.hills(_ridge(406, 8, 83), SNOW, 0.1, 22)], day.ground("#e6f1f2", "#6d8496", False)
 
 
 def northern_night():
@@ -165,7 +167,7 @@ def northern_night():
               for x in range(0, PERIOD, 2) for rise in [50 + x // 4 * 37 % 23]]
     return night, [aurora, wrapped(PERIOD, night.peak(300, 370, 340, 130, "#56688a", 0.45, SNOW), night.peak(620, 370, 280, 100, "#56688a", 0.5, SNOW)), night.hills(far, SNOW, 0.4, 23),
                    far.scatter(26, lambda x, y, d: night.fir(x, y, d.uniform(28, 50), FIR, 0.3, SNOW), 6, 24), night.hills(near, SNOW, 0.12, 24),
-                   night.house(560, near.y(560) + 12, 1.2, 0.08, SNOW, TIMBER), [night.fir(x, 416, size, FIR, 0.08, SNOW) for x, size in ((64, 160), (630, 110), (120, 90))]], night.ground(WHITE, "#66646a", False)
+                   landmark(night.house(560, near.y(560) + 12, 1.2, 0.08, SNOW, TIMBER)), [night.fir(x, 416, size, FIR, 0.08, SNOW) for x, size in ((64, 160), (630, 110), (120, 90))]], night.ground(WHITE, "#66646a", False)
 
 
 PLACES = [downs, shore, forest, moor, village_by_night, dunes, mesas, desert_by_night, alps, fjord, northern_night]

@@ -72,6 +72,37 @@ def wrapped(width, *content):
     return "".join(group(content, x=shift) for shift in (-width, 0, width))
 
 
+LANDMARK = 'data-landmark="1"'
+
+
+def landmark(*content):
+    """Something a player would know again: a building, a monument, a ship. A strip that a view shows more than once
+    side by side may not carry one, or it would be seen twice; what is many (woods, rocks, scattered houses) may."""
+    return f"<g {LANDMARK}>{joined(content)}</g>"
+
+
+def is_landmark(markup):
+    return isinstance(markup, str) and markup.startswith(f"<g {LANDMARK}>")
+
+
+def without_landmarks(content):
+    """The content, nested lists and all, less what is marked a landmark at its top."""
+    if isinstance(content, (list, tuple)):
+        return [without_landmarks(item) for item in content if not is_landmark(item)]
+    return content
+
+
+def repeating(period, widest_view, *content):
+    """The content of a strip that repeats every `period` units, refused if it holds a landmark that the widest view
+    of it, in the strip's own units, would show twice."""
+    markup = joined(content)
+    if widest_view > period and LANDMARK in markup:
+        raise ValueError(
+            f"a landmark in a strip that repeats every {period} units is seen twice in a view {widest_view:.0f} wide"
+        )
+    return markup
+
+
 class Ridge:
     """A rolling line that repeats every `width`, so that a layer made from it tiles."""
 
@@ -326,15 +357,17 @@ def castle(x, y, width, colour="#b9b4ac", roof="#c0665a", window=None):
     wall = path("M-42 0V-26" + "h4v3h4v-3" * 10 + "h4V0Z", dark(colour, 0.06)) + path(
         "M-7 0V-10A7 7 0 0 1 7 -10V0Z", dark(colour, 0.45)
     )
-    return group(
-        tower(-15, 0, 15, 54, colour, roof, window),
-        tower(21, 0, 13, 46, colour, roof, window),
-        tower(3, 0, 19, 68, colour, roof, window),
-        wall,
-        [tower(side * 42, 0, 16, 36, colour, None, window) for side in (-1, 1)],
-        x=x,
-        y=y,
-        scale=width / 100,
+    return landmark(
+        group(
+            tower(-15, 0, 15, 54, colour, roof, window),
+            tower(21, 0, 13, 46, colour, roof, window),
+            tower(3, 0, 19, 68, colour, roof, window),
+            wall,
+            [tower(side * 42, 0, 16, 36, colour, None, window) for side in (-1, 1)],
+            x=x,
+            y=y,
+            scale=width / 100,
+        )
     )
 
 

@@ -16,6 +16,8 @@ public:
     virtual void showMedalsMobile(DisplayObject* button) = 0;
     /// False at the lowest quality.
     virtual bool allowsMovingScenery() const = 0;
+    /// True only at the highest quality.
+    virtual bool smoothsScenery() const = 0;
 
 protected:
     ~MenuHost() = default;

@@ -47,9 +47,13 @@ void PanoramicBackground::setUp() {
 void PanoramicBackground::pan() {
     if (!host.allowsMovingScenery())
         return;
+    const bool smoothed = host.smoothsScenery();
     double depth = 0;
-    for (const auto& strip : strips)
+    for (const auto& strip : strips) {
+        for (const auto& half : strip->children())
+            static_cast<Bitmap&>(*half).setSmoothing(smoothed);
         strip->setX(std::fmod(strip->x() - FRONT_SPEED / ++depth, strip->width() / 2));
+    }
 }
 
 } // namespace ks::screens

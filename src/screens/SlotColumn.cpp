@@ -50,6 +50,19 @@ std::string onlineLoadFailure(int code) {
     }
 }
 
+/// What the player is told when the slots were opened from what was left of a damaged store.
+const char* damageNotice(StoreDamage damage) {
+    switch (damage) {
+    case StoreDamage::NONE: return nullptr;
+    case StoreDamage::LAST_SAVE_LOST:
+        return "Your saves were damaged. The copy from before your last save was kept, so your latest progress is "
+               "lost.";
+    case StoreDamage::ALL_LOST:
+        return "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SlotColumn::addChildren() {
@@ -111,6 +124,8 @@ void SlotColumn::read() {
     }
     // A slot that was only looked at must not stay open, or a later save would stamp it.
     Global::reset();
+    if (const char* notice = damageNotice(storage->takeDamage()))
+        Global::showOk(notice, {this, [] { Global::unshowOk(); }});
 }
 
 void SlotColumn::open(int slot) {

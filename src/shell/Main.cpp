@@ -7,7 +7,6 @@
 #include "engine/environment/LocalStorageDevice.h"
 #include "game/GameSettings.h"
 #include "games/LevelPresentation.h"
-#include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Host.h"
 #include "platform/library/Library.h"
@@ -112,13 +111,7 @@ void Main::loadGameData() {
 }
 
 void Main::openStore() {
-    try {
-        store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
-    } catch (const Error& error) {
-        // The file stays as it is; this run keeps its choices in memory.
-        debug::Debug::warn("The shell's store cannot be read:", error.what());
-        store = std::make_shared<Store>(std::nullopt);
-    }
+    store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
     GameSettings::setShellStore(store);
     qualitySetting.emplace(store);
     achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));
@@ -243,6 +236,10 @@ void Main::showMedalsMobile(DisplayObject* button) {
 
 bool Main::allowsMovingScenery() const {
     return quality().level().name != "LOW";
+}
+
+bool Main::smoothsScenery() const {
+    return quality().level().name == "HIGH";
 }
 
 } // namespace ks::shell

@@ -65,6 +65,7 @@ public:
     void loadVintaraGame(std::string_view path) override;
     void showMedalsMobile(DisplayObject* button) override;
     bool allowsMovingScenery() const override;
+    bool smoothsScenery() const override;
 
     ScreenFlow flow{*this};
 

@@ -6,6 +6,8 @@
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Style.h"
 
+#include <limits>
+
 namespace ks::ui {
 namespace {
 
@@ -34,7 +36,7 @@ void DisplayObjectList::addChildren() {
     _scrollBar = make<ScrollBar>(this, 0, 0, Callback<>(this, &DisplayObjectList::displayDisplayObjects));
     _glow = {.color = Style::current().listSelected, .blurX = 5, .blurY = 5, .strength = 10};
     setSize(100, 100);
-    _panel->addEventListener(MouseEvent::MOUSE_WHEEL, {this, &DisplayObjectList::onWheel});
+    addEventListener(MouseEvent::MOUSE_WHEEL, {this, &DisplayObjectList::onWheel});
 }
 
 void DisplayObjectList::addDisplayObjectAt(Item item, int index) {
@@ -62,7 +64,7 @@ void DisplayObjectList::removeDisplayObjectAt(int index) {
 
 void DisplayObjectList::removeAll() {
     while (!_items.empty())
-        removeDisplayObjectAt(numItems() - 1);
+        removeDisplayObjectAt(0);
 }
 
 int DisplayObjectList::indexOf(const DisplayObject* item) const {
@@ -77,8 +79,10 @@ void DisplayObjectList::selectDisplayObject(Item item) {
 }
 
 void DisplayObjectList::setSelectedIndex(int index) {
-    if (!_items.empty())
-        selectDisplayObject(_items[std::clamp(index, 0, numItems() - 1)]);
+    if (_items.empty())
+        return;
+    selectDisplayObject(_items[std::clamp(index, 0, numItems() - 1)]);
+    invalidate();
 }
 
 void DisplayObjectList::highlight(Item item) {
@@ -98,11 +102,7 @@ void DisplayObjectList::onItemClick(const MouseEvent& event) {
 }
 
 void DisplayObjectList::onWheel(const MouseEvent& event) {
-    _scrollBar->scrollTo(_scrollBar->value() - event.delta * lineHeight());
-}
-
-double DisplayObjectList::lineHeight() const {
-    return (cellSize.y + spacing) / 3;
+    _scrollBar->scrollTo(_scrollBar->value() - event.delta);
 }
 
 void DisplayObjectList::redrawIcons() {
@@ -128,8 +128,9 @@ void DisplayObjectList::draw() {
     _panel->setShadow(scrolls);
     _scrollBar->setX(width() - _scrollBar->width());
     _scrollBar->setHeight(height());
-    _scrollBar->setPageSize(height());
-    _scrollBar->setLineSize(lineHeight());
+    _scrollBar->setPageSize(_pageSize);
+    if (scrolls)
+        _scrollBar->setThumbFraction(height() / _contentHeight);
     _scrollBar->setVisible(scrolls);
 }
 
@@ -141,6 +142,7 @@ void DisplayObjectList::arrangeGrid() {
     const Point pitch = cellSize + Point{spacing, spacing};
     const int columns = std::max(toInt32(width() / pitch.x), 1);
     _contentHeight = (numItems() + columns - 1) / columns * pitch.y;
+    _pageSize = toInt32(cellSize.y);
     for (int i = 0; i < numItems(); ++i) {
         DisplayObject& item = *_items[i];
         shrinkToFit(item, cellSize);
@@ -152,7 +154,11 @@ void DisplayObjectList::arrangeGrid() {
 void DisplayObjectList::arrangeShelf() {
     Point cursor{gap, gap};
     std::optional<double> rowHeight;
-    const auto closeRow = [&] { cursor = {gap, cursor.y + *std::exchange(rowHeight, std::nullopt) + spacing}; };
+    _pageSize = std::numeric_limits<int>::max();
+    const auto closeRow = [&] {
+        _pageSize = std::min(_pageSize, toInt32(*rowHeight));
+        cursor = {gap, cursor.y + *std::exchange(rowHeight, std::nullopt) + spacing};
+    };
     for (const Item& item : _items) {
         const Point size = shownSize(*item);
         if (rowHeight && cursor.x + size.x + spacing >= width() - _scrollBar->width())

@@ -69,8 +69,6 @@ private:
     void highlight(Item item);
     void onItemClick(const MouseEvent& event);
     void onWheel(const MouseEvent& event);
-    /// A third of a row, so that a notch of the wheel scrolls one row of a grid.
-    double lineHeight() const;
 
     std::vector<Item> _items;
     Item _selected;
@@ -79,6 +77,8 @@ private:
     std::shared_ptr<ScrollBar> _scrollBar;
     GlowFilter _glow;
     double _contentHeight = 0;
+    /// How far a click on the scroll bar's track moves: a cell of a grid, the lowest row of a shelf.
+    int _pageSize = 0;
     bool _arranged = false;
 };
 

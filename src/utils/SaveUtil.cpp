@@ -1,19 +1,11 @@
 #include "utils/SaveUtil.h"
 
-#include "platform/core/Error.h"
-#include "platform/store/Store.h"
-
 #include <fmt/format.h>
 
 namespace ks::utils {
 
 void SaveUtil::init(std::string_view storeName) {
-    try {
-        store = Store::open(module, storeName);
-    } catch (const Error& error) {
-        store = std::make_shared<Store>(std::nullopt);
-        onFailure("The progress of " + module + " cannot be read, and will not be saved: " + error.what());
-    }
+    store = Store::open(module, storeName);
 }
 
 Value SaveUtil::getData() const {
@@ -36,8 +28,10 @@ void SaveUtil::clearData(std::string_view key) {
 }
 
 void SaveUtil::save() {
-    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
         onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
+        onRefused(result);
+    }
 }
 
 void SaveUtil::clear() {

@@ -2,14 +2,11 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
+#include "platform/store/Store.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace ks::inline platform {
-class Store;
-}
 
 namespace ks::utils {
 
@@ -20,7 +17,7 @@ public:
     explicit SaveUtil(std::string module, Callback<const std::string&> onFailure = {})
         : module(std::move(module)), onFailure(std::move(onFailure)) {}
 
-    /// A store that cannot be read is left as it is, and the run goes on with an empty one in memory.
+    /// A stored copy that cannot be read is set aside, and the run goes on with the copy before it, or empty.
     void init(std::string_view storeName);
 
     /// A stored 0, false or empty text counts as absent.
@@ -35,10 +32,13 @@ public:
     void setDataFromObject(const Value& record);
     void clearData(std::string_view key);
 
-    /// After a refused write the device still has the previous copy.
+    /// After a refused write the device still has the previous copy, and `onRefused` is told.
     void save();
     /// Erases every key and the stored copy.
     void clear();
+
+    /// Hears each write that the device refused, so that the game can tell the player.
+    Callback<FlushResult> onRefused;
 
 private:
     std::string module;

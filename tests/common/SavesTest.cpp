@@ -11,6 +11,7 @@
 #include "sound/SoundEngine.h"
 #include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
+#include "ui/dialogs/OKDialog.h"
 
 namespace ks::test {
 namespace {
@@ -21,10 +22,13 @@ class Saves : public CampaignFixture {
 protected:
     static void open(int slot) { Global::openSlot(Global::localStorage(), slot); }
 
+    /// A failed save's message may stand beside the badge.
     static std::string badgeText() {
-        const Stage& stage = Stage::current();
-        EXPECT_LE(stage.numChildren(), 1);
-        return stage.numChildren() ? stage.children()[0]->asContainer()->child<TextField>("label_txt")->text() : "";
+        std::vector<std::shared_ptr<DisplayObject>> badges;
+        std::ranges::copy_if(Stage::current().children(), std::back_inserter(badges),
+                             [](const auto& child) { return !dynamic_cast<ui::OKDialog*>(child.get()); });
+        EXPECT_LE(badges.size(), 1u);
+        return badges.empty() ? "" : badges[0]->asContainer()->child<TextField>("label_txt")->text();
     }
 
     std::shared_ptr<FakeOnlineService> goOnline() {
@@ -148,14 +152,17 @@ TEST_F(Saves, ADamagedStoreCostsOnlyTheLastSave) {
     EXPECT_EQ(Global::mapsData().totalCompletedLevels(), 1);
 }
 
-TEST_F(Saves, AnUnreadableStoreGivesDefaultSettingsAndIsLeftAlone) {
+TEST_F(Saves, AnUnreadableStoreGivesDefaultSettingsAndIsKeptAside) {
     Global::settings().disableBlood = true;
     Global::saveSettings();
+    const std::filesystem::path file = StoreFile(folder.path, "main", "KPSA_local_beta2").path();
+    const std::string unreadable = readFile(file);
     restart([] { FaultyDisk::install().unreadable = true; });
     EXPECT_FALSE(Global::settings().disableBlood);
     Global::saveSettings();
     restart();
-    EXPECT_TRUE(Global::settings().disableBlood);
+    EXPECT_FALSE(Global::settings().disableBlood) << "what was chosen since is kept";
+    EXPECT_EQ(readFile(file.string() + ".damaged1"), unreadable);
 }
 
 TEST_F(Saves, OnlyOnlineSlotsKeepTheAchievementCounters) {

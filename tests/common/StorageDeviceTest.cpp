@@ -98,10 +98,6 @@ TEST_F(Devices, BothStoredLayoutsAreRead) {
 }
 
 TEST_F(Devices, BadDataLeavesTheDeviceUnloadedAndTheEntryAlone) {
-    FaultyDisk& disk = FaultyDisk::install();
-    disk.unreadable = true;
-    EXPECT_EQ(run(*local, &StorageDevice::load), 201);
-    disk.unreadable = false;
 
     const std::string good = (*encodeRoot({{"n", 7}}))["save"].toText();
     for (const Value& entry : {Value::record({{"save", good.substr(0, 8)}}), Value::record({{"slot_0", ""}}),

@@ -92,7 +92,7 @@ void EditorJourney::scrollTo(const std::string& item, Point overList) {
     wheel(10'000);
     waitFrames();
     for (int turn = 0; turn < 1000 && !isReachable(item); ++turn) {
-        wheel(item.starts_with('=') ? -1 : -3);
+        wheel(item.starts_with('=') ? -1 : -20);
         waitFrames();
     }
 }

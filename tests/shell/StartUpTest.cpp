@@ -3,6 +3,7 @@
 #include "game/GameSettings.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Files.h"
 #include "platform/host/Host.h"
 #include "platform/store/Store.h"
 #include "shell/GameBorder.h"
@@ -48,8 +49,10 @@ TEST_F(StartUp, WaitsThenPlaysTheIntroAndOpensTheGateOnTheMenu) {
     EXPECT_EQ(stored("QUALITY"), "HIGH") << "a phone's default is only for a first launch";
 }
 
-TEST_F(StartUp, AnUnreadableStoreDoesNotStopTheGameAndIsLeftAsItWas) {
+TEST_F(StartUp, AnUnreadableStoreDoesNotStopTheGameAndIsKeptAside) {
     open("menu");
+    const std::filesystem::path file = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
+    const std::string unreadable = readFile(file);
     restart();
     FaultyDisk::install().unreadable = true;
     open("menu");
@@ -59,8 +62,8 @@ TEST_F(StartUp, AnUnreadableStoreDoesNotStopTheGameAndIsLeftAsItWas) {
 
     restart();
     open("menu");
-    EXPECT_EQ(stored("playCount"), 2);
-    EXPECT_EQ(stored("QUALITY"), "HIGH");
+    EXPECT_EQ(stored("QUALITY"), "MED") << "what was chosen since is kept";
+    EXPECT_EQ(readFile(file.string() + ".damaged1"), unreadable);
 }
 
 TEST_F(StartUp, QualityCyclesIsAnnouncedAndOutlivesTheRun) {

@@ -90,17 +90,18 @@ TEST_F(TitleMenu, TheLogTellsAMadeLocalSlotFromAnOpenedOne) {
     EXPECT_EQ(heard, "DEBUG: Created local save slot 'slot_1'. |DEBUG: Opened local save slot 'slot_1'. |");
 }
 
-TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceWaitAndTakeNoClick) {
+TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceOpenAsNewGames) {
+    Global::openSlot(Global::localStorage(), 0);
     restart();
     FaultyDisk::install().unreadable = true;
     open("menu");
     openSlots();
-    EXPECT_EQ(countOf("LOADING..."), 3);
-    EXPECT_THROW(click("local.slot_0.btn"), Error) << "it takes no click";
-    click({592, 177});
+    EXPECT_EQ(countOf("LOADING..."), 0);
+    EXPECT_EQ(countOf("NEW GAME"), 3);
+    click("OKBtn");
     wait(500);
-    EXPECT_EQ(state(), "menu");
-    EXPECT_FALSE(Global::curSaveContainer());
+    click("local.slot_0.btn");
+    EXPECT_EQ(state(), "cutscene");
 }
 
 TEST_F(TitleMenu, ADeletionIsStoredEvenWhenItWaitsForTheOnlineCastles) {

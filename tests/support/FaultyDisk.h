@@ -4,6 +4,7 @@
 #include "platform/store/Disk.h"
 
 #include <cerrno>
+#include <set>
 #include <vector>
 
 namespace ks::test {
@@ -16,7 +17,10 @@ public:
         return static_cast<FaultyDisk&>(Runtime::current().provide<Disk>(std::make_shared<FaultyDisk>()));
     }
 
+    /// Files that are there cannot be read; a missing one is still none.
     bool unreadable = false;
+    /// Only these cannot be read.
+    std::set<std::filesystem::path> unreadableFiles;
     bool readOnly = false;
     /// A write stores half of its bytes and fails.
     bool full = false;
@@ -24,7 +28,8 @@ public:
     std::vector<std::filesystem::path> written;
 
     std::optional<std::string> read(const std::filesystem::path& path) override {
-        failIf(unreadable, path, EIO);
+        std::error_code error;
+        failIf((unreadable || unreadableFiles.contains(path)) && std::filesystem::exists(path, error), path, EIO);
         return Disk::read(path);
     }
 

@@ -97,17 +97,6 @@ TEST_F(WidgetTest, AGridShrinksAndCentresItsItemsAndAttachesOnlyThoseInView) {
     EXPECT_EQ(list->contentHeight(), 225);
 }
 
-TEST_F(WidgetTest, ANotchOfTheWheelScrollsAGridByOneRow) {
-    const auto list = listOf(std::vector<Point>(12, Point{40, 40}));
-    drive::waitFrames();
-    drive::move({20, 20});
-    drive::wheel(-3);
-    EXPECT_EQ(list->items()[2]->getBounds(nullptr).y, 0);
-    EXPECT_FALSE(list->items()[0]->parent());
-    drive::wheel(3);
-    EXPECT_EQ(list->items()[0]->getBounds(nullptr).y, 0);
-}
-
 TEST_F(WidgetTest, AShelfFillsRowsAsTallAsTheirTallestItem) {
     const auto list = listOf({{30, 10}, {30, 25}, {30, 10}, {200, 10}});
     list->alignment = DisplayObjectList::Alignment::SHELF;

@@ -3,14 +3,14 @@
 from kit import *
 
 from game1._ink import award
-from game1._places import alps, downs, dunes, shore
+from game1._places import alps, downs, shore
 from game1._screens import credits, main_menu, siege_scene, story, victory_scene
 
 main_menu("MainMenuMC", shore, 9, "Bonanzo",
           (("newGame_btn", "New Game"), ("levelSelect_btn", "Level Select"), ("buildYourOwn_btn", "Build Your Own"),
            ("original_btn", "The First Keepsmash"), ("playMoreGames_btn", "More Games"), ("credits_btn", "Credits"), ("exit_btn", "Exit")))
 
-story("IntroMC", (dunes, siege_scene(), "Fifty Insults in Stone",
+story("IntroMC", (downs, siege_scene(), "Fifty Insults in Stone",
                   "Word of your trebuchet has crossed the sea, and fifty builders in five lands have each raised a dizero that they "
                   "swear it cannot topple. Some have put up signs.\nKing Osbert will pay for all the stones you need, but he counts "
                   "them. The fewer you throw, the finer the medal."))

@@ -33,9 +33,9 @@ with clip("UndeadMarketPopup") as market:
             medal(-292, 169, 13),
         ]
     )
-    # Over the left of the awning: the middle is where an achievement notice shows, and it can stay there all through
-    # the shopping.
-    market.add(ribbon(0, 0, 136, 32, MOSS, "Dougal's Market"), "sign_mc", -259, -211)
+    # Across the top of Dougal's portrait, below the awning: an achievement notice shows over the top of the screen, and
+    # it can stay there all through the shopping.
+    market.add(ribbon(0, 0, 128, 30, MOSS, "Dougal's Market"), "sign_mc", -250, -150)
     add_prose(
         market,
         None,

@@ -1,8 +1,12 @@
 """What the two layers of scenery share. They tile sideways, and the ground hides their lowest 60 units."""
 
 from kit import *
+from kit.scenery import repeating
 
 WIDTH = 760
+#: The undead mode sees the most of a layer: its whole field, 2250 units at zoom 0.9. Even a castle's level shows more
+#: than one tile, so a layer carries no landmark, only what is many.
+WIDEST_VIEW = 2250 * 0.9
 
 
 def hazed(content, colour, amount):
@@ -15,6 +19,7 @@ def hazed(content, colour, amount):
 
 def layer(name, height, *content, haze=None):
     """The content is drawn with y 0 at the line of flat ground, so things on it rise to `60 - height`."""
+    content = repeating(WIDTH, WIDEST_VIEW, content)
     picture(name, hazed(content, *haze) if haze else content, (0, 60 - height, WIDTH, height), tile=True)
 
 

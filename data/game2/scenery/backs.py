@@ -1,17 +1,13 @@
 """The far scenery, paled by the air."""
 
 from kit import *
-from kit.scenery import Ridge, castle, cottage, foliage, mountain, pine, tower, tree, wrapped
+from kit.scenery import Ridge, cottage, foliage, mountain, pine, tree, wrapped
 
 from ._layers import WIDTH, layer, mist
 
 
 def peaks(places, colour, haze, snow):
     return wrapped(WIDTH, [mountain(x, 10, width, height, colour, haze, snow, x) for x, width, height in places])
-
-
-def pyramid(x, size, colour):
-    return path([(x - size, 0), (x, -size), (x + size * 0.3, 0)], light(colour, 0.25)) + path([(x, -size), (x + size, 0), (x + size * 0.3, 0)], dark(colour, 0.14))
 
 
 def mesa(x, width, height, colour):
@@ -30,10 +26,6 @@ def cliff(x, width, height, colour, leaves, waterfall=False):
     return [path(shape, lit(colour, 0, 0.5)), clefts, water, ledges, foliage(x - 3, -height + 4, half * 0.95, width * 0.2, leaves)]
 
 
-def ship(x, y, scale):
-    return group(path("M-18 -5H20L13 3H-13Z", "#5c4450"), line("M0 -5V-34", "#5c4450", 1.2), path("M1 -32Q18 -20 15 -8H1ZM-2 -28Q-9 -18 -15 -8H-2Z", "#f8e8d0"), x=x, y=y, scale=scale)
-
-
 def volcano(x, width, height):
     lip = width * 0.07
     cone = f"M{x - width / 2} 10Q{x - lip * 2} {-height * 0.4} {x - lip} {-height}q{lip} 6 {2 * lip} 0Q{x + lip * 2} {-height * 0.4} {x + width / 2} 10Z"
@@ -44,9 +36,9 @@ def volcano(x, width, height):
 
 
 layer("BackGrasslandTexture", 200, peaks([(60, 300, 112), (330, 380, 146), (590, 300, 120)], "#8488b8", "#c8bcc0", "#fbeee4"),
-      Ridge(WIDTH, -40, 16, 1).hill(60, "#8ca494", "#a8b49c"), castle(470, Ridge(WIDTH, -40, 16, 1).y(470) + 5, 40, "#b0a8b4", "#a0788c"), mist(-40, "#d0ccac", 0.5))
+      Ridge(WIDTH, -40, 16, 1).hill(60, "#8ca494", "#a8b49c"), mist(-40, "#d0ccac", 0.5))
 
-layer("BackDesertTexture", 170, mesa(90, 80, 84, "#c4908c"), mesa(660, 90, 70, "#c4908c"), pyramid(340, 106, "#dcac88"), pyramid(460, 72, "#d4a484"),
+layer("BackDesertTexture", 170, mesa(90, 80, 84, "#c4908c"), mesa(660, 90, 70, "#c4908c"), mesa(380, 60, 46, "#d0a090"),
       Ridge(WIDTH, -30, 14, 2, (2, 3)).hill(60, "#e0b488"), mist(-50, "#f4d4a4", 0.5))
 
 layer("BackJungleTexture", 463, wrapped(WIDTH, [cliff(x, width, height, "#8cacac", "#80ac9c") for x, width, height in ((20, 110, 250), (330, 100, 290), (500, 120, 210))],
@@ -60,11 +52,11 @@ slopes = [(Ridge(WIDTH, level, 26, level), colour, size) for level, colour, size
 layer("BackForestTexture", 265, [[ridge.scatter(64, lambda x, y, dice: pine(x, y + 8, size * dice.uniform(0.7, 1.1), colour), size, 6), ridge.hill(60, colour, "#c0c8b4")] for ridge, colour, size in slopes])
 
 glints = [line(f"M{row * 137 % 700 + 10} {-58 + row * 2.1:.1f}h{14 + row}M{row * 271 % 690 + 10} {-57 + row * 2.1:.1f}h{8 + row}", "#f8f0d8", 0.9, stroke_opacity=0.6) for row in range(28)]
-layer("BackTribalTexture", 166, mountain(170, -58, 170, 40, "#7c94a4", "#a4c0c0", None), mountain(600, -58, 90, 16, "#7c94a4", None, None), tower(600, -70, 6, 22, "#f0e8dc", "#b85c54", "#ffd070"),
-      rect(0, -60, WIDTH, 120, linear("#88b8c4", (0.2, "#3c8ca8"), (0.5, "#48b0b0"))), glints, ship(400, -48, 0.9), ship(690, -56, 0.45))
+layer("BackTribalTexture", 166, mountain(170, -58, 170, 40, "#7c94a4", "#a4c0c0", None), mountain(600, -58, 90, 16, "#7c94a4", None, None),
+      rect(0, -60, WIDTH, 120, linear("#88b8c4", (0.2, "#3c8ca8"), (0.5, "#48b0b0"))), glints)
 
 heights, fields = Ridge(WIDTH, -150, 50, 5, (1, 2, 3)), Ridge(WIDTH, -80, 28, 6)
-layer("BackCityTexture", 420, wrapped(WIDTH, mountain(420, -60, 520, 250, "#a0a0c4", "#c4c0cc", None, 2)), castle(420, -262, 104, "#c4bccc", "#7c7cb4", "#ffe0a0"),
+layer("BackCityTexture", 420, wrapped(WIDTH, mountain(420, -60, 520, 250, "#a0a0c4", "#c4c0cc", None, 2)),
       heights.hill(60, "#9cacac", "#c4c4b4"), heights.scatter(20, lambda x, y, dice: cottage(x, y + 4, 15, "#dcd4c8", "#b08888", "#a0989c"), 5, 50),
       fields.hill(60, "#8ca484", "#b4b894"), fields.scatter(22, lambda x, y, dice: tree(x, y, 22, "#70907a"), 7, 40),
       fields.scatter(15, lambda x, y, dice: cottage(x, y + 4, 23, "#e4d8c0", "#b07468", "#94807c", "#ffd070"), 6, 44))

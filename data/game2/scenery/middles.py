@@ -1,4 +1,4 @@
-"""The nearer scenery, each with landmarks of its own."""
+"""The nearer scenery. Each has things of its own, but many of them, since a layer repeats within one view."""
 
 from kit import *
 from kit.scenery import Ridge, boulder, bush, cottage, dead_tree, foliage, palm, pine, tower, tree, wrapped
@@ -8,19 +8,14 @@ from ._layers import WIDTH, layer
 LAMP = "#ffd070"
 
 
-def windmill(x, y):
+def windmill(x, y, scale=1):
     sails = [group(rect(0, -1, 19, 1.4, "#5c4030"), rect(5, 0, 14, 5, "#ecdcb8"), rotate=turn) for turn in (25, 115, 205, 295)]
-    return group(path("M-8 0L-5 -24H5L8 0Z", lit("#d0bc9c", 0)), path("M-7 -23L0 -32L7 -23Z", "#94483c"), rect(-2, -7, 4, 7, "#5c4030"), group(sails, y=-24), x=x, y=y)
+    return group(path("M-8 0L-5 -24H5L8 0Z", lit("#d0bc9c", 0)), path("M-7 -23L0 -32L7 -23Z", "#94483c"), rect(-2, -7, 4, 7, "#5c4030"), group(sails, y=-24), x=x, y=y, scale=scale)
 
 
 def cactus(x, y, height):
     stems = "M0 0V-36M0 -12H-7Q-10 -12 -10 -16V-25M0 -18H6Q9 -18 9 -22V-30"
     return group(line(stems, "#4c7050", 6), group(line(stems, "#7a9c60", 2), x=-1.2), x=x, y=y, scale=height / 40)
-
-
-def ruin(x, y, colour):
-    pillars = [[rect(dx, -height, 9, height, lit(colour, 0)), rect(dx - 2, -height - 3, 13, 4, light(colour, 0.2))] for dx, height in ((0, 52), (28, 52), (56, 30), (80, 14))]
-    return group(pillars, path("M-5 -55V-64H36L44 -55Z", lit(colour, 90)), x=x, y=y)
 
 
 def giant(x, height, colour):
@@ -31,27 +26,15 @@ def giant(x, height, colour):
             foliage(x - 34, 40 - height, 42, 21, dark(colour, 0.1), 1), foliage(x + 36, 38 - height, 42, 22, dark(colour, 0.1), 2), foliage(x, 26 - height, 50, 25, colour, 3)]
 
 
-def idol(x, y):
-    face = [rect(-14, -44, 11, 5, SHADE, 2, fill_opacity=0.5), rect(3, -44, 11, 5, SHADE, 2, fill_opacity=0.5), path("M-2 -42L-6 -24H6L2 -42Z", "#9cac90"), rect(-10, -17, 20, 4, SHADE, 2, fill_opacity=0.5)]
-    return group(rect(-21, -62, 42, 70, lit("#7c8e78", 10), 9), face, bush(-6, -56, 40, "#3c8448"), x=x, y=y, rotate=-6)
-
-
 def stilt_hut(x, y):
     return group(line("M-20 0V-30M20 0V-30M-20 -4L20 -26M20 -4L-20 -26M0 0V-30", "#6c4c34", 2.4), rect(-28, -32, 56, 4, "#6c4c34"), planks(-20, -56, 40, 24, "#b88c54", board=5, nails=False),
                  rect(-5, -50, 10, 18, "#4c3028", 4), clipped("M-33 -50L0 -84L33 -50Q0 -56 -33 -50Z", thatch(-34, -85, 68, 36, "#c89c50")), x=x, y=y)
 
 
-def totem(x, y):
-    heads = [[rect(-7, top, 14, 19, lit(colour, 0), 3), [circle(dx, top + 6, 2, "#f8ecd0") for dx in (-3, 3)], rect(-4, top + 12, 8, 3, "#3c2420")]
-             for top, colour in ((-19, "#a8583c"), (-38, "#3c8c88"), (-57, "#c8943c"))]
-    return group(mirrored(path("M6 -52L24 -58L20 -49L6 -43Z", "#b8483c")), heads, x=x, y=y)
-
-
 def town_wall(colour):
     merlons = [rect(x, -47, 11, 9, colour) for x in range(0, WIDTH, 19)]
-    gate = path("M362 4V-14A18 18 0 0 1 398 -14V4Z", "#3c2c38") + line("M371 -29V4M380 -32V4M389 -29V4M362 -18H398M362 -7H398", "#8c7c70", 1.4)
     banners = [path(f"M{x} -36h12v22l-6 -5l-6 5Z", "#9c3444") + circle(x + 6, -28, 2.4, GOLD) for x in (30, 230, 520, 710)]
-    return [merlons, masonry(0, -39, WIDTH, 100, colour, course=10, length=19), rect(0, -39, WIDTH, 100, colour, fill_opacity=0.55), gate, banners,
+    return [merlons, masonry(0, -39, WIDTH, 100, colour, course=10, length=19), rect(0, -39, WIDTH, 100, colour, fill_opacity=0.55), banners,
             [tower(x, 20, 30, height, colour, roof, LAMP) for x, height, roof in ((130, 90, "#4c5c98"), (340, 96, None), (420, 96, None), (630, 90, "#4c5c98"))]]
 
 
@@ -60,36 +43,36 @@ def basalt(x, y, dice):
 
 
 far, near = Ridge(WIDTH, -16, 12, 1), Ridge(WIDTH, -3, 8, 2)
-layer("MiddleGrasslandTexture", 120, far.hill(60, "#6c9450"), windmill(180, far.y(180) + 14), [cottage(x, far.y(x) + 8, 24, window=LAMP) for x in (470, 505)],
+layer("MiddleGrasslandTexture", 120, far.hill(60, "#6c9450"), far.scatter(3, lambda x, y, dice: windmill(x, y + 12, dice.uniform(0.7, 1)), 14, 4),
+      far.scatter(5, lambda x, y, dice: cottage(x, y + 7, dice.uniform(18, 24), window=LAMP), 15, 4),
       far.scatter(13, lambda x, y, dice: tree(x, y + 4, dice.uniform(22, 34), "#4c7c48"), 1), near.hill(60, "#588440"),
       near.scatter(16, lambda x, y, dice: bush(x, y, dice.uniform(14, 26), "#44743c"), 2))
 
 far, near = Ridge(WIDTH, -22, 20, 3, (2, 3, 4)), Ridge(WIDTH, -5, 12, 4, (3, 4))
-layer("MiddleDesertTexture", 149, far.hill(60, "#d8a068", "#b87850"), ruin(430, far.y(470) + 16, "#d8b888"), palm(150, -6, 70, "#6c8c48"), palm(178, -4, 54, "#5c8044", lean=-16),
+layer("MiddleDesertTexture", 149, far.hill(60, "#d8a068", "#b87850"), palm(150, -6, 70, "#6c8c48"), palm(178, -4, 54, "#5c8044", lean=-16),
       near.hill(60, "#cc9058"), near.scatter(7, lambda x, y, dice: [cactus(x, y + 2, dice.uniform(24, 44)), boulder(x + 22, y + 4, 14, "#a87454")], 3))
 
 near = Ridge(WIDTH, -8, 10, 5)
 layer("MiddleJungleTexture", 308, wrapped(WIDTH, [giant(x, height, "#4c8c68") for x, height in ((30, 170), (290, 190), (560, 160))],
                                            [giant(x, height, "#2e7448") for x, height in ((150, 240), (660, 225))]),
-      near.scatter(9, lambda x, y, dice: palm(x, y, dice.uniform(60, 105), "#3c8850", "#6c5c40", dice.uniform(-18, 18)), 4), idol(420, -4), near.hill(60, "#28603c"),
+      near.scatter(9, lambda x, y, dice: palm(x, y, dice.uniform(60, 105), "#3c8850", "#6c5c40", dice.uniform(-18, 18)), 4), near.hill(60, "#28603c"),
       near.scatter(24, lambda x, y, dice: bush(x, y + 4, dice.uniform(34, 58), dice.choice(("#2a6c40", "#38804a"))), 5),
       haze=("#9cc4b4", 0.26))
 
 far, near = Ridge(WIDTH, -30, 22, 6), Ridge(WIDTH, -6, 10, 7)
 layer("MiddleSnowTexture", 279, far.hill(60, "#c0d0ec", "#9cacd4"), far.scatter(18, lambda x, y, dice: pine(x, y + 4, dice.uniform(44, 84), "#5c7c94", "#dce8f8"), 6, 10),
-      cottage(400, -8, 58, "#8c6c54", "#eef4ff", "#54403c", LAMP), near.hill(60, "#dce6f8"),
+      near.hill(60, "#dce6f8"),
       [pine(x, 4, height, "#35586a", "#f2f8ff") for x, height in ((90, 190), (150, 130), (270, 100), (560, 150), (630, 212), (690, 110))],
       haze=("#b8c8ec", 0.3))
 
 near = Ridge(WIDTH, -6, 8, 8)
-stones = [[rect(x, -height, 12, height + 6, lit("#8c9088", 0), 3) for x, height in ((340, 36), (368, 36), (400, 24), (316, 18))], rect(335, -44, 50, 10, lit("#9ca098", 90), 3)]
 layer("MiddleForestTexture", 168, near.scatter(26, lambda x, y, dice: pine(x, y, dice.uniform(60, 94), "#44685a"), 7),
       near.scatter(12, lambda x, y, dice: tree(x, y + 6, dice.uniform(70, 98), dice.choice(("#4c7c3c", "#b87830", "#7c8c34", "#a04c2c")), "#54402c"), 8),
-      stones, near.hill(60, "#445e30"), near.scatter(14, lambda x, y, dice: bush(x, y + 3, dice.uniform(20, 34), "#3c6034"), 9), haze=("#a8b8a8", 0.28))
+      near.hill(60, "#445e30"), near.scatter(14, lambda x, y, dice: bush(x, y + 3, dice.uniform(20, 34), "#3c6034"), 9), haze=("#a8b8a8", 0.28))
 
 near = Ridge(WIDTH, -4, 8, 9)
 layer("MiddleTribalTexture", 285, [palm(x, 4, height, "#3c8450", "#8c6844", lean) for x, height, lean in ((90, 205, 18), (128, 140, -14), (590, 170, -20), (640, 215, 12), (300, 96, 10))],
-      stilt_hut(230, 0), group(stilt_hut(0, 0), x=470, scale=0.75), totem(370, 0), near.hill(60, "#dcbc84"),
+      near.scatter(4, lambda x, y, dice: group(stilt_hut(0, 0), x=x, y=y + 4, scale=dice.uniform(0.6, 0.85)), 16, 3), near.hill(60, "#dcbc84"),
       near.scatter(8, lambda x, y, dice: boulder(x, y + 3, dice.uniform(14, 30), "#8c8078"), 10), haze=("#d4ccb8", 0.2))
 
 street = Ridge(WIDTH, -32, 4, 10)

@@ -1,11 +1,15 @@
 """Lays an edition's castles out on the campaign map."""
 
+import math
+
 from kit import *
 
 from ._dialogs import CREAM, EBONY, FADED, WINE, add_button, trophy
 from ._tableau import WIDTH
 from ._world import REGIONS, along
 
+# A castle button's picture about the point on the road where it stands: the flag of a fallen one rises highest.
+CASTLE_HALF_WIDTH, CASTLE_RISE, CASTLE_FOOT = 24, 44, 12
 NUMERALS = "I II III IV V VI VII VIII IX X XI XII XIII XIV XV".split()
 
 
@@ -18,22 +22,51 @@ def add_world(screen):
         world.add("RegionFlag", f"flag{index}_mc", region.label_at[0] - 6, region.label_at[1] - 18, mouse=False)
 
 
+def plate_half_width(numeral):
+    return lettering_width(numeral, 11) / 2 + 5
+
+
+def milestone(numeral):
+    """A province's number, once, on a plate that stands on the road among its castles. Its origin is on the road."""
+    half = plate_half_width(numeral)
+    return [
+        ellipse(0, 1, half + 2, 3, SHADE, fill_opacity=0.35),
+        rect(-half, -13, 2 * half, 15, lit(PARCHMENT), 3, ink=1.1),
+        lettering(numeral, 0, -2, 11, WINE),
+    ]
+
+
+def meets(x, y, half, castle):
+    cx, cy = castle
+    return abs(x - cx) < half + CASTLE_HALF_WIDTH and y - 13 < cy + CASTLE_FOOT and y + 2 > cy - CASTLE_RISE
+
+
+def between(own, castles, half):
+    """Halfway along the road between the middle two of a province's castles, moved aside from the road where a
+    castle's picture would meet the plate."""
+    (ax, ay), (bx, by) = own[max(0, len(own) // 2 - 1)], own[len(own) // 2]
+    length = math.hypot(bx - ax, by - ay) or 1
+    across = ((ay - by) / length, (bx - ax) / length)
+    for shift in (0, 12, -12, 22, -22, 32, -32):
+        x, y = (ax + bx) / 2 + across[0] * shift, (ay + by) / 2 + across[1] * shift
+        if not any(meets(x, y, half, castle) for castle in castles):
+            return x, y
+    return (ax + bx) / 2, (ay + by) / 2
+
+
 def add_region(screen, index, counts, first_province):
     """A province's clip holds nothing but its castles, in order."""
     view = screen.clip(f"region{index}_mc")
     view.add(f"RegionMap{index}")
     places = along(REGIONS[index].road_in_view(), sum(counts))
+    everywhere = list(places)
     for number, count in enumerate(counts):
         own, places = places[:count], places[count:]
         for x, y in own:
             view.add(ellipse(0, 0, 13, 5, "#b89868", ink=1), None, x, y + 2)
-            if len(counts) > 1:
-                view.add(
-                    lettering(NUMERALS[first_province + number], 0, 0, 11, CREAM, rim=INK, rim_width=2.6),
-                    None,
-                    x,
-                    y + 23,
-                )
+        if len(counts) > 1:
+            numeral = NUMERALS[first_province + number]
+            view.add(milestone(numeral), None, *between(own, everywhere, plate_half_width(numeral)))
         province = view.clip(f"province{number}_mc")
         for dizero, (x, y) in enumerate(own):
             province.add("CastleButton", f"castle{dizero}_btn", x, y - 8)

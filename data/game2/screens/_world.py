@@ -50,6 +50,10 @@ class Region:
     def road_in_view(self):
         return _rounded_off(seen(self.road, *self.view()))
 
+    def winding_road(self):
+        """The road as the world view would draw it."""
+        return _rounded_off(self.road)
+
 
 REGIONS = [
     Region(

@@ -65,15 +65,17 @@ for index, region in enumerate(REGIONS):
         (WIDTH, HEIGHT),
     )
 
-# The chart that looms in the menu's sky, around its centre.
+# The map of the world that drifts, faintly, across the menu's sky, as if seen through it: pale lands without their sea,
+# their dotted roads and a ghost of what stands on them, but no names, which could not be read through the haze.
 picture(
     "WorldChart",
     group(
         [
-            [circle(400, 280, radius, stroke=LAMP, stroke_width=0.8, opacity=0.5) for radius in (150, 290, 300)],
-            [line([(400, 280), polar(300, turn, 400, 280)], LAMP, 0.6, opacity=0.4) for turn in range(0, 360, 30)],
-            [path(outline, LAMP, fill_opacity=0.22, stroke=CREAM, stroke_width=2) for outline in OUTLINES],
-            compass(150, 150),
+            [line(through(outline) + "Z", LAMP, 16, opacity=0.12) for outline in OUTLINES],
+            [path(outline, mix(region.colour, LAMP, 0.35), fill_opacity=0.42) for region, outline in zip(REGIONS, OUTLINES)],
+            group([landmarks(region, region.outline, 1, lambda x, y: True) for region in REGIONS], opacity=0.4),
+            [line(region.winding_road(), CREAM, 2.2, opacity=0.6, stroke_dasharray="5 5") for region in REGIONS],
+            [line(through(outline) + "Z", CREAM, 1.6, opacity=0.75) for outline in OUTLINES],
         ],
         x=-400 * 0.8,
         y=-280 * 0.8,

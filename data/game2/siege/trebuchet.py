@@ -16,11 +16,27 @@ def strap(x, y, width, height, metal):
     return slab(x, y, width, height, plating, colour=metal)
 
 
-def trestle(wood, metal):
-    legs = [beam((side * 98, -8), (side * 3, -168), 13, colour=wood) for side in (-1, 1)]
-    return [beam((-50, -86), (50, -86), 9, colour=wood), legs, slab(-124, -15, 248, 16, colour=wood),
-            [strap(x - 11, -19, 22, 20, metal) for x in (-96, 96)], [rivet(x, -86, 2, metal) for x in (-50, 50)],
-            piece([(-13, -175), (13, -175), (21, -146), (-21, -146)], plating, colour=metal), ball(*PIVOT, 7, metal)]
+# The feet of the two legs. The frame stands back on the right, so that the HUD's projectile wheel, which opens over
+# the ground just right of the trebuchet, covers none of it.
+BACK_FOOT, FRONT_FOOT, SKID_END = -98, 34, 40
+BRACE_Y = -86
+COG_AXLE = (38, -100)
+
+
+def along_leg(foot, y):
+    """Where a leg from its foot at y -8 to the head at y -168 crosses the height y."""
+    head = 3 if foot > 0 else -3
+    return foot + (head - foot) * (-8 - y) / 160
+
+
+def trestle(wood, metal, geared=False):
+    """`geared`: with the bracket that carries the lower large cog's axle, which stands off the front leg."""
+    legs = [beam((foot, -8), (3 if foot > 0 else -3, -168), 13, colour=wood) for foot in (BACK_FOOT, FRONT_FOOT)]
+    brace = [along_leg(foot, BRACE_Y) + inset for foot, inset in ((BACK_FOOT, 2), (FRONT_FOOT, -2))]
+    return [beam((brace[0], BRACE_Y), (brace[1], BRACE_Y), 9, colour=wood), legs, slab(-124, -15, 124 + SKID_END, 16, colour=wood),
+            [strap(x - 11, -19, 22, 20, metal) for x in (BACK_FOOT + 2, FRONT_FOOT - 5)], [rivet(x, BRACE_Y, 2, metal) for x in brace],
+            piece([(-13, -175), (13, -175), (21, -146), (-21, -146)], plating, colour=metal), ball(*PIVOT, 7, metal),
+            geared and [beam((along_leg(FRONT_FOOT, COG_AXLE[1]) - 3, COG_AXLE[1]), COG_AXLE, 8, plating, colour=metal), ball(*COG_AXLE, 5, metal)]]
 
 
 def far_side(wood, metal):
@@ -65,7 +81,7 @@ def stores():
 for suffix, wood, metal in (("", OAK, IRON), ("Upgrade", EBONY, GOLD)):
     picture(f"TrebuchetArm{suffix}", arm(wood, metal))
     part(f"TrebuchetBack{suffix}", (-115, -36), far_side(wood, metal))
-    part(f"TrebuchetFront{suffix}", (-126, -176), trestle(wood, metal))
+    part(f"TrebuchetFront{suffix}", (-126, -176), trestle(wood, metal, geared=bool(suffix)))
 part("TrebuchetBackBits", (-300, -160), camp())
 part("TrebuchetFrontBits", (-300, -65), stores())
 picture("TrebuchetBallast", ballast())

@@ -38,6 +38,8 @@ struct BodyRules {
     /// People placed beyond this x of the level are left out.
     std::optional<double> peopleLimitX;
     double logStartAngle;
+    /// A blast strikes every body it reaches before it pushes any. Otherwise it strikes and pushes each in turn.
+    bool blastStrikesAllFirst;
 };
 
 /// Differences that are only seen.

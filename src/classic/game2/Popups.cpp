@@ -6,6 +6,7 @@
 #include "platform/library/Library.h"
 #include "platform/online/OnlineService.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 namespace ks::classic::game2 {
@@ -21,6 +22,12 @@ Popups::Popups(std::shared_ptr<GameContext> context, std::shared_ptr<DisplayObje
     : context(std::move(context)), container(container) {}
 
 std::shared_ptr<PopUp> Popups::createPopup(std::shared_ptr<MovieClip> clip, bool darken, double alpha) {
+    // Shown again once the popup that takes its place has gone.
+    if (notice && notice == popup) {
+        waitingNotice = std::exchange(noticeText, {});
+        awaitRoomForNotice();
+    }
+    notice = nullptr;
     unshowPopup();
     popup = make<PopUp>(std::move(clip), container.lock());
     if (darken)
@@ -45,6 +52,27 @@ void Popups::open(std::initializer_list<Wiring> buttons) {
     for (const auto& [button, action] : buttons)
         popup->setButtonCallback(button, action);
     popup->show();
+}
+
+void Popups::tellSaveRefused(FlushResult result) {
+    waitingNotice = fmt::format("Your progress could not be saved: {}.", describe(result));
+    awaitRoomForNotice();
+    showWaitingNotice();
+}
+
+void Popups::awaitRoomForNotice() {
+    if (const auto holder = container.lock())
+        holder->addEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+}
+
+void Popups::showWaitingNotice() {
+    if (waitingNotice.empty() || hasPopup())
+        return;
+    if (const auto holder = container.lock())
+        holder->removeEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+    noticeText = std::exchange(waitingNotice, {});
+    showOKPopup(noticeText, {this, [this] { notice = nullptr; }});
+    notice = popup;
 }
 
 void Popups::showOKPopup(std::string_view text, const Callback<>& onOK) {

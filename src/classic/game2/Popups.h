@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/game2/utils/PopUp.h"
+#include "platform/store/Store.h"
 
 #include <initializer_list>
 #include <memory>
@@ -45,6 +46,10 @@ public:
     void showVizorGoldSharePopup(const SharedEndActions& actions) { showSharedEnd("VizorGoldSharePopup", actions); }
     void showGameOverPopup(const Callback<>& onReplay, const Callback<>& onOK);
 
+    /// Tells the player that their progress was not kept: at once, or once the popup that is up has gone. A popup
+    /// that comes while the message is up takes its place, and the message comes back after it.
+    void tellSaveRefused(FlushResult result);
+
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
     void unshowAchievementPopup();
 
@@ -59,10 +64,17 @@ private:
     void createVictoryPopup(std::string_view symbol);
     void showSharedEnd(std::string_view symbol, const SharedEndActions& actions);
 
+    void awaitRoomForNotice();
+    void showWaitingNotice();
+
     std::shared_ptr<GameContext> context;
     std::weak_ptr<DisplayObjectContainer> container;
     std::shared_ptr<PopUp> popup;
     std::shared_ptr<PopUp> achievementPopup;
+    /// The message of a refused save while it is up, with its text, and the text of one that waits.
+    std::shared_ptr<PopUp> notice;
+    std::string noticeText;
+    std::string waitingNotice;
 };
 
 } // namespace ks::classic::game2

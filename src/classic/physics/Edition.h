@@ -30,6 +30,9 @@ struct Edition {
     /// The sweep sorts the static shapes at every step, not only in `sync`.
     bool resortsStaticShapes;
     bool impulsesMoveFixedBodies;
+    /// Removing a shape that the body lacks still takes the body out of its space and back, which wakes it, puts it
+    /// first in its list and works out its mass again.
+    bool removingAnyShapeRejoins;
     ContactDelivery delivery;
     DebugStyle debugStyle;
 };
@@ -44,6 +47,7 @@ inline constexpr Edition GAME1{
     .culls = false,
     .resortsStaticShapes = false,
     .impulsesMoveFixedBodies = true,
+    .removingAnyShapeRejoins = true,
     .delivery = ContactDelivery::EVENTS,
     .debugStyle = DebugStyle::OPAQUE,
 };
@@ -65,6 +69,7 @@ inline constexpr Edition GAME2{
     .culls = true,
     .resortsStaticShapes = true,
     .impulsesMoveFixedBodies = false,
+    .removingAnyShapeRejoins = false,
     .delivery = ContactDelivery::LISTENERS,
     .debugStyle = DebugStyle::TRANSLUCENT,
 };

@@ -85,7 +85,10 @@ void SaveSync::handleSaved() {
 void SaveSync::handleError(int code) {
     destroyAndReset(savingAnim);
     saving = false;
-    Debug::warn(fmt::format("Failed to save game.{}", reasonFor(code)), fmt::format("Error code {}.", code));
+    const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
+    Debug::warn(message, fmt::format("Error code {}.", code));
+    // A win that is not kept must not pass for one that is.
+    Global::showOk(message, {this, [] { Global::unshowOk(); }});
 }
 
 } // namespace ks::common

@@ -68,7 +68,7 @@ void CustomParticleSystem::paint(Painter& painter) const {
         Matrix placing = centring;
         placing.scale(particle.scale, particle.scale).rotate(particle.rotation);
         placing.translate(particle.position.x, particle.position.y);
-        painter.drawTexture(_texture, placing, tintOf(particle.colorArgb));
+        painter.drawTexture(_texture, placing, tintOf(particle.colorArgb), true);
     }
 }
 

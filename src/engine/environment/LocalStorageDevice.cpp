@@ -36,7 +36,11 @@ void LocalStorageDevice::sync(OnComplete onComplete, OnError onError) {
 
 LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry, BundlePtr fallback) {
     try {
-        store = Store::open(STORE_MODULE, getName());
+        // A copy whose entry does not decode cannot serve, any more than one that is damaged.
+        store = Store::open(STORE_MODULE, getName(), [entry = std::string(entry)](const Value& copy) {
+            const Value& stored = copy[entry];
+            return stored.isNull() || decodeRoot(stored) != nullptr;
+        });
     } catch (const Error&) {
         return ERROR_LSO_LOAD_FAILED;
     }
@@ -46,6 +50,10 @@ LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry,
         return ERROR_CORRUPT_DATA;
     container = root;
     return std::nullopt;
+}
+
+StoreDamage LocalStorageDevice::takeDamage() {
+    return store ? store->takeDamage() : StoreDamage::NONE;
 }
 
 LocalStorageDevice::Failure LocalStorageDevice::writeRoot(std::string_view entry) {

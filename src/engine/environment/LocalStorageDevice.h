@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/environment/StorageDevice.h"
+#include "platform/store/StoreFile.h"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ public:
     void load(OnComplete onComplete = {}, OnError onError = {}) override;
     void unload(OnComplete onComplete = {}, OnError onError = {}) override;
     void sync(OnComplete onComplete = {}, OnError onError = {}) override;
+
+    /// What the damage of its store's copies cost, once: `NONE` before the first load and after the first answer.
+    StoreDamage takeDamage();
 
 protected:
     /// An error code, or none for success.

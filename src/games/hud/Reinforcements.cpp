@@ -13,6 +13,8 @@ using math::MathEx;
 namespace {
 
 constexpr Point OFF_STAGE{-100, -100};
+/// The marker's x until the first frame of the wait puts it under the pointer.
+constexpr double UNPLACED = -6666;
 constexpr Seconds DIVE = 0.2;
 constexpr double SMALLEST_TARGET = 0.2;
 
@@ -69,22 +71,25 @@ void Reinforcements::send(Seconds flightTime) {
     Tweener::main().to(_backupProjectile, DIVE, {.x = target.x, .y = target.y},
                        {.delay = flightTime - DIVE, .ease = Ease::linear});
 
-    _backupTarget = addClip(container(), "HudBackupTargetGraphic", target);
+    _backupTarget = addClip(container(), "HudBackupTargetGraphic", {UNPLACED, 0});
     setLive(*_backupTarget, false);
 }
 
 void Reinforcements::land() {
     destroyAndReset(_backupExplosion);
-    _backupExplosion = addChosen("BackupExplosionGraphic", toScreen(game().backupPosition));
+    // Where the projectile has come down, on the screen of the moment it was sent.
+    _backupExplosion = addChosen("BackupExplosionGraphic",
+                                 _backupProjectile ? _backupProjectile->position() : toScreen(game().backupPosition));
     destroyAndReset(_backupProjectile);
     destroyAndReset(_backupTarget);
     layer().restore();
 }
 
 void Reinforcements::update() {
-    if (_backupTarget && game().backupTask) {
-        // The camera may still be on its way back from the weapon.
-        _backupTarget->setPosition(toScreen(game().backupPosition));
+    if (_backupTarget && game().isSendingBackup() && game().backupTask) {
+        // It stays where the pointer picked the target, on the screen, while the camera goes where it will.
+        if (_backupTarget->x() == UNPLACED)
+            _backupTarget->setPosition(container().mouse());
         _backupTarget->setScale(MathEx::interpose(1 - game().backupTask->percentTime(), SMALLEST_TARGET, 1));
     }
     removeWhenPlayed(_backupAnim);

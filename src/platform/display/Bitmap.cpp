@@ -12,7 +12,7 @@ constexpr int FAINTEST_HIT_ALPHA = 32;
 
 void Bitmap::paint(Painter& painter) const {
     if (picture)
-        painter.drawTexture(picture, Matrix::translation(corner.x, corner.y), {tint});
+        painter.drawTexture(picture, Matrix::translation(corner.x, corner.y), {tint}, smoothed);
 }
 
 std::optional<Rectangle> Bitmap::contentBounds() const {

@@ -6,7 +6,7 @@
 
 namespace ks::inline platform {
 
-/// Shows a bitmap, or a part of one, always smoothed. Later changes to the pixels show by themselves.
+/// Shows a bitmap, or a part of one, smoothed unless told otherwise. Later changes to the pixels show by themselves.
 class Bitmap : public DisplayObject {
 public:
     /// Takes a `std::shared_ptr<BitmapData>` too.
@@ -26,6 +26,10 @@ public:
     Rgb color() const { return tint; }
     void setColor(Rgb color) { tint = color; }
 
+    /// Whether the picture is smoothed where it is scaled, turned or placed between pixels.
+    bool smoothing() const { return smoothed; }
+    void setSmoothing(bool smoothing) { smoothed = smoothing; }
+
     /// Lets the pointer through where the picture is clear. Otherwise its whole box is hit.
     void setHitsByAlpha(bool byAlpha) { hitsByAlpha = byAlpha; }
 
@@ -40,6 +44,7 @@ private:
     Point corner;
     Rgb tint = 0xFFFFFF;
     bool hitsByAlpha = false;
+    bool smoothed = true;
 };
 
 } // namespace ks::inline platform

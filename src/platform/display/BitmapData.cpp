@@ -173,7 +173,7 @@ void BitmapData::draw(const DisplayObject& source, const DrawOptions& options) {
     if (pixelWidth == 0 || pixelHeight == 0 || (!hasAlpha && needsAlphaChannel(options.blendMode)))
         return;
     Pixels& target = editPixels();
-    CpuCanvas(target, pixelsPerUnit)
+    CpuCanvas(target, pixelsPerUnit, options.quality)
         .drawTree(source,
                   {options.matrix.then(Matrix::scaling(pixelsPerUnit, pixelsPerUnit)), options.colorTransform,
                    options.blendMode},

@@ -4,6 +4,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Pixels.h"
+#include "platform/display/StageQuality.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,8 @@ struct DrawOptions {
     BlendMode blendMode = BlendMode::Normal;
     /// In the bitmap's units.
     std::optional<Rectangle> clip;
+    /// How finely vector art is smoothed. Not the stage's, since what is drawn stays in the bitmap when that changes.
+    StageQuality quality = StageQuality::High;
 };
 
 /// A picture in main memory, held by `std::shared_ptr`. Renderers upload it when it has changed.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/StageQuality.h"
 
 namespace ks::inline platform {
 
-enum class StageQuality { Low, Medium, High, Best };
 enum class DisplayState { Normal, FullScreen, FullScreenInteractive };
 
 /// The top of the display tree, a service of the `Runtime`. It is 864 by 576 units whatever the window's size:
@@ -41,6 +41,7 @@ public:
     /// Those that still live.
     std::vector<std::shared_ptr<const DisplayObject>> drawnAhead() const;
 
+    /// How finely the stage and the sprite layers draw their vector art.
     StageQuality quality() const { return renderQuality; }
     void setQuality(StageQuality quality) { renderQuality = quality; }
 

@@ -52,7 +52,7 @@ std::optional<Rectangle> plainRectangleOf(const DisplayObject& mask) {
             box = graphics.bounds();
         }
         void fillRect(const Rectangle&, const SolidPaint&) override {}
-        void drawTexture(const Texture&, const Matrix&, const SolidPaint&) override {}
+        void drawTexture(const Texture&, const Matrix&, const SolidPaint&, bool) override {}
         void drawText(const TextLayout&, Point, const Rectangle&) override {}
 
         std::optional<Rectangle> box;
@@ -149,7 +149,7 @@ void Canvas::drawAsLayer(const DisplayObject& object) {
     const Matrix& matrix = inside.matrix;
     Fingerprint key = survey.looks;
     key.add(matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - area.left, matrix.ty - area.top, area.width(),
-            area.height());
+            area.height(), quality);
     const LayerPtr layer = inside.colors.isIdentity() ? remembered(key.value(), survey, make) : make();
     composite(*layer, area, outside, state.blend);
 }

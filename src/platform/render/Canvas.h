@@ -3,6 +3,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Pixels.h"
+#include "platform/display/StageQuality.h"
 #include "platform/render/FilterSteps.h"
 
 #include <functional>
@@ -63,6 +64,8 @@ protected:
     PixelBox worthKeeping(const PixelBox& whole, int margin) const;
 
     double pixelsPerUnit;
+    /// How finely vector art is smoothed.
+    StageQuality quality = StageQuality::High;
     State state;
 
 private:

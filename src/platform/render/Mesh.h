@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/display/Figure.h"
+#include "platform/display/StageQuality.h"
 
 #include <array>
 #include <span>
 #include <vector>
 
-/// Turns outlines into quads for the GPU. Edges are smoothed by a strip one pixel wide in which the coverage falls
-/// to nothing, so the cost follows the number of corners and not the area covered. Everything is in pixels.
+/// Turns outlines into quads for the GPU. Edges are smoothed by a strip, at most one pixel wide, in which the coverage
+/// falls to nothing, so the cost follows the number of corners and not the area covered. Everything is in pixels.
 namespace ks::inline platform {
 
 /// An outline with its curves already flattened. No point repeats the one before it.
@@ -33,9 +34,12 @@ struct FillRoom {
     std::vector<Point> outside;
 };
 
+/// The width of the smoothing strip at a quality: none leaves the edges hard, one pixel smooths them fully.
+double smoothingStripOf(StageQuality quality);
+
 /// Fills by the even-odd rule; open contours are taken as closed.
-void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room);
-void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width);
+void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room, double strip);
+void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width, double strip);
 
 /// The unit vector at a right angle to the way from `from` to `to`.
 Point sidewaysOf(Point from, Point to);

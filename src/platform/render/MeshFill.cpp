@@ -78,12 +78,16 @@ void appendFan(Mesh& mesh, const Polygon& polygon, double coverage) {
                          {polygon[std::min(i + 2, polygon.size() - 1)], coverage}}});
 }
 
-/// Adds the smoothing strip, and puts the polygon that lies within it into `inner`. `outwards` is 1 or -1. `outer`
-/// is room for the strip's outer side.
-void appendFringe(Mesh& mesh, const Polygon& polygon, double outwards, double coverage, Polygon& inner,
+/// Adds the smoothing strip, `strip` pixels wide, and puts the polygon that lies within it into `inner`. `outwards` is
+/// 1 or -1. `outer` is room for the strip's outer side.
+void appendFringe(Mesh& mesh, const Polygon& polygon, double outwards, double coverage, double strip, Polygon& inner,
                   Polygon& outer) {
     const std::size_t count = polygon.size();
-    const double inset = coverage / 2;
+    if (strip <= 0) {
+        inner.assign(polygon.begin(), polygon.end());
+        return;
+    }
+    const double inset = coverage * strip / 2;
     inner.resize(count);
     outer.resize(count);
     Point before = sidewaysOf(polygon.back(), polygon.front());
@@ -93,7 +97,7 @@ void appendFringe(Mesh& mesh, const Polygon& polygon, double outwards, double co
         if (miter.x * miter.x + miter.y * miter.y > SURELY_SHORT_MITER_SQUARED)
             miter = miter * std::min(1.0, LONGEST_FRINGE_MITER / std::hypot(miter.x, miter.y));
         inner[i] = polygon[i] - miter * inset;
-        outer[i] = polygon[i] + miter * (1 - inset);
+        outer[i] = polygon[i] + miter * (strip - inset);
         before = after;
     }
     for (std::size_t i = 0, j = count - 1; i < count; j = i++)
@@ -177,7 +181,15 @@ Point miterOf(Point normalBefore, Point normalAfter) {
     return agreement > 1e-6 ? (normalBefore + normalAfter) * (1 / agreement) : normalBefore;
 }
 
-void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room) {
+double smoothingStripOf(StageQuality quality) {
+    switch (quality) {
+    case StageQuality::Low: return 0;
+    case StageQuality::Medium: return 0.5;
+    default: return 1;
+    }
+}
+
+void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room, double strip) {
     std::vector<const Polygon*>& outlines = room.outlines;
     outlines.clear();
     double widest = 0;
@@ -186,10 +198,10 @@ void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room) {
             outlines.push_back(&contour.points);
             widest = std::max(widest, narrowestExtent(contour.points));
         }
-    // A sliver thinner than a pixel is drawn one pixel wide and that much fainter.
-    const double coverage = std::min(widest, 1.0);
-    if (coverage <= 0)
+    if (widest <= 0)
         return;
+    // A sliver thinner than the strip is drawn as wide as the strip and that much fainter.
+    const double coverage = strip > 0 ? std::min(widest / strip, 1.0) : 1;
 
     if (outlines.size() == 1 && isUprightBox(*outlines.front()))
         return appendFan(mesh, *outlines.front(), coverage);
@@ -202,7 +214,7 @@ void appendFill(Mesh& mesh, std::span<const Contour> contours, FillRoom& room) {
         for (const Polygon* other : outlines)
             hole ^= other != outline && encloses(*other, outline->front()) &&
                     std::abs(signedArea(*other)) > std::abs(signedArea(*outline));
-        appendFringe(mesh, *outline, (signedArea(*outline) >= 0) != hole ? 1 : -1, coverage, insides[index],
+        appendFringe(mesh, *outline, (signedArea(*outline) >= 0) != hole ? 1 : -1, coverage, strip, insides[index],
                      room.outside);
     }
     if (outlines.size() == 1 && isConvex(*outlines.front()))

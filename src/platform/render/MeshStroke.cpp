@@ -21,12 +21,12 @@ Point turned(Point vector, double radians) {
 }
 
 /// Builds a stroke as a ladder: each rung crosses the line, and is joined to the last by a solid middle and two
-/// fading sides.
+/// sides that fade over the smoothing strip. Without a strip the sides are left out and the edges stay hard.
 class Ladder {
 public:
-    Ladder(Mesh& mesh, const LineStyle& style, double width)
-        : mesh(mesh), style(style), width(width), solidReach(std::max(width - 1, 0.0) / 2),
-          coverage(std::min(width, 1.0)) {}
+    Ladder(Mesh& mesh, const LineStyle& style, double width, double strip)
+        : mesh(mesh), style(style), width(width), strip(strip), solidReach(std::max(width - strip, 0.0) / 2),
+          coverage(strip > 0 ? std::min(width / strip, 1.0) : 1) {}
 
     /// `forwards` is 1 at the end of the line and -1 at its start.
     void cap(Point at, Point normal, double forwards) {
@@ -40,7 +40,7 @@ public:
                 rung(at, along + across, along - across);
             } else {
                 const double reach = style.cap == LineStyle::Cap::Square ? width / 2 : 0;
-                rung(at + away * (reach + outwards - 0.5), normal, normal * -1, 1 - outwards);
+                rung(at + away * (reach + outwards * strip - strip / 2), normal, normal * -1, 1 - outwards);
             }
         }
     }
@@ -58,7 +58,7 @@ public:
 
         // The outer side sweeps around the corner, while the inner side rests where the two edges meet.
         const double outerSide = turn > 0 ? 1 : -1;
-        const double room = std::min(lengthOf(at - previous), lengthOf(next - at)) / (solidReach + 1);
+        const double room = std::min(lengthOf(at - previous), lengthOf(next - at)) / (solidReach + strip);
         const bool edgesMeet = miterLength <= std::hypot(room, 1.0);
         const int steps = style.join == LineStyle::Join::Round ? stepsAround(std::abs(turn)) : 1;
         for (int step = 0; step <= steps; ++step) {
@@ -72,6 +72,8 @@ public:
 
 private:
     using Rung = std::array<MeshCorner, 4>;
+    /// Between the rungs' inner corners; the sides are on either hand of it.
+    static constexpr std::size_t SOLID_MIDDLE = 1;
 
     int stepsAround(double radians) const {
         constexpr double MOST_STEPS = 48;
@@ -79,10 +81,10 @@ private:
     }
 
     void rung(Point at, Point left, Point right, double strength = 1) {
-        connect({{{at + left * (solidReach + 1), 0},
+        connect({{{at + left * (solidReach + strip), 0},
                   {at + left * solidReach, coverage * strength},
                   {at + right * solidReach, coverage * strength},
-                  {at + right * (solidReach + 1), 0}}});
+                  {at + right * (solidReach + strip), 0}}});
     }
 
     void connect(const Rung& next) {
@@ -90,13 +92,15 @@ private:
             first = next;
         else
             for (std::size_t i = 0; i + 1 < next.size(); ++i)
-                mesh.push_back({last[i], last[i + 1], next[i + 1], next[i]});
+                if (strip > 0 || i == SOLID_MIDDLE)
+                    mesh.push_back({last[i], last[i + 1], next[i + 1], next[i]});
         last = next;
     }
 
     Mesh& mesh;
     const LineStyle& style;
     double width;
+    double strip;
     double solidReach;
     double coverage;
     std::optional<Rung> first;
@@ -105,13 +109,13 @@ private:
 
 } // namespace
 
-void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width) {
+void appendStroke(Mesh& mesh, const Contour& contour, const LineStyle& style, double width, double strip) {
     const std::vector<Point>& points = contour.points;
     const std::size_t count = points.size();
     if (count == 0)
         return;
 
-    Ladder ladder(mesh, style, width);
+    Ladder ladder(mesh, style, width, strip);
     if (contour.closed && count >= 3) {
         for (std::size_t i = 0; i < count; ++i)
             ladder.corner(points[(i + count - 1) % count], points[i], points[(i + 1) % count]);

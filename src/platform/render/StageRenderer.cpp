@@ -35,7 +35,7 @@ void StageRenderer::drawInto(unsigned framebuffer, int width, int height) {
     const PixelBox stageBox = PixelBox::nearest(fit.transformBounds({0, 0, Stage::WIDTH, Stage::HEIGHT}));
 
     const std::size_t callsBefore = canvas->drawCalls();
-    canvas->beginFrame(framebuffer, window, fit.a);
+    canvas->beginFrame(framebuffer, window, fit.a, stage.quality());
     const ScopeExit finish([&] {
         canvas->endFrame();
         lastDrawCalls = canvas->drawCalls() - callsBefore;

@@ -137,11 +137,11 @@ void Survey::fillRect(const Rectangle& box, const SolidPaint& paint) {
     extend(bounds, matrix.transformBounds(box));
 }
 
-void Survey::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) {
+void Survey::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) {
     note(*texture.bitmap);
     note(texture.region);
     note(placement);
-    looks.add(tint.color, tint.alpha);
+    looks.add(tint.color, tint.alpha, smoothed);
     extend(bounds, placement.then(matrix).transformBounds({0, 0, texture.width(), texture.height()}));
 }
 

@@ -38,7 +38,7 @@ private:
 
     void drawGraphics(const Graphics& graphics) override;
     void fillRect(const Rectangle& box, const SolidPaint& paint) override;
-    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
+    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) override;
     void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
 
     double pixelsPerUnit;

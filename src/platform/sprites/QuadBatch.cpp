@@ -25,7 +25,7 @@ Matrix QuadBatch::placementOf(const Quad& quad) const {
 void QuadBatch::paint(Painter& painter) const {
     if (texture)
         for (const Quad& quad : quads)
-            painter.drawTexture(texture, placementOf(quad), {quad.color, quad.alpha});
+            painter.drawTexture(texture, placementOf(quad), {quad.color, quad.alpha}, true);
 }
 
 std::optional<Rectangle> QuadBatch::contentBounds() const {

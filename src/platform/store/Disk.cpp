@@ -76,7 +76,9 @@ void Disk::write(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     check(path, error);
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Disk::remove(path);
+    // A link made in the moment since cannot be followed: the file must be new.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.writeAll(bytes);
     file.sync();
 }
@@ -92,6 +94,16 @@ void Disk::remove(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     check(path, error);
+}
+
+std::vector<std::filesystem::path> Disk::list(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        entries.push_back(entry->path());
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw DiskError(folder, error.value());
+    return entries;
 }
 
 } // namespace ks::inline platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ks::inline platform {
 
@@ -29,12 +30,15 @@ public:
 
     /// None when there is no such file.
     virtual std::optional<std::string> read(const std::filesystem::path& path);
-    /// Makes the folder if need be, and returns only once the bytes are on the medium.
+    /// Makes the folder if need be, and returns only once the bytes are on the medium. Whatever had that name, a link
+    /// included, is removed first and a new file made in its place, so that nothing is written through a link.
     virtual void write(const std::filesystem::path& path, std::string_view bytes);
     /// Replaces `to` in one step, and returns only once the change is on the medium.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
+    /// The entries of a folder, in no order; none when there is no such folder.
+    virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder);
 };
 
 } // namespace ks::inline platform

@@ -32,18 +32,21 @@ std::string_view describe(FlushResult result) {
     return {};
 }
 
-std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name) {
+std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name, StoreFile::Accepts accepts) {
     const std::filesystem::path& folder = Runtime::current().saveFolder;
-    const StoreFile file(folder, module, name);
+    StoreFile file(folder, module, name, std::move(accepts));
     std::shared_ptr<Store>& store = service<OpenStores>().byPath[file.path()];
     if (!store)
-        store = std::make_shared<Store>(folder.empty() ? std::nullopt : std::optional(file));
+        store = std::make_shared<Store>(folder.empty() ? std::nullopt : std::optional(std::move(file)));
     return store;
 }
 
 Store::Store(std::optional<StoreFile> storeFile) : file(std::move(storeFile)) {
-    if (file)
-        record = file->load().value_or(record);
+    if (!file)
+        return;
+    StoreFile::Loaded loaded = file->load();
+    record = std::move(loaded.data).value_or(record);
+    damage = loaded.damage;
 }
 
 FlushResult Store::flush() {

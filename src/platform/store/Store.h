@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace ks::inline platform {
 
@@ -18,12 +19,15 @@ std::string_view describe(FlushResult result);
 /// Nothing is written but by `flush()`, not even at exit.
 class Store {
 public:
-    /// The same module and name give the same store. One that was never written is empty, and so is one whose
-    /// copies are all damaged. Throws an `Error` when its file is there but cannot be read.
-    static std::shared_ptr<Store> open(std::string_view module, std::string_view name);
+    /// The same module and name give the same store, and only the first opening checks its copies with `accepts`.
+    /// One that was never written is empty, and so is one whose copies cannot serve: see `takeDamage`. Never throws.
+    static std::shared_ptr<Store> open(std::string_view module, std::string_view name, StoreFile::Accepts accepts = {});
 
     /// Without a file, the store lasts as long as the runtime.
     explicit Store(std::optional<StoreFile> file);
+
+    /// What the opening found, the first time that it is asked; `NONE` after that, so that it is told once.
+    StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
 
     /// A record. The lists and records in it are live: changing them changes the store.
     Value& data() { return record; }
@@ -37,6 +41,7 @@ public:
 private:
     std::optional<StoreFile> file;
     Value record = Value::record();
+    StoreDamage damage = StoreDamage::NONE;
 };
 
 } // namespace ks::inline platform

@@ -3,7 +3,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 #include <zlib.h>
 
 namespace ks::inline platform {
@@ -43,50 +45,95 @@ std::optional<Value> decode(std::string_view bytes) {
     }
 }
 
-void setAside(const path& file) {
-    Disk& disk = service<Disk>();
-    for (int number = 1;; ++number) {
-        const path aside = withSuffix(file, fmt::format(".damaged{}", number));
-        if (!disk.read(aside))
-            return disk.rename(file, aside);
-    }
-}
+constexpr std::string_view ASIDE_SUFFIX = ".damaged";
 
-std::optional<Value> loadCopy(const path& file) {
-    const std::optional<std::string> bytes = service<Disk>().read(file);
-    if (!bytes)
+/// The number of a copy set aside from `file`, or none for any other file.
+std::optional<int> asideNumber(const path& entry, const path& file) {
+    const std::string name = entry.filename().string();
+    const std::string stem = file.filename().string() + std::string(ASIDE_SUFFIX);
+    constexpr size_t MOST_DIGITS = 9;
+    if (!name.starts_with(stem) || name.size() == stem.size() || name.size() - stem.size() > MOST_DIGITS)
         return std::nullopt;
-    if (std::optional<Value> data = decode(*bytes))
-        return data;
-    try {
-        setAside(file);
-    } catch (const DiskError&) {
-        // On a read-only disk the other copy still serves, and the next save tries again.
+    int number = 0;
+    for (const char digit : std::string_view(name).substr(stem.size())) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
     }
-    return std::nullopt;
+    return number;
 }
 
-/// The part of a copy that a full disk let through would only take the room that other stores need.
-void discard(const path& partCopy) {
+/// The part of a copy that a full disk let through, or an old copy set aside, would only take the room that other
+/// stores need.
+void discard(const path& file) {
     try {
-        service<Disk>().remove(partCopy);
+        service<Disk>().remove(file);
     } catch (const DiskError&) {
-        // The next save of this store overwrites it.
+        // A later save of this store tries again.
     }
 }
 
 } // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& folder, std::string_view module, std::string_view name)
+StoreFile::StoreFile(const std::filesystem::path& folder, std::string_view module, std::string_view name,
+                     Accepts accepts)
     : current(folder / fmt::format("{}+{}.store", escaped(module), escaped(name))),
-      previous(withSuffix(current, ".previous")) {}
+      previous(withSuffix(current, ".previous")), accepts(std::move(accepts)) {}
 
-std::optional<Value> StoreFile::load() const {
-    const std::optional<Value> data = loadCopy(current);
-    return data ? data : loadCopy(previous);
+StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
+    std::optional<std::string> bytes;
+    try {
+        bytes = service<Disk>().read(copy);
+    } catch (const DiskError&) {
+        // A folder in its place, or a file that the system will not give: either way it cannot serve.
+        return {.present = true};
+    }
+    if (!bytes)
+        return {};
+    std::optional<Value> data = decode(*bytes);
+    if (data && accepts && !accepts(*data))
+        data.reset();
+    return {.present = true, .data = std::move(data)};
 }
 
-void StoreFile::save(const Value& data) const {
+void StoreFile::setAside(const std::filesystem::path& copy) const {
+    Disk& disk = service<Disk>();
+    std::vector<int> older;
+    for (const std::filesystem::path& entry : disk.list(current.parent_path()))
+        if (const std::optional<int> number = asideNumber(entry, current))
+            older.push_back(*number);
+    const int number = older.empty() ? 1 : *std::ranges::max_element(older) + 1;
+    disk.rename(copy, withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, number)));
+    for (const int old : older)
+        if (old <= number - KEPT_ASIDE)
+            discard(withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, old)));
+}
+
+StoreFile::Loaded StoreFile::load() {
+    Loaded loaded;
+    bool failed = false;
+    for (const std::filesystem::path* copy : {&current, &previous}) {
+        Copy found = examine(*copy);
+        if (found.data) {
+            loaded.data = std::move(found.data);
+            currentServes = copy == &current;
+            break;
+        }
+        if (!found.present)
+            continue;
+        failed = true;
+        try {
+            setAside(*copy);
+        } catch (const DiskError&) {
+            // On a read-only disk it stays where it is, and the next save sets it aside.
+            previousOwedAside = copy == &previous;
+        }
+    }
+    loaded.damage = !failed ? StoreDamage::NONE : loaded.data ? StoreDamage::LAST_SAVE_LOST : StoreDamage::ALL_LOST;
+    return loaded;
+}
+
+void StoreFile::save(const Value& data) {
     Disk& disk = service<Disk>();
     const std::string json = data.toJson();
     const std::filesystem::path fresh = withSuffix(current, ".new");
@@ -96,12 +143,26 @@ void StoreFile::save(const Value& data) const {
         discard(fresh);
         throw;
     }
-    if (const std::optional<std::string> old = disk.read(current))
-        decode(*old) ? disk.rename(current, previous) : setAside(current);
+    if (previousOwedAside) {
+        if (const Copy old = examine(previous); old.present && !old.data)
+            setAside(previous);
+        previousOwedAside = false;
+    }
+    // Until the new copy has taken its place, the current one is to be looked at again.
+    const bool serving = std::exchange(currentServes, false);
+    if (serving) {
+        disk.rename(current, previous);
+    } else if (const Copy old = examine(current); old.data) {
+        disk.rename(current, previous);
+    } else if (old.present) {
+        setAside(current);
+    }
     disk.rename(fresh, current);
+    currentServes = true;
 }
 
-void StoreFile::erase() const {
+void StoreFile::erase() {
+    currentServes = false;
     // In this order, being cut short cannot bring the older copy back.
     service<Disk>().remove(previous);
     service<Disk>().remove(current);

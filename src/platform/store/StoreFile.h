@@ -3,28 +3,71 @@
 #include "platform/core/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 namespace ks::inline platform {
 
+/// What opening a store found of its copies.
+enum class StoreDamage {
+    NONE,
+    /// The newest copy could not serve, and the one before it did: the last save is lost.
+    LAST_SAVE_LOST,
+    /// No copy could serve: the store starts empty.
+    ALL_LOST,
+};
+
 /// The stored copies of one store: the current one and the one before it. Whenever a write is cut short, one of
-/// them is whole. A damaged copy is set aside, never overwritten. Operations throw `DiskError`.
+/// them is whole. A copy that cannot serve (it cannot be read, is damaged, or holds values that its owner cannot use)
+/// is set aside, never overwritten, and the other one is used; only the few newest copies set aside are kept.
+/// Operations throw `DiskError`.
 class StoreFile {
 public:
-    /// Any module and name are safe: they cannot reach outside `folder`, or meet another pair's file.
-    StoreFile(const std::filesystem::path& folder, std::string_view module, std::string_view name);
+    /// Whether the values of a whole copy can serve.
+    using Accepts = std::function<bool(const Value&)>;
+
+    struct Loaded {
+        /// None when no copy serves.
+        std::optional<Value> data;
+        StoreDamage damage = StoreDamage::NONE;
+    };
+
+    /// How many copies set aside are kept for each store.
+    static constexpr int KEPT_ASIDE = 3;
+
+    /// Any module and name are safe: they cannot reach outside `folder`, or meet another pair's file. Without
+    /// `accepts`, every copy that is whole serves.
+    StoreFile(const std::filesystem::path& folder, std::string_view module, std::string_view name,
+              Accepts accepts = {});
 
     const std::filesystem::path& path() const { return current; }
 
-    /// The newest copy that is whole, or none.
-    std::optional<Value> load() const;
-    void save(const Value& data) const;
-    void erase() const;
+    /// The newest copy that serves. Never throws: what cannot be read is set aside where that can be done, and
+    /// otherwise left for `save` to set aside.
+    Loaded load();
+    void save(const Value& data);
+    void erase();
 
 private:
+    struct Copy {
+        bool present = false;
+        /// None when the copy cannot serve.
+        std::optional<Value> data;
+    };
+
+    Copy examine(const std::filesystem::path& copy) const;
+    /// Numbered after the newest copy set aside before it, and in the same folder.
+    void setAside(const std::filesystem::path& copy) const;
+
     std::filesystem::path current;
     std::filesystem::path previous;
+    Accepts accepts;
+    /// The current copy is known to serve: it was loaded or written by this run. Any other is read again before
+    /// it becomes the previous one, so that a copy that cannot serve never takes the place of one that might.
+    bool currentServes = false;
+    /// The previous copy could not serve and could not be set aside when it was loaded.
+    bool previousOwedAside = false;
 };
 
 } // namespace ks::inline platform

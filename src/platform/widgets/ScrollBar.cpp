@@ -41,7 +41,8 @@ private:
     static constexpr double SHORTEST_THUMB = 16;
 
     Rectangle thumb(const ScrollBar& bar) const {
-        const double inView = bar.pageSize / std::max(bar.maximum() - bar.minimum() + bar.pageSize, 1e-9);
+        const double inView =
+            bar.thumbFraction.value_or(bar.pageSize / std::max(bar.maximum() - bar.minimum() + bar.pageSize, 1e-9));
         const double length = std::min(std::max(roundHalfUp(height() * inView), SHORTEST_THUMB), height());
         return {0, roundHalfUp((height() - length) * bar.fraction()), width(), length};
     }
@@ -83,6 +84,11 @@ void ScrollBar::setRange(double minimum, double maximum) {
 void ScrollBar::setPageSize(double size) {
     pageSize = size;
     refresh();
+}
+
+void ScrollBar::setThumbFraction(double fraction) {
+    thumbFraction = fraction;
+    track->invalidate();
 }
 
 void ScrollBar::setAutoHide(bool autoHide) {

@@ -26,8 +26,11 @@ public:
 
     /// How far an arrow or a wheel step moves it; 1 at first.
     void setLineSize(double size) { lineSize = size; }
-    /// How much of the content is in view. It sets the size of the thumb, and how far a click on the track moves it.
+    /// How far a click on the track moves it. It also sizes the thumb, as the part of the content in view, unless
+    /// the thumb is given a size of its own.
     void setPageSize(double size);
+    /// The part of the track that the thumb covers, from 0 to 1, whatever the page size.
+    void setThumbFraction(double fraction);
     /// Hides the bar while there is nothing to scroll.
     void setAutoHide(bool autoHide);
 
@@ -54,6 +57,7 @@ private:
     double current = 0;
     double lineSize = 1;
     double pageSize = 10;
+    std::optional<double> thumbFraction;
     bool hidesWhenIdle = false;
 };
 

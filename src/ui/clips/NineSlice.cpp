@@ -37,7 +37,7 @@ void NineSlice::paint(Painter& painter) const {
                 continue;
             const Matrix placing =
                 Matrix::scaling(to.width / from.width, to.height / from.height).translate(to.x, to.y);
-            painter.drawTexture(_texture.part(from), placing, {.color = 0xFFFFFF});
+            painter.drawTexture(_texture.part(from), placing, {.color = 0xFFFFFF}, true);
         }
     }
 }

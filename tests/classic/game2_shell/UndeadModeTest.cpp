@@ -79,7 +79,7 @@ TEST_F(Game2Undead, TheTenthDayEndsTheMode) {
 }
 
 // A won day holds the delayed calls back until the next one starts, so a notice earned as a day ends stays over the
-// market for as long as the player shops there.
+// market for as long as the player shops there. Nothing of the sign, its swallow tails included, meets it.
 TEST_F(Game2Undead, TheMarketSignStaysInSightBesideAnAchievementNotice) {
     resumeAt(4);
     ASSERT_EQ(popup(), "UndeadMarketPopup");
@@ -87,9 +87,24 @@ TEST_F(Game2Undead, TheMarketSignStaysInSightBesideAnAchievementNotice) {
     const auto sign = drive::find("sign_mc");
     const auto name = drive::find("=Nobody Move!");
     ASSERT_TRUE(sign && name);
-    const Rectangle banner = sign->getBounds(nullptr);
-    const Rectangle words = banner.inflated(-banner.height, 0); // less its swallow tails
-    EXPECT_FALSE(words.intersects(name->parent()->getBounds(nullptr)));
+    EXPECT_FALSE(sign->getBounds(nullptr).intersects(name->parent()->getBounds(nullptr)));
+}
+
+// The finished day under the market is paused, and says so; the market's own parchment hides that, rather than the
+// words showing through the dimming around it.
+TEST_F(Game2Undead, TheMarketHidesThePausedDayBeneathIt) {
+    launch(KPS2BZ);
+    choose("undead_btn");
+    choose("continue_btn");
+    surviveWith(700);
+    ASSERT_EQ(popup(), "UndeadMarketPopup");
+    const auto paused = drive::find("paused_txt");
+    const auto market = drive::find("nextDay_btn");
+    ASSERT_TRUE(paused && market);
+    EXPECT_TRUE(paused->visible());
+    const Rectangle words = paused->getBounds(nullptr);
+    const Rectangle parchment = market->parent()->getBounds(nullptr);
+    EXPECT_EQ(parchment.intersection(words), words);
 }
 
 TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {

@@ -87,14 +87,14 @@ auto withStoreFile(Action action) {
 }
 
 std::string sampleStore() {
-    return withStoreFile([](const StoreFile& file) {
+    return withStoreFile([](StoreFile file) {
         file.save(*engine::encodeRoot(*sampleSlot()));
         return readFile(file.path());
     });
 }
 
 void readStore(std::string_view input) {
-    withStoreFile([input](const StoreFile& file) {
+    withStoreFile([input](StoreFile file) {
         writeFile(file.path(), input);
         return file.load();
     });

@@ -58,4 +58,11 @@ void PopUps::showMedalPopUp(int shots, Medal medal, const Callback<>& action) {
     closeOn(popUp, "ok_btn", action);
 }
 
+void PopUps::showNotice(std::string_view title, std::string_view text) {
+    MovieClip& popUp = show("NoticePopUpMC");
+    popUp.setFieldText("title_txt", title);
+    popUp.setFieldText("text_txt", text);
+    closeOn(popUp, "ok_btn", {});
+}
+
 } // namespace ks::classic::game1

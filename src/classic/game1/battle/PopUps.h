@@ -21,6 +21,8 @@ public:
     /// `onAnswer` is called at the click, not after the fade.
     void showUpgradePopUp(int upgrade, const Callback<>& onAnswer);
     void showMedalPopUp(int shots, Medal medal, const Callback<>& action);
+    /// A message that its OK button closes.
+    void showNotice(std::string_view title, std::string_view text);
 
 private:
     MovieClip& show(std::string_view symbol);

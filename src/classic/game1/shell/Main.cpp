@@ -1,6 +1,7 @@
 #include "classic/game1/shell/Main.h"
 
 #include "classic/game1/battle/Battle.h"
+#include "classic/game1/battle/PopUps.h"
 #include "classic/game1/editor/Editor.h"
 #include "game/GameEvent.h"
 #include "platform/display/InputEvents.h"
@@ -26,6 +27,8 @@ Main::Main(ContextPtr context) : Module(context), context(context), fsm(context-
 void Main::setUp() {
     Module::setUp();
     context->store().init(STORE_NAME);
+    context->store().onRefused = {this, &Main::tellSaveRefused};
+    notices = make<PopUps>(context);
     castles = loadLevels(*context);
     game = Battle::create(context);
     game->addEventListener(GameEvent::LEVEL_COMPLETE, {this, &Main::handleLevelComplete});
@@ -82,7 +85,19 @@ Callback<> Main::goTo(const char* key) {
 MovieClip& Main::showScreen(std::shared_ptr<MovieClip> clip) {
     removeScreen();
     screen = addChild(std::move(clip));
+    raiseNotices();
     return *screen;
+}
+
+void Main::raiseNotices() {
+    if (notices->isShowing())
+        addChild(notices);
+    else if (notices->parent())
+        removeChild(notices);
+}
+
+void Main::tellSaveRefused(FlushResult result) {
+    addChild(notices)->showNotice("NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result)));
 }
 
 void Main::removeScreen() {
@@ -153,6 +168,7 @@ void Main::playLevel(int level) {
 
 void Main::showBattle(int upgrade, bool withTutorial) {
     addChild(game)->init(castles.at(curLevel), curLevel, upgrade, withTutorial);
+    raiseNotices();
     context->sound().stop(MUSIC);
 }
 
@@ -163,6 +179,7 @@ void Main::endGame() {
 
 void Main::startEditor() {
     editor = addChild(makeEditor());
+    raiseNotices();
     editor->addEventListener(GameEvent::MAIN_MENU, goTo(MENU));
     context->sound().fadeOutAll(MUSIC_FADE);
 }

@@ -18,6 +18,7 @@ namespace ks::classic::game1 {
 
 class Battle;
 class Editor;
+class PopUps;
 
 /// The frame of the game round the battle: its screens as the states of a machine, and its frame loop. A subclass for
 /// each edition keeps the progress and says where each button leads.
@@ -90,11 +91,15 @@ private:
     void startNewGame();
     void handleKey(KeyboardEvent& event);
     void onFrame();
+    void tellSaveRefused(FlushResult result);
+    /// Whatever screen comes, a message that is up stays above it.
+    void raiseNotices();
 
     utils::RecordFSM fsm;
     utils::FrameTime ftu;
     Levels castles;
     std::shared_ptr<Battle> game;
+    std::shared_ptr<PopUps> notices;
 };
 
 } // namespace ks::classic::game1

@@ -177,12 +177,22 @@ std::vector<GameBlock*> LevelHost::blocksWithin(Vector2D centre, double radius) 
 }
 
 void LevelHost::explode(Vector2D centre, double radius, double force, bool fromProjectile) {
-    for (GameBlock* block : blocksWithin(centre, radius * blastScale.reach)) {
-        const double share = (block->p - centre).magnitude2() / (radius * radius);
-        const double falloff = share <= 1 ? 1 - share : GRAZING_FALLOFF;
-        block->blowup(falloff, fromProjectile);
-        physics::Forces::inverseSqrAttractor(*block, centre, -force * falloff * blastScale.push);
+    const auto falloffOf = [&](const GameBlock& block) {
+        const double share = (block.p - centre).magnitude2() / (radius * radius);
+        return share <= 1 ? 1 - share : GRAZING_FALLOFF;
+    };
+    const auto push = [&](GameBlock& block) {
+        physics::Forces::inverseSqrAttractor(block, centre, -force * falloffOf(block) * blastScale.push);
+    };
+    const double reach = radius * blastScale.reach;
+    for (GameBlock* block : blocksWithin(centre, reach)) {
+        block->blowup(falloffOf(*block), fromProjectile);
+        if (!context().rules.bodies.blastStrikesAllFirst)
+            push(*block);
     }
+    if (context().rules.bodies.blastStrikesAllFirst)
+        for (GameBlock* block : blocksWithin(centre, reach))
+            push(*block);
 }
 
 void LevelHost::burn(Vector2D centre, double radius) {

@@ -16,6 +16,11 @@ int pick(double draw, int count) {
     return std::min(toInt32(draw * count), count - 1);
 }
 
+/// The place `draw` from `value` - `range` across twice the range. A range of 0 or NaN leaves the value.
+double around(double value, double range, double draw) {
+    return range == 0 || std::isnan(range) ? value : (value - range) + draw * (2 * range);
+}
+
 } // namespace
 
 void DisplayObjectParticle::destroy() {
@@ -77,9 +82,9 @@ void DisplayObjectParticle::startClip(const ParticleInit& init) {
 
 void DisplayObjectParticle::applyLook(const ParticleInit& init) {
     tintColour = init.tint;
-    tintStrength = spread(init.tintAmount, init.tintAmountRange, rand1);
+    tintStrength = around(init.tintAmount, init.tintAmountRange, rand1);
     applyTint();
-    displayObject->setAlpha(spread(init.alpha, init.alphaRange, rand1));
+    displayObject->setAlpha(around(init.alpha, init.alphaRange, rand1));
     if (!init.filters.empty())
         displayObject->setFilters(init.filters);
     if (init.blendMode)
@@ -89,15 +94,15 @@ void DisplayObjectParticle::applyLook(const ParticleInit& init) {
 
 void DisplayObjectParticle::applySize(const ParticleInit& init) {
     if (std::isnan(init.scale)) {
-        displayObject->setScaleX(spread(init.scaleX, init.scaleXRange, rand1));
-        displayObject->setScaleY(spread(init.scaleY, init.scaleYRange, rand2));
+        displayObject->setScaleX(around(init.scaleX, init.scaleXRange, rand1));
+        displayObject->setScaleY(around(init.scaleY, init.scaleYRange, rand2));
     } else {
-        displayObject->setScale(spread(init.scale, init.scaleRange, rand1));
+        displayObject->setScale(around(init.scale, init.scaleRange, rand1));
     }
     if (!std::isnan(init.width))
-        displayObject->setWidth(spread(init.width, init.widthRange, rand1));
+        displayObject->setWidth(around(init.width, init.widthRange, rand1));
     if (!std::isnan(init.height))
-        displayObject->setHeight(spread(init.height, init.heightRange, rand1));
+        displayObject->setHeight(around(init.height, init.heightRange, rand1));
 }
 
 void DisplayObjectParticle::update(Ms now, double dt, double fixedDt) {

@@ -5,7 +5,6 @@
 #include "math/MathEx.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ks::classic::game2::polytween {
 
@@ -81,12 +80,11 @@ void ParticleRenderer::render() {
 }
 
 double ParticleRenderer::lerp(double a, double b, double t) {
-    return t < 0 ? a : t > 1 ? b : (1 - t) * a + t * b;
+    return math::MathEx::lerp(a, b, t);
 }
 
 double ParticleRenderer::lerpAngle(double a, double b, double t, bool degrees) {
-    const double turn = degrees ? 360 : 6.28318530717;
-    return t > 1 ? b : lerp(a, a + std::remainder(b - a, turn), t);
+    return math::MathEx::lerpAngle(a, b, t, degrees);
 }
 
 } // namespace ks::classic::game2::polytween

@@ -34,7 +34,7 @@ public:
 
 protected:
     static double lerp(double a, double b, double t);
-    /// Takes the shorter way round.
+    /// Takes the shorter way round, taking off a turn at a time. Exactly half a turn away stays where it is.
     static double lerpAngle(double a, double b, double t, bool degrees = false);
 
     Rectangle box;

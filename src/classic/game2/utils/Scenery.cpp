@@ -52,11 +52,13 @@ const Ambience* ambienceOf(std::string_view code) {
 } // namespace
 
 std::shared_ptr<DisplayObject> Scenery::createSky(const GameContext& context, const Landscape& landscape) {
-    const bool overcast = landscape.weather != EM::WEATHER_CLEAR;
-    auto sky = make<Bitmap>(EM::getTexture(context.library(), overcast ? landscape.weather : landscape.time));
+    const auto picture = EM::getTexture(context.library(), landscape.time);
+    const auto weather = EM::getTexture(context.library(), landscape.weather);
+    weather->colorTransform(weather->rect(), ColorTransform::multiply(landscape.tint()));
+    // Laid over, so that the clear weather's empty strip leaves the top of the sky as it is.
+    picture->copyPixels(*weather, weather->rect(), {}, true);
+    auto sky = make<Bitmap>(picture);
     sky->setWidth(KPS2Globals::screenArea.width);
-    if (overcast)
-        sky->setColorTransform(ColorTransform::multiply(landscape.tint()));
     return sky;
 }
 

@@ -18,7 +18,8 @@ struct Landscape;
 
 /// Makes what is seen and heard of a landscape, for the levels and for the builder's screens.
 struct Scenery {
-    /// The sky of the time of day, or the overcast, stretched to the screen.
+    /// The sky of the time of day with the weather, in the scene's tint, painted over its top-left corner; stretched
+    /// to the screen.
     static std::shared_ptr<DisplayObject> createSky(const GameContext& context, const Landscape& landscape);
     /// The tinted back and middle layers, in slots 0 and 1 of three.
     static std::shared_ptr<ParallaxBackground> createParallax(const GameContext& context, const Landscape& landscape,

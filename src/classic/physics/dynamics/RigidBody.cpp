@@ -51,6 +51,9 @@ RigidBody::~RigidBody() {
     for (const auto& shape : shapes)
         if (shape->body == this)
             shape->registerBody(nullptr);
+    for (const auto& former : formerShapes)
+        if (const auto shape = former.lock(); shape && shape->body == this)
+            shape->registerBody(nullptr);
 }
 
 std::shared_ptr<RigidBody> RigidBody::clone() const {
@@ -110,11 +113,20 @@ GeometricShape& RigidBody::addShape(std::shared_ptr<GeometricShape> shape) {
 
 void RigidBody::removeShape(const GeometricShape& shape) {
     const auto member = std::ranges::find(shapes, &shape, &std::shared_ptr<GeometricShape>::get);
-    if (member == shapes.end())
+    if (member == shapes.end() && !edition().removingAnyShapeRejoins)
         return;
-    changeShapes([this, leaving = *member] {
-        leaving->registerBody(nullptr);
-        std::erase(shapes, leaving);
+    changeShapes([this, leaving = member == shapes.end() ? nullptr : *member] {
+        // Leaving the space may have run hooks that changed the shapes.
+        const auto place = std::ranges::find(shapes, leaving);
+        if (!leaving || place == shapes.end())
+            return;
+        shapes.erase(place);
+        // The shape still names this body, which must therefore tell it when it goes.
+        std::erase_if(formerShapes, [this](const auto& former) {
+            const auto kept = former.lock();
+            return !kept || kept->body != this;
+        });
+        formerShapes.push_back(leaving);
     });
 }
 

@@ -62,6 +62,7 @@ public:
 
     /// Works out the mass again, unless it was given to the constructor: call `setMass` after the last shape.
     GeometricShape& addShape(std::shared_ptr<GeometricShape> shape);
+    /// The shape goes on naming the body as its own.
     void removeShape(const GeometricShape& shape);
     const ShapeList& memberShapes() const { return shapes; }
     void calculateMassInertia();
@@ -218,6 +219,8 @@ private:
     int solverSlot = -1;
     std::optional<double> storedInertia;
     ShapeList shapes;
+    /// Shapes taken off the body, which keep naming it until they join another.
+    std::vector<std::weak_ptr<GeometricShape>> formerShapes;
     std::vector<Arbiter*> touching;
     std::vector<std::weak_ptr<Object>> nonCollidableBodys;
     /// Most bodies have none.

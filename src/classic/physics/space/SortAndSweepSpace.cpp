@@ -36,8 +36,11 @@ void SortAndSweepSpace::broadPhase() {
     for (GeometricShape& shape : movingShapes) {
         sweep(shape, shape.next);
         // A static shape wholly above this one is above all that follow, too.
-        for (; firstStatic && firstStatic->aabb.b < shape.aabb.t; firstStatic = firstStatic->next)
+        for (; firstStatic; firstStatic = firstStatic->next) {
             ++broadphaseCounter.counter;
+            if (firstStatic->aabb.b >= shape.aabb.t)
+                break;
+        }
         sweep(shape, firstStatic);
     }
 }

@@ -38,14 +38,18 @@ Space::~Space() {
             body->unregisterSpace();
 }
 
-void Space::setRate(int newPps, double speed) {
+Millis Space::tickFor(int newPps, double speed) {
     const double newTick = std::trunc(MILLIS_PER_SECOND / (newPps * speed));
     if (!(newPps > 0 && newTick >= 1 && newTick < INFINITE))
         throw RangeError(
             fmt::format("A space cannot take {} steps a second at speed {}: a step needs 1 ms or more", newPps, speed));
+    return newTick;
+}
+
+void Space::setRate(int newPps, double speed) {
+    tick = tickFor(newPps, speed);
     pps = newPps;
     timeScale = speed;
-    tick = newTick;
 }
 
 void Space::setSpeed(double speed) {
@@ -66,8 +70,13 @@ void Space::step() {
 }
 
 void Space::stepAtRate(int newPps) {
-    setRate(newPps, 1);
+    // This frame ignores the time scale and the frames after it heed it again, so the rate must suit both.
+    tickFor(newPps, timeScale);
+    tick = tickFor(newPps, 1);
+    pps = newPps;
+    const auto alive = weak_from_this().lock();
     stepEx(measureFrame());
+    tick = tickFor(pps, timeScale);
 }
 
 void Space::stepEx(Millis millis) {
@@ -117,9 +126,10 @@ void Space::physicsStep() {
 
     prepareArbiters();
     solve();
-    integratePositions(movingBodies);
+    integratePositions(movingBodies, true);
+    // Static bodies keep the forces given to them.
     if (updateStaticBodies)
-        integratePositions(restingBodies);
+        integratePositions(restingBodies, false);
 
     force = {};
     ++steps;
@@ -150,8 +160,7 @@ void Space::updateShapes(const IntrusiveList<GeometricShape>& shapes) {
 }
 
 bool Space::narrowPhase(GeometricShape& one, GeometricShape& other) {
-    // A hook that runs during the sweep may have taken a shape off its body.
-    if (!one.body || !other.body || !one.body->collidesWith(*other.body))
+    if (!one.body->collidesWith(*other.body))
         return false;
 
     // The younger body is asked, which spares the ground with its many arbiters.
@@ -223,11 +232,12 @@ void Space::solve() {
     solver.solve(jointList, iterations);
 }
 
-void Space::integratePositions(const IntrusiveList<RigidBody>& bodies) {
+void Space::integratePositions(const IntrusiveList<RigidBody>& bodies, bool resetForces) {
     for (RigidBody& body : bodies) {
         if (!body.isSleeping) {
             body.updatePosition(dt);
-            body.resetForces();
+            if (resetForces)
+                body.resetForces();
         }
         if (edition.hooks) {
             if (!hasStepped)

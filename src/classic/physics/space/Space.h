@@ -40,6 +40,7 @@ public:
     /// One frame of the given length. Fractions of a millisecond are lost.
     void stepEx(Millis millis);
     /// One measured frame after a change of `pps`, which alters the pace of the steps but not their length `dt`.
+    /// That frame's steps take 1000 / pps ms whatever the speed; later frames heed the speed again.
     void stepAtRate(int newPps);
     void physicsStep();
 
@@ -113,7 +114,7 @@ public:
     /// Frames between two runs of culling and the search for islands to put to sleep; 0 for never.
     uint32_t funcInterval = 30;
     std::optional<AABB> worldBoundary;
-    /// Static bodies move by their velocity and get the step hooks.
+    /// Static bodies move by their velocity and get the hooks that follow a step; forces on them are never cleared.
     bool updateStaticBodies = false;
     /// Static bodies get the contact hooks.
     bool updateStaticBodyListeners = false;
@@ -134,6 +135,7 @@ protected:
     IntrusiveList<GeometricShape> restingShapes;
 
 private:
+    static Millis tickFor(int newPps, double speed);
     void setRate(int newPps, double speed);
     Millis measureFrame();
     void execIntervalFunctions();
@@ -146,7 +148,7 @@ private:
     void wakeSleepers(const Arbiter& arbiter);
     void prepareArbiters();
     void solve();
-    void integratePositions(const IntrusiveList<RigidBody>& bodies);
+    void integratePositions(const IntrusiveList<RigidBody>& bodies, bool resetForces);
 
     std::unordered_set<std::shared_ptr<RigidBody>> keptBodies;
     /// Shapes, joints and forces.

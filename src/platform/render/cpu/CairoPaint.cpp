@@ -44,16 +44,18 @@ void setSourcePaint(cairo_t* cairo, const Paint& paint, const Matrix& toPixels, 
         const Pixels& pixels = *pattern.bitmap->pixels();
         const double unit = 1 / pattern.bitmap->density();
         setSourcePixels(cairo, pixels, pixels.box(), Matrix::scaling(unit, unit).then(pattern.matrix).then(toPixels),
-                        pattern.repeat);
+                        pattern.repeat, true);
     } else {
         cairo_set_source_rgba(cairo, 0, 0, 0, 0);
     }
 }
 
-void setSourcePixels(cairo_t* cairo, const Pixels& pixels, const PixelBox& part, const Matrix& placement, bool repeat) {
+void setSourcePixels(cairo_t* cairo, const Pixels& pixels, const PixelBox& part, const Matrix& placement, bool repeat,
+                     bool smoothed) {
     const CairoPattern pattern(cairo_pattern_create_for_surface(surfaceOver(pixels, part).get()));
     // The better filter is far slower, and only shows in pictures reduced to less than half.
-    cairo_pattern_set_filter(pattern.get(), placement.largestScale() < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    const cairo_filter_t smoothing = placement.largestScale() < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+    cairo_pattern_set_filter(pattern.get(), smoothed ? smoothing : CAIRO_FILTER_NEAREST);
     setSourcePattern(cairo, pattern, placement, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
 }
 

@@ -9,8 +9,9 @@ namespace ks::inline platform {
 /// not change while it is the source.
 void setSourcePaint(cairo_t* cairo, const Paint& paint, const Matrix& toPixels, const ColorTransform& colors);
 
-/// Makes a part of `pixels` the source, with its edges drawn out or repeated. `placement` takes that part to the
-/// canvas.
-void setSourcePixels(cairo_t* cairo, const Pixels& pixels, const PixelBox& part, const Matrix& placement, bool repeat);
+/// Makes a part of `pixels` the source, with its edges drawn out or repeated, and smoothed or each pixel as it is.
+/// `placement` takes that part to the canvas.
+void setSourcePixels(cairo_t* cairo, const Pixels& pixels, const PixelBox& part, const Matrix& placement, bool repeat,
+                     bool smoothed);
 
 } // namespace ks::inline platform

@@ -39,10 +39,32 @@ void applyMatrix(cairo_t* cairo, const Matrix& matrix) {
     cairo_transform(cairo, &converted);
 }
 
+/// Draws with hard edges at four points of each pixel and takes their mean, which smooths edges half as finely as
+/// Cairo does by itself.
+void drawSampled(cairo_t* cairo, const std::function<void(cairo_t*)>& draw) {
+    constexpr double QUARTER = 0.25;
+    constexpr Point SAMPLES[] = {{-QUARTER, -QUARTER}, {QUARTER, -QUARTER}, {-QUARTER, QUARTER}, {QUARTER, QUARTER}};
+    cairo_push_group(cairo);
+    for (const Point shift : SAMPLES) {
+        cairo_push_group(cairo);
+        cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+        cairo_translate(cairo, shift.x, shift.y);
+        draw(cairo);
+        cairo_pop_group_to_source(cairo);
+        // The samples add up, where one drawn over another would not.
+        cairo_set_operator(cairo, CAIRO_OPERATOR_ADD);
+        cairo_paint_with_alpha(cairo, 1.0 / std::size(SAMPLES));
+    }
+    cairo_pop_group_to_source(cairo);
+    cairo_paint(cairo);
+}
+
 } // namespace
 
-CpuCanvas::CpuCanvas(Pixels& pixels, double pixelsPerUnit)
-    : Canvas(pixelsPerUnit), target{&pixels, pixels.box(), pixels.box()} {}
+CpuCanvas::CpuCanvas(Pixels& pixels, double pixelsPerUnit, StageQuality drawingQuality)
+    : Canvas(pixelsPerUnit), target{&pixels, pixels.box(), pixels.box()} {
+    quality = drawingQuality;
+}
 
 void CpuCanvas::paint(const Rectangle& bounds, const ColorTransform& colors,
                       const std::function<void(cairo_t*)>& draw) {
@@ -64,9 +86,16 @@ void CpuCanvas::paintDirectly(const std::function<void(cairo_t*)>& draw) const {
 
 void CpuCanvas::drawFigure(const Figure& figure) {
     const bool patterned = std::holds_alternative<BitmapPaint>(paintOf(figure));
-    paint(clip().rectangle(), patterned ? state.colors : ColorTransform{}, [&](cairo_t* cairo) {
+    const auto draw = [&](cairo_t* cairo) {
         setSourcePaint(cairo, paintOf(figure), state.matrix, state.colors);
         traceFigure(cairo, figure);
+    };
+    paint(clip().rectangle(), patterned ? state.colors : ColorTransform{}, [&](cairo_t* cairo) {
+        if (quality == StageQuality::Medium && !std::holds_alternative<TriangleFigure>(figure))
+            return drawSampled(cairo, draw);
+        if (quality == StageQuality::Low)
+            cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+        draw(cairo);
     });
 }
 
@@ -106,7 +135,7 @@ void CpuCanvas::fillTriangles(cairo_t* cairo, const TriangleFigure& triangles) c
     }
 }
 
-void CpuCanvas::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) {
+void CpuCanvas::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) {
     const Matrix toPixels = placement.then(state.matrix);
     const Rectangle box{0, 0, texture.width(), texture.height()};
     if (!isDrawable(toPixels))
@@ -121,7 +150,7 @@ void CpuCanvas::drawTexture(const Texture& texture, const Matrix& placement, con
                                         .scale(unit, unit)
                                         .translate(-texture.region.x, -texture.region.y)
                                         .then(toPixels);
-        setSourcePixels(cairo, *pixels, part, partToPixels, false);
+        setSourcePixels(cairo, *pixels, part, partToPixels, false, smoothed);
         applyMatrix(cairo, partToPixels);
         cairo_rectangle(cairo, 0, 0, part.width(), part.height());
         cairo_fill(cairo);

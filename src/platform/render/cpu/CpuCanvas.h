@@ -9,7 +9,7 @@ namespace ks::inline platform {
 /// Draws display trees into pixels in main memory, with Cairo.
 class CpuCanvas : public Canvas {
 public:
-    CpuCanvas(Pixels& pixels, double pixelsPerUnit);
+    CpuCanvas(Pixels& pixels, double pixelsPerUnit, StageQuality quality);
 
 private:
     struct Picture : Layer {
@@ -33,7 +33,7 @@ private:
     PixelBox clip() const override { return target.clip; }
     void setClip(const PixelBox& box) override { target.clip = box; }
     void drawFigure(const Figure& figure) override;
-    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
+    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) override;
     void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
 
     LayerPtr paintLayer(const PixelBox& area, const std::function<void()>& paint) override;

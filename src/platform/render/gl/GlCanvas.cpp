@@ -10,8 +10,9 @@
 /// The figures, textures and texts of a `GlCanvas`. Its layers are in GlCanvasLayers.cpp.
 namespace ks::inline platform {
 
-void GlCanvas::beginFrame(GLuint framebuffer, const PixelBox& size, double scale) {
+void GlCanvas::beginFrame(GLuint framebuffer, const PixelBox& size, double scale, StageQuality drawingQuality) {
     pixelsPerUnit = scale;
+    quality = drawingQuality;
     stream.setTarget({framebuffer, size, size});
 }
 
@@ -69,12 +70,13 @@ void GlCanvas::drawFigure(const Figure& figure) {
         return drawTriangles(*triangles, *fill);
 
     mesh.clear();
+    const double strip = smoothingStripOf(quality);
     if (const auto* stroke = std::get_if<StrokeFigure>(&figure)) {
         const double width = pixelWidthOf(stroke->style, state.matrix, pixelsPerUnit);
         for (const Contour& contour : contours.of(stroke->path, state.matrix))
-            appendStroke(mesh, contour, stroke->style, width);
+            appendStroke(mesh, contour, stroke->style, width, strip);
     } else {
-        appendFill(mesh, contours.of(std::get<FillFigure>(figure).path, state.matrix), fillRoom);
+        appendFill(mesh, contours.of(std::get<FillFigure>(figure).path, state.matrix), fillRoom, strip);
     }
     fill->brush.paint(stream, mesh, fill->toUv);
 }
@@ -93,7 +95,7 @@ void GlCanvas::drawTriangles(const TriangleFigure& triangles, const Fill& fill) 
     }
 }
 
-void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) {
+void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) {
     const Rectangle& region = texture.region;
     const Rectangle whole = texture.bitmap->rect();
     const Matrix toPixels = placement.then(state.matrix);
@@ -102,10 +104,11 @@ void GlCanvas::drawTexture(const Texture& texture, const Matrix& placement, cons
         return;
 
     const GLuint name = textures.of(*texture.bitmap, std::sqrt(std::abs(toPixels.determinant())), false).name();
-    Brush::textured(name, tinted(tint).then(state.colors), state.blend)
-        .paint(stream, quad,
-               {region.x / whole.width, region.y / whole.height, region.width / whole.width,
-                region.height / whole.height});
+    Brush brush = Brush::textured(name, tinted(tint).then(state.colors), state.blend);
+    brush.material.smooth = smoothed;
+    brush.paint(
+        stream, quad,
+        {region.x / whole.width, region.y / whole.height, region.width / whole.width, region.height / whole.height});
 }
 
 void GlCanvas::drawText(const TextLayout& text, Point origin, const Rectangle& window) {
@@ -139,7 +142,7 @@ void GlCanvas::drawTextsAhead(const DisplayObject& object, const Matrix& toPixel
     struct Texts : Painter {
         void drawGraphics(const Graphics&) override {}
         void fillRect(const Rectangle&, const SolidPaint&) override {}
-        void drawTexture(const Texture&, const Matrix&, const SolidPaint&) override {}
+        void drawTexture(const Texture&, const Matrix&, const SolidPaint&, bool) override {}
         void drawText(const TextLayout& text, Point origin, const Rectangle& window) override {
             canvas.textPicture(text, origin, window, matrix, false);
         }

@@ -12,7 +12,7 @@ class GlCanvas : public Canvas {
 public:
     GlCanvas() : Canvas(1) {}
 
-    void beginFrame(GLuint framebuffer, const PixelBox& size, double pixelsPerUnit);
+    void beginFrame(GLuint framebuffer, const PixelBox& size, double pixelsPerUnit, StageQuality quality);
     void fill(const PixelBox& box, Rgb color);
     void endFrame();
 
@@ -55,7 +55,7 @@ private:
     PixelBox clip() const override { return stream.target().clip; }
     void setClip(const PixelBox& box) override;
     void drawFigure(const Figure& figure) override;
-    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint) override;
+    void drawTexture(const Texture& texture, const Matrix& placement, const SolidPaint& tint, bool smoothed) override;
     void drawText(const TextLayout& text, Point origin, const Rectangle& window) override;
     /// The picture of `text` drawn from `origin` under the matrix, and where it goes; if `clipped`, none when that is
     /// outside the clip, and of a large text only what falls near it. A text's picture is the same wherever it lies.

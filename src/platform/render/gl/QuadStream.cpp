@@ -67,10 +67,16 @@ QuadStream::QuadStream() : vertices(MOST_QUADS * 4) {
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glEnable(GL_SCISSOR_TEST);
 }
 
 QuadStream::~QuadStream() {
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteSamplers(1, &repeatingSampler);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
@@ -154,7 +160,7 @@ void QuadStream::applyMaterial() {
     glBindTexture(GL_TEXTURE_2D, currentMaterial.secondTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, currentMaterial.texture);
-    glBindSampler(0, currentMaterial.repeat ? repeatingSampler : 0);
+    glBindSampler(0, !currentMaterial.smooth ? nearestSampler : currentMaterial.repeat ? repeatingSampler : 0);
     applyBlending(currentMaterial.blending);
 }
 

@@ -18,6 +18,8 @@ struct Material {
     GLuint texture = 0;
     GLuint secondTexture = 0;
     bool repeat = false;
+    /// Otherwise the nearest texel shows.
+    bool smooth = true;
 
     bool operator==(const Material&) const = default;
 };
@@ -73,6 +75,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint repeatingSampler = 0;
+    GLuint nearestSampler = 0;
 
     DrawTarget currentTarget;
     Material currentMaterial;

@@ -41,8 +41,8 @@ std::vector<std::pair<std::string, int>> clipsOf(const Edition& edition) {
     for (const PieceType& type : PieceType::all())
         clips.emplace_back(std::string(type.code), type.isRoyalty() ? 2 : 1);
     const std::string prefix = edition.isExpansion ? "" : "KPS1_";
-    for (const char* name : {"GameUIMC", "PopUpMC", "UpgradePopUpMC", "Tutorial1MC", "Tutorial2MC", "ArmMC",
-                             "CounterWeightMC", "TrebuchetBaseBackMC", "TrebuchetBaseFrontMC", "ExplosionMC"})
+    for (const char* name : {"GameUIMC", "PopUpMC", "NoticePopUpMC", "UpgradePopUpMC", "Tutorial1MC", "Tutorial2MC",
+                             "ArmMC", "CounterWeightMC", "TrebuchetBaseBackMC", "TrebuchetBaseFrontMC", "ExplosionMC"})
         clips.emplace_back(prefix + name, 1);
     clips.emplace_back(prefix + "StoneMC", edition.isExpansion ? 10 : 8);
     for (const char* name : {"MainMenuMC", "IntroMC", "CreditsMC"})

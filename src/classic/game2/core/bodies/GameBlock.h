@@ -45,7 +45,7 @@ public:
     virtual bool create(const CastleEntry& entry, physics::Space& space);
     virtual void kill();
     /// A blast's blow, with a factor from 0 to 1. The body dies of it at its next frame.
-    void blowup(double factor, bool countAchievement = false);
+    virtual void blowup(double factor, bool countAchievement = false);
 
     virtual void burn();
     virtual void freeze();

@@ -1,0 +1,110 @@
+#include "common/Global.h"
+#include "platform/core/Files.h"
+#include "platform/store/Store.h"
+#include "support/FaultyDisk.h"
+#include "support/Journey.h"
+
+#include <algorithm>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+using common::Global;
+
+constexpr const char* SLOT_STORE = "KPSA_local_beta2";
+
+/// Wandrel's slot store, whose current copy is spoilt in one of the ways that a copy can fail to serve.
+struct SlotStore : Journey {
+    const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
+
+    /// The first slot alone is saved; that copy becomes the previous one when the newest save is made.
+    void saveFirstSlot() {
+        open("menu");
+        Global::openSlot(Global::localStorage(), 0);
+        Global::reset();
+    }
+
+    void saveSecondSlot() {
+        Global::openSlot(Global::localStorage(), 1);
+        Global::reset();
+    }
+
+    static void openSlots() {
+        click("play_mc_3");
+        wait(1000);
+    }
+
+    static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
+
+    std::filesystem::path aside(int number) const { return file.string() + ".damaged" + std::to_string(number); }
+};
+
+TEST_F(SlotStore, EveryCurrentCopyThatCannotServeGivesWayToThePreviousOneAndIsKeptAside) {
+    enum Spoil { FOLDER, UNREADABLE, PAYLOAD_THAT_DOES_NOT_DECODE };
+    for (const Spoil spoil : {FOLDER, UNREADABLE, PAYLOAD_THAT_DOES_NOT_DECODE}) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        saveFirstSlot();
+        if (spoil == PAYLOAD_THAT_DOES_NOT_DECODE) {
+            // A whole copy, checksum and all, whose entry is no save.
+            restart();
+            Store::open("main", SLOT_STORE)->data().set("saves", 42);
+            ASSERT_EQ(Store::open("main", SLOT_STORE)->flush(), FlushResult::FLUSHED);
+        } else {
+            saveSecondSlot();
+        }
+        restart();
+        if (spoil == FOLDER) {
+            std::filesystem::remove(file);
+            std::filesystem::create_directories(file / "inside");
+        }
+        FaultyDisk& disk = FaultyDisk::install();
+        if (spoil == UNREADABLE)
+            disk.unreadableFiles = {file};
+        open("menu");
+        openSlots();
+        // What took its name since is another file.
+        disk.unreadableFiles.clear();
+        EXPECT_EQ(countOf("LOADING..."), 0) << spoil;
+        EXPECT_TRUE(shows("SLOT 1")) << spoil;
+        EXPECT_EQ(countOf("NEW GAME"), 2) << spoil;
+
+        click("OKBtn");
+        wait(500);
+        click("local.slot_2.btn");
+        EXPECT_EQ(state(), "cutscene") << spoil << ": a new game on a free slot";
+        EXPECT_TRUE(std::filesystem::exists(aside(1))) << spoil;
+        EXPECT_EQ(spoil == FOLDER, std::filesystem::is_directory(aside(1))) << spoil;
+
+        restart();
+        open("menu");
+        openSlots();
+        EXPECT_TRUE(shows("SLOT 1") && shows("SLOT 3")) << spoil;
+    }
+}
+
+TEST_F(SlotStore, WhenNoCopyServesTheSlotsAreNewGamesAndTheCopiesAreKept) {
+    saveFirstSlot();
+    saveSecondSlot();
+    const std::string previous = readFile(file.string() + ".previous");
+    restart();
+    FaultyDisk& disk = FaultyDisk::install();
+    disk.unreadableFiles = {file, file.string() + ".previous"};
+    open("menu");
+    openSlots();
+    disk.unreadableFiles.clear();
+    EXPECT_EQ(countOf("NEW GAME"), 3);
+    click("OKBtn");
+    wait(500);
+    click("local.slot_0.btn");
+    EXPECT_EQ(state(), "cutscene");
+
+    std::vector<std::string> kept;
+    for (int number = 1; number <= 2; ++number)
+        kept.push_back(readFile(aside(number)));
+    EXPECT_TRUE(std::ranges::find(kept, previous) != kept.end()) << "the older copy is kept, not overwritten";
+}
+
+} // namespace
+} // namespace ks::test
