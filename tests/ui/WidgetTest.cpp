@@ -8,6 +8,7 @@
 #include "ui/SimpleComboBox.h"
 #include "ui/ToolTip.h"
 #include "ui/UiFixture.h"
+#include "ui/clips/CaptionPlate.h"
 #include "ui/clips/InterfaceHider.h"
 
 namespace ks::ui {
@@ -198,6 +199,47 @@ TEST_F(WidgetTest, TheHiderCollapsesItsParentAndRestoresItsFirstScale) {
         EXPECT_EQ(panel->scaleY(), scale);
     }
     EXPECT_TRUE(InterfaceHider::UIHIDE());
+}
+
+TEST_F(WidgetTest, ACaptionsPlateKeepsUnderItAndGoesWithIt) {
+    const auto holder = stage.addChild(make<Sprite>());
+    const auto other = holder->addChild(make<Sprite>());
+    const auto caption = make<Label>(holder.get(), 40, 30, "score: 0");
+    constexpr Point margin{4, -3};
+    const auto plate = underlay(caption, margin);
+    const auto covers = [&] {
+        drive::waitFrames();
+        return plate->visible() ? std::optional(Rectangle{plate->x(), plate->y(), plate->width(), plate->height()})
+                                : std::nullopt;
+    };
+    EXPECT_EQ(covers(), caption->getBounds(holder.get()).inflated(margin.x, margin.y));
+    EXPECT_EQ(holder->getChildIndex(plate), holder->getChildIndex(caption) - 1);
+    holder->addChildAt(make<Sprite>(), holder->getChildIndex(caption));
+    drive::waitFrames();
+    EXPECT_EQ(holder->getChildIndex(plate), holder->getChildIndex(caption) - 1) << "nothing comes between them";
+
+    caption->setText("score: 12,345");
+    caption->move(5, 400);
+    holder->setChildIndex(caption, 0);
+    EXPECT_EQ(covers(), caption->getBounds(holder.get()).inflated(margin.x, margin.y));
+    EXPECT_EQ(holder->getChildIndex(plate), 0) << "it follows its caption down the stack";
+    EXPECT_EQ(holder->getChildIndex(caption), 1);
+    caption->setAlpha(0.7);
+    drive::waitFrames();
+    EXPECT_EQ(plate->alpha(), 0.7);
+
+    caption->setText("");
+    EXPECT_EQ(covers(), std::nullopt);
+    caption->setText("score: 1");
+    caption->setVisible(false);
+    EXPECT_EQ(covers(), std::nullopt);
+
+    caption->removeFromParent();
+    drive::waitFrames();
+    EXPECT_EQ(plate->parent(), nullptr);
+    EXPECT_TRUE(plate->isDestroyed());
+    EXPECT_EQ(holder->numChildren(), 2);
+    EXPECT_EQ(holder->getChildAt(0), other);
 }
 
 } // namespace

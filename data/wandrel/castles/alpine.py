@@ -177,12 +177,12 @@ def wrecking_ball(c):
     ridge(c, 0, [360], 60)
     c.hill(60, 180, 60, at=360)
     hanging(c, "iron_wheel", 115, 360, 180)
-    c.put("viking1", 20, says={3: "Hard hats, everyone. Horns OUTSIDE."})
+    c.put("viking1", 20)
     c.tower("stone", 240, ["viking2", "barrel_side", "viking4"], 120, 120)
     c.battlements(240)
     c.tower("stone", 400, ["crate_40x40", "viking5"], 120, 180)
     c.roof(400)
-    c.room("stone", 620, 180, 60, ["viking3", "table"], wall=20, slab=40)
+    c.room("stone", 620, 180, 60, [("viking3", {3: "Hard hats, everyone. Horns OUTSIDE."}), "table"], wall=20, slab=40)
     c.roof(620, 180)
 
 
@@ -264,7 +264,7 @@ def valhalla_heights(c):
     rotor(c, -520, c.post("stone", -520, 180, 40), "iron_20x180", 2)
     ridge(c, -300, [60, 120, 120, 120, 60])
     keep(c, -300, [["viking2", "barrel_side"], "explosive_barrel"], 120, 120)
-    c.hall("stone", 60, [["viking3", "table", "chair_rev"], ["fireplace_100x60", "viking4"],
+    c.hall("stone", 60, [[("viking3", {3: "Skol!"}), "table", "chair_rev"], ["fireplace_100x60", "viking4"],
                          ["pig", "treasure_chest", "viking5"]], 180, 120)
     c.hall("wood_column", 60, [["barrel_side", ("viking6", {7: "Is it fighting or feasting now?"})],
                                ["cauldron", "explosive_barrel"]], 180, 120)
@@ -272,7 +272,7 @@ def valhalla_heights(c):
     c.put("gargoyle_rev", 295)
     c.put("wood_stairs", -65)
     c.put("wood_stairs_rev", 185)
-    house(c, "stone", 60, [["treasure_chest", ("viking_king", {3: "Skol!"}), "chair_rev"]], 180, 120)
+    house(c, "stone", 60, [["treasure_chest", "viking_king", "chair_rev"]], 180, 120)
     c.tower("iron", 440, ["viking1", "electric_barrel", "viking5"], 120, 120)
     rotor(c, 440, c.post("wood", 440, 120, 40), clockwise=True)
 

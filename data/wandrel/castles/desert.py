@@ -151,7 +151,7 @@ def hourglass(c):
     c.medals(shots(2), use_only("stone", "Do it with stones"), score(95000))
     c.before("The biggest egg timer in the world. Their time is up.", "demanding")
 
-    c.hall("stone", 0, ["egyptian1", "mummy1", "egyptian2"], 120, 60, wall=40)
+    c.hall("stone", 0, ["egyptian1", "mummy1", ("egyptian2", {3: "Three more minutes for a soft yolk."})], 120, 60, wall=40)
     c.hall("glass", 0, ["barrel_side", "crate_40x40"], 120, 120, ceiling="wood")
     c.room("glass", 0, 120, 60, wall=40, ceiling="wood")
     c.beam("wood", 0, 180)
@@ -163,7 +163,7 @@ def hourglass(c):
         c.post("wood_column", side * 170, 120)
         c.put("crate_20x20", side * 170)
         c.beam("stone", side * 90, 180)
-    c.row(["egyptian3", ("egyptian4", {3: "Three more minutes for a soft yolk."})], 0, gap=40)
+    c.row(["egyptian3", "egyptian4"], 0, gap=40)
 
 
 @castle("desert_9", "Hall of a Dozen Pillars", "desert")

@@ -242,11 +242,11 @@ def family_tree(c):
         c.tower("wood", side * 250, [[cousins[1], "bucket"], "lantern"], wall=10, slab=10)
         c.roof(side * 250)
     c.beam("wood", 0, 180)
-    c.hall("wood", 0, ["bed", ["elf2", "chair_rev"]], 120, 120)
+    c.hall("wood", 0, ["bed", [("elf2", {3: "I can trace my roots for miles."}), "chair_rev"]], 120, 120)
     c.hall("wood", 0, [["princess4", "lantern"], ["dresser", "elf3"]], 120, 60)
     c.roof(-90, 60)
     c.roof(90, 60)
-    cabin(c, 0, [("elf_king", {3: "I can trace my roots for miles."}), "treasure_chest"], 120, 120)
+    cabin(c, 0, ["elf_king", "treasure_chest"], 120, 120)
 
 
 CASTLES = with_thumbnails(

@@ -67,8 +67,8 @@ def drumsticks(c):
         c.put("crate_40x40", x)
         pillar(c, "wood", x, [60])
         c.beam("wood", x * 0.9, 180)
-    c.hall("wood", 0, [["princess3", "broom"], ["cauldron", "wizard7"]], 120, 120)
-    c.room("wood", 0, 180, 60, ["bed", ("wizard8", {3: "It laid a shed last week."})])
+    c.hall("wood", 0, [[("princess3", {3: "It laid a shed last week."}), "broom"], ["cauldron", "wizard7"]], 120, 120)
+    c.room("wood", 0, 180, 60, ["bed", "wizard8"])
     c.roof(0, 180)
     c.put("chicken", -150, above=260)
     c.put("lantern", 150, above=260)
@@ -85,9 +85,9 @@ def daylight_saving(c):
     pillar(c, "stone", -400, [180])
     for x, druid in ((-200, "elf1"), (0, ["wizard_table", "wizard2"]), (200, "elf2")):
         dolmen(c, x, druid, 180)
-    for x, druid in ((-100, "wizard3"), (100, "portal_barrel")):
+    for x, druid in ((-100, ("wizard3", {3: "The timekeeper makes it a quarter past June."})), (100, "portal_barrel")):
         dolmen(c, x, druid)
-    dolmen(c, 0, ("wizard4", {3: "I make it a quarter past June."}), 60)
+    dolmen(c, 0, "wizard4", 60)
     c.put("gargoyle", -262)
     c.put("gargoyle_rev", 262)
     pillar(c, "stone", 400, [120])

@@ -135,8 +135,8 @@ def birds_on_a_wire(c):
              kill_all("chicken", "Clear the perches of chickens"))
     c.before("Grapeshot! Four little balls for the price of one. Ideal for spindly things.", "happy")
 
-    perches = [(120, "soldier"), (180, "chicken"), (180, ("peasant", {3: "Best seats in the kingdom."})),
-               (120, "princess5"), (180, "chicken"), (120, "knight")]
+    perches = [(120, "soldier"), (180, "chicken"), (180, "peasant"),
+               (120, "princess5"), (180, "chicken"), (120, ("knight", {3: "Best seats in the kingdom."}))]
     for index, (height, sitter) in enumerate(perches):
         x = index * 85
         if index in (2, 3, 5):

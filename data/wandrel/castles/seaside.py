@@ -52,8 +52,8 @@ def jolly_dodger(c):
     c.post("wood", 270, 180)
     c.post("wood", 270, 180)
     c.beam("wood", 270, 60)
-    c.put("pirate3", 270, says={3: "Rock ho! No, wait. It's flying."})
-    c.room("wood", 385, 120, 60, ["pirate2", "barrel_side"])
+    c.put("pirate3", 270)
+    c.room("wood", 385, 120, 60, [("pirate2", {3: "Rock ho! No, wait. It's flying."}), "barrel_side"])
     c.row(["pirate_king", "lantern"], 385)
 
 
@@ -81,9 +81,9 @@ def lobster_pots(c):
     c.medals(shots(2), electrify("crabman_king", "Flash-fry the king crab"), never_use("bomb", "Win without the bomb"))
     c.before("They crawled in for the bait, and now they call it a gated community.", "talking")
 
-    stacks = [(0, ["crabman1", "duck"]), (62, ["bucket", "crabman2", "crabman3"]),
+    stacks = [(0, [("crabman1", {3: "Nobody gets in. Or out."}), "duck"]), (62, ["bucket", "crabman2", "crabman3"]),
               (330, ["crabman5", "electric_barrel"]),
-              (392, ["crate_40x40", "crabman6", "lantern", ("crabman_king", {3: "Nobody gets in. Or out."})])]
+              (392, ["crate_40x40", "crabman6", "lantern", "crabman_king"])]
     for x in (31, 361):
         c.room("stone", x, 180, 120, "barrel_side", ceiling="iron")
     for x, catches in stacks:

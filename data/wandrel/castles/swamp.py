@@ -124,11 +124,11 @@ def leaning_tower(c):
              kill("cow", "Drop in on the cowshed"))
     c.before("It has been about to fall for two hundred years. I hate a tease.", "demanding")
 
-    guests = ["barrel_side", "lizard1", (), "lantern", (), "lizard2"]
+    guests = ["barrel_side", ("lizard1", {3: "Look, I'm holding it up!"}), (), "lantern", (), "lizard2"]
     for storey, inside in enumerate(guests):
         c.room("stone_column", storey * 9, 120, 60, inside)
         c.beam("wood", storey * 9 + 5, 120, 10)
-    c.put("lizard3", 50, says={3: "Look, I'm holding it up!"})
+    c.put("lizard3", 50)
     c.hall("wood", 380, [["cow", "bucket"], [("lizard6", {7: "The rent here is ssso cheap."}), "table"]], 180, 120)
     c.roof(290, 180)
     house(c, "wood", 470, [["bed", "lizard4"]], 180)

@@ -259,7 +259,7 @@ def last_thing_in_the_way(c):
         c.room("stone", side * 600, 180, 60, guards, wall=40, slab=40)
         gun(c, side * 600, 90 + side * 40, (side * 200, 440), "bomb")
     c.hall("iron", 0, ["skeleton1", "treasure_chest", "explosive_barrel", "skeleton2", "treasure_chest", "explosive_barrel", "skeleton3", "treasure_chest"])
-    c.hall("stone", 0, ["barrel_side", "rockman1", "statue", "explosive_barrel", ["table"], "statue_rev", "rockman2", "explosive_barrel"], 120, 120, slab=40)
+    c.hall("stone", 0, ["barrel_side", ("rockman1", {3: "His Majesty says he IS the view."}), "statue", "explosive_barrel", ["table"], "statue_rev", "rockman2", "explosive_barrel"], 120, 120, slab=40)
     for side, lookout in ((-1, "skeleton4"), (1, "skeleton5")):
         c.tower("stone", side * 420, ["explosive_barrel", lookout])
         c.battlements(side * 420)
@@ -271,7 +271,7 @@ def last_thing_in_the_way(c):
         turret(c, "stone", side * 160, ["lantern"], 120)
         c.put(beast, side * 220)
     c.hall("stone", 0, ["firework_box", "treasure_chest"], slab=40)
-    c.room("stone", 0, 180, 120, ["chair", ("rock_king", {3: "I AM the view."}), "treasure_chest"])
+    c.room("stone", 0, 180, 120, ["chair", "rock_king", "treasure_chest"])
     c.room("glass", 0, 120, 60, "firework_box", ceiling="stone")
     c.roof(0, 180)
 

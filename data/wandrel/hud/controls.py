@@ -36,12 +36,36 @@ with clip("KingHeadGraphic") as c:
     head = group(CAST["king"].head("smug"), x=24, y=48, scale=1.42)
     c.add([medal(24, 33, 22, BLUE, emblem=""), head], box=(0, 0, 48, 58))
 
-# A tab that sticks out from the right edge of the stage, where its origin is.
+
+def edge_tab(width, height, frame=5, r=8):
+    """A framed plate that stands out from the right edge of the stage, where its origin is, hinged to that edge."""
+    left = -width
+    outline = f"M0 0H{left + r}Q{left} 0 {left} {r}V{height - r}Q{left} {height} {left + r} {height}H0Z"
+    timber = {"colour": mix(DARK_WOOD, WOOD, 0.35), "nails": False}
+    hinges = [
+        [rect(-frame - 4, top, frame + 4, 11, lit(IRON), 1.5, ink=1), rivet(-frame / 2 - 2, top + 5.5, 1.3, STEEL)]
+        for top in (7, height - 18)
+    ]
+    return [
+        group(path(outline, SHADE, fill_opacity=0.28), y=3),
+        bevelled(
+            outline,
+            [planks(x, 0, frame + 4, height, **timber) for x in (left, -frame - 4)],
+            [planks(left, y, width, frame, **timber) for y in (0, height - frame)],
+        ),
+        parchment(left + frame, frame, width - 2 * frame, height - 2 * frame, r=3),
+        rect(left + frame, frame, width - 2 * frame, height - 2 * frame, r=3, ink=1.1),
+        hinges,
+    ]
+
+
+TAB = 60, 62
 with clip("CancelShotGraphic", 2) as c:
-    c.add(panel(-58, 0, 76, 62, 5, brackets=False), box=(-60, -2, 60, 70)).key(2, brightness=0.2)
-    c.add(symbol("close", 32, RED), "x_mc", -27, 31).key(2, scale=1.15)
+    c.add(edge_tab(*TAB), box=(-TAB[0], -2, TAB[0], TAB[1] + 8)).key(2, brightness=0.2)
+    middle = -TAB[0] / 2 - 1, TAB[1] / 2
+    c.add(symbol("close", 32, RED), "x_mc", *middle).key(2, scale=1.15)
     keep = [castle(0, 13, 38, dark(STONE, 0.15), ROOF), group(symbol("right", 12, GOLD), y=15)]
-    c.add(keep, "dizero_mc", -27, 31).key(2, scale=1.15)
+    c.add(keep, "dizero_mc", *middle).key(2, scale=1.15)
     c.stop(1)
 
 clip("BlackBarGraphic").fill(0, 0, 100, 25, "#140d0a")

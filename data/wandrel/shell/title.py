@@ -24,10 +24,17 @@ def title():
 
 
 def card(game, words, colour, scale):
-    """The three looks of a framed picture that starts a game."""
+    """The three looks of a framed picture that starts a game: at rest, lifted into a gilt glow, and pressed in."""
     face = group(panel(-111, -80, 222, 176, 11), group(vignette(game), y=-4), rect(-100, -69, 200, 130, ink=True),
                  ribbon(0, 76, 164, 32, colour, words), scale=scale)
-    return face, group(halo(0, 6, 175 * scale, SUNLIGHT, 1, 145 * scale), face, scale=1.04, y=-3), group(face, scale=0.99, y=2)
+    lit_rim = [rect(-118, -87, 236, 190, None, 15, stroke=light(GOLD, 0.55), stroke_width=7, stroke_opacity=0.55),
+               rect(-115, -84, 230, 184, None, 13, stroke=GOLD, stroke_width=3)]
+    glow = group(halo(0, 6, 190, light(GOLD, 0.5), 0.9, 160), lit_rim, scale=scale)
+    cast = group(rect(-108, -70, 216, 176, SHADE, 14, fill_opacity=0.3), scale=scale, y=14)
+    over = group(cast, glow, face, scale=1.08, y=-7)
+    down = group(group(rect(-110, -78, 220, 176, SHADE, 12, fill_opacity=0.35), scale=scale, y=3), face,
+                 scale=0.97, y=3)
+    return face, over, down
 
 
 def cog():

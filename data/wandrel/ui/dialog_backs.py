@@ -25,4 +25,4 @@ for size in ((200, 200), (400, 100), (400, 200), (400, 400), (600, 300), (600, 4
     back("DialogBack{}x{}".format(*size), *size)
 back("DialogBack300x200", 300, 200, inset=(0, 10))
 for size in ((500, 300), (600, 400)):
-    back("BlueDialogBack{}x{}".format(*size), *size, paper=BLUEPRINT, wood="#3f5673")
+    back("BlueDialogBack{}x{}".format(*size), *size, paper=BLUEPRINT)

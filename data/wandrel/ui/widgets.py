@@ -7,10 +7,29 @@ from ._stretching import sliced
 CREAM = "#fff8e0"
 BADGE = 18.5
 
+# The back reaches a little past the tooltip's own box, so that its gilt line keeps clear of the padding inside it.
+TIP = -50, -20, 100, 40
+OUT = 2
+DROP = 3
+
+
+def tip_box(grow):
+    x, y, width, height = TIP
+    return x - grow, y - grow, width + 2 * grow, height + 2 * grow
+
+
 sliced("ToolTipBackGraphic",
-       [rect(-50, -17, 100, 38, SHADE, 7, fill_opacity=0.3), rect(-50, -20, 100, 40, linear("#54382a", "#2e1e17"), 7, ink=True),
-        rect(-47.8, -17.8, 95.6, 35.6, None, 5, stroke=GOLD, stroke_width=1.1)],
-       (-52, -22, 104, 45), (-50, -20, 100, 40), (10, 7, 10, 7))
+       [group(rect(*tip_box(OUT), SHADE, 6 + OUT, fill_opacity=0.3), y=DROP),
+        rect(*tip_box(OUT), linear("#54382a", "#2e1e17"), 6 + OUT, ink=True),
+        rect(*tip_box(0.4), None, 6, stroke=GOLD, stroke_width=1)],
+       (*tip_box(OUT + 1)[:3], TIP[3] + 2 * OUT + DROP + 2), TIP, (12, 9, 12, 10))
+
+# Lies under a caption on the open ground of a level or a scene: a dark board, so that white letters read on any ground.
+sliced("CaptionPlate",
+       [group(rect(0, 0, 100, 30, SHADE, 9, fill_opacity=0.3), y=2.5),
+        rect(0, 0, 100, 30, linear("#5a3d2c", "#2e1e17"), 9, ink=True, fill_opacity=0.82),
+        rect(2.2, 2.2, 95.6, 25.6, None, 7, stroke=GOLD, stroke_width=1, stroke_opacity=0.75)],
+       (-1, -1, 102, 34), (0, 0, 100, 30), (12, 12, 12, 12))
 
 sliced("HudNumberBubbleBack", rect(-0.5, -0.5, BADGE + 1, BADGE + 1, lit(RED, 90), BADGE / 2, ink=1.3),
        (-2, -2, 23, 23), (0, 0, BADGE, BADGE), (11, 11, 11, 11))

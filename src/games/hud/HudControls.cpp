@@ -10,6 +10,7 @@
 #include "math/MathEx.h"
 #include "platform/display/InputEvents.h"
 #include "platform/library/Library.h"
+#include "ui/clips/CaptionPlate.h"
 #include "ui/clips/InterfaceHider.h"
 #include "utils/NumberUtil.h"
 
@@ -29,6 +30,8 @@ constexpr Rectangle CONTROL_BAR{832, 0, 32, 125};
 constexpr double FREE_AT_THE_RIGHT = 48;
 constexpr double RETRY_SCALE = 0.7;
 constexpr Seconds DROP_IN_DELAY = 0.3;
+/// The score stands on the ground, which may be as busy as a heap of pebbles.
+constexpr Point CAPTION_MARGIN{4, -3};
 
 void openWalkthrough() {
     game::Links::open(Library::main(), "site", "/guide/Keepsmash-Wandrel-Walkthrough");
@@ -55,6 +58,7 @@ void HudControls::setUp() {
 
     _shots = makeOutlinedLabel(&layer(), TEXT_SIZE);
     _score = makeOutlinedLabel(&layer(), TEXT_SIZE);
+    ui::underlay(_score, CAPTION_MARGIN);
     _rollingScore = player().score();
 
     _countDown = addClip(layer(), "HudCountDownGraphic");

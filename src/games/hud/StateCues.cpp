@@ -6,6 +6,7 @@
 #include "games/dynamics/weapons/Trebuchet.h"
 #include "games/hud/AimingAids.h"
 #include "platform/display/InputEvents.h"
+#include "ui/clips/CaptionPlate.h"
 #include "ui/clips/InterfaceHider.h"
 
 namespace ks::games {
@@ -15,6 +16,7 @@ using common::Global;
 namespace {
 
 constexpr double PROMPT_ALPHA = 0.7;
+constexpr Point CAPTION_MARGIN{6, -2};
 /// As a share of the stage's height.
 constexpr double CANCEL_SHOT_TOP = 0.4;
 constexpr double BAR_HEIGHT = 25;
@@ -34,6 +36,8 @@ void StateCues::showViewingState() {
     _clickToAim->setText(promptText());
     _clickToAim->setAlpha(PROMPT_ALPHA);
     layer().addChildAt(_clickToAim, 0);
+    // The prompt stands on the ground, which may be as busy as a heap of pebbles.
+    ui::underlay(_clickToAim, CAPTION_MARGIN);
     centreOn(*_clickToAim, Global::WIDTH() / 2, Global::HEIGHT());
     slide(*_clickToAim, SLIDE, {.y = Global::HEIGHT() - _clickToAim->height() - GameHud::baseHeight - MARGIN});
 }

@@ -48,7 +48,7 @@ void CheckBox::draw() {
     caption->setY((height() - caption->height()) / 2);
     graphics().clear();
     skin::drawHitArea(graphics(), {0, caption->y(), width(), caption->height()});
-    skin::drawCheckBox(graphics(), {0, 0, boxSide(), boxSide()}, ticked, look());
+    skin::drawCheckBox(graphics(), {0, 0, boxSide(), boxSide()}, ticked, look(), finish());
 }
 
 void CheckBox::clicked(MouseEvent&) {

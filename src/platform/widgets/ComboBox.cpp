@@ -51,9 +51,10 @@ void ComboBox::draw() {
     caption->setY((height() - caption->height()) / 2);
     caption->setScrollRect(Rectangle{0, 0, width() - ARROW_ROOM - caption->x(), caption->height()});
     graphics().clear();
-    skin::drawFace(graphics(), {0, 0, width(), height()}, isOpen() ? skin::Look::Over : look());
+    skin::drawFace(graphics(), {0, 0, width(), height()}, isOpen() ? skin::Look::Over : look(), skin::CORNER_RADIUS,
+                   finish());
     skin::drawGlyph(graphics(), {width() - ARROW_ROOM / 2 - 1, height() / 2},
-                    isOpen() ? skin::Glyph::Up : skin::Glyph::Down);
+                    isOpen() ? skin::Glyph::Up : skin::Glyph::Down, finish());
 }
 
 void ComboBox::clicked(MouseEvent&) {
@@ -69,6 +70,8 @@ void ComboBox::open() {
     const Point corner = below.y + list->height() > shownOn->stageHeight() && above.y >= 0 ? above : below;
     list->move(corner.x, corner.y);
     list->selectSilently(selectedIndex());
+    // On the stage the list has no widget around it to take its finish from.
+    list->setFinish(finish());
     list->validate();
     shownOn->addChild(list);
     for (const bool capture : {true, false})

@@ -64,6 +64,18 @@ void Component::setSize(double width, double height) {
     dispatchEvent(Event(Event::RESIZE));
 }
 
+skin::Finish Component::finish() const {
+    for (const DisplayObject* object = this; object; object = object->parent())
+        if (const auto* widget = dynamic_cast<const Component*>(object); widget && widget->ownFinish)
+            return *widget->ownFinish;
+    return skin::Finish::Plain;
+}
+
+void Component::setFinish(skin::Finish finish) {
+    ownFinish = finish;
+    invalidate();
+}
+
 void Component::move(double x, double y) {
     setX(roundHalfUp(x));
     setY(roundHalfUp(y));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "platform/widgets/Skin.h"
+
+#include <optional>
 
 namespace ks::inline platform {
 
@@ -35,6 +38,11 @@ public:
     /// Draws now, if a draw is waiting.
     void validate();
 
+    /// How the widget is drawn: as it was told, else as the nearest widget around it that was told, else plain.
+    skin::Finish finish() const;
+    /// Set it before the widgets inside are drawn, since only this one is drawn again.
+    void setFinish(skin::Finish finish);
+
     /// Where this widget keeps the things that others put into it.
     virtual DisplayObjectContainer* content() { return this; }
 
@@ -52,6 +60,7 @@ private:
     bool tookMouse = true;
     bool childrenTookMouse = true;
     bool fadedAsLayer = false;
+    std::optional<skin::Finish> ownFinish;
 };
 
 } // namespace ks::inline platform

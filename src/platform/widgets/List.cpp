@@ -127,18 +127,19 @@ void List::draw() {
     const Rectangle box{0, 0, width(), height()};
     const double rowWidth = scrollBar->visible() ? scrollBar->x() : width();
     graphics().clear();
-    skin::drawPanel(graphics(), box, fills.normal, {});
+    skin::drawPanel(graphics(), box,
+                    finish() == skin::Finish::Parchment ? ListColors::ofParchment().normal : fills.normal, {});
     frame->graphics().clear();
-    skin::drawFrame(frame->graphics(), box);
+    skin::drawFrame(frame->graphics(), box, finish());
     rowHolder->setScrollRect(Rectangle{0, 0, rowWidth, height()});
 
     const int first = firstInView();
     keepRows(static_cast<std::size_t>(std::clamp(toInt32(std::ceil(height() / rowHeight)), 0, numItems() - first)));
     for (int place = 0; place < static_cast<int>(rows.size()); ++place) {
         const int index = first + place;
-        ListColors colors = fills;
+        ListColors colors = finish() == skin::Finish::Parchment ? ListColors::ofParchment() : fills;
         if (alternates && index % 2 == 1)
-            colors.normal = fills.alternate;
+            colors.normal = colors.alternate;
         rows[place]->setY(place * rowHeight);
         rows[place]->setSize(rowWidth, rowHeight);
         rows[place]->show(entries[index], colors, index == selection);

@@ -10,6 +10,11 @@ ListColors ListColors::ofStyle() {
     return {style.listDefault, style.listAlternate, style.listSelected, style.listRollover};
 }
 
+ListColors ListColors::ofParchment() {
+    const skin::RowFills fills = skin::parchmentRows();
+    return {fills.normal, fills.alternate, fills.selected, fills.rollover};
+}
+
 void ListRow::addChildren() {
     caption = make<Label>(this, skin::TEXT_INDENT);
 }

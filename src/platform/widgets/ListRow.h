@@ -20,6 +20,7 @@ struct ListItem {
 /// The fills of a list's rows, as 0xRRGGBB.
 struct ListColors {
     static ListColors ofStyle();
+    static ListColors ofParchment();
 
     std::uint32_t normal = 0;
     /// For every second row.

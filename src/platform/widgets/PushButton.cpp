@@ -92,8 +92,8 @@ void PushButton::draw() {
     const Rectangle box{0, 0, width(), height()};
     const Point centre = box.centre() + Point{0, down ? 0.5 : 0};
     graphics().clear();
-    skin::drawFace(graphics(), box, down ? skin::Look::Down : look());
-    skin::drawGlyph(graphics(), centre, glyph);
+    skin::drawFace(graphics(), box, down ? skin::Look::Down : look(), skin::CORNER_RADIUS, finish());
+    skin::drawGlyph(graphics(), centre, glyph, finish());
     placeContent(centre);
 }
 

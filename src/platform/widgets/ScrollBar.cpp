@@ -11,12 +11,13 @@ public:
 
     void draw() override {
         graphics().clear();
-        skin::drawScrollTrack(graphics(), {0, -width() / 2, width(), height() + width()});
+        skin::drawScrollTrack(graphics(), {0, -width() / 2, width(), height() + width()}, finish());
         if (const auto bar = owner.lock(); bar && bar->maximum() > bar->minimum())
             skin::drawThumb(graphics(), thumb(*bar),
                             grip          ? skin::Look::Down
                             : isHovered() ? skin::Look::Over
-                                          : skin::Look::Rest);
+                                          : skin::Look::Rest,
+                            finish());
     }
 
 protected:

@@ -92,17 +92,82 @@ void drawBar(Graphics& graphics, const Rectangle& box, double radius, Rgb color)
     fill(graphics, box, radius, downwards(box, lighter(color, 0.2), darker(color, 0.12)));
 }
 
+/// The colours of the games' panels.
+namespace paper {
+
+constexpr Rgb PAPER = 0xF8EBC6;
+constexpr Rgb WOOD = 0xB57A3C;
+constexpr Rgb DARK_WOOD = 0x7D4F28;
+constexpr Rgb GOLD = 0xE8B83E;
+constexpr Rgb INK = 0x33221A;
+
+Rgb edge(Look look) {
+    return look == Look::Over ? darker(GOLD, 0.2) : look == Look::Down ? darker(DARK_WOOD, 0.2) : DARK_WOOD;
+}
+
+void drawFace(Graphics& graphics, const Rectangle& box, Look look, double radius) {
+    fill(graphics, box, radius, SolidPaint{edge(look)});
+    if (look == Look::Down) {
+        fill(graphics, inset(box), radius - 1, downwards(box, mixed(PAPER, WOOD, 0.4), mixed(PAPER, WOOD, 0.15)));
+        return;
+    }
+    if (look == Look::Over) {
+        fill(graphics, inset(box), radius - 1, SolidPaint{GOLD});
+        fill(graphics, inset(box, 2), radius - 2, downwards(box, lighter(PAPER, 0.8), mixed(PAPER, GOLD, 0.3)));
+        return;
+    }
+    fill(graphics, inset(box), radius - 1, downwards(box, lighter(PAPER, 0.6), mixed(PAPER, WOOD, 0.28)));
+}
+
+void drawWell(Graphics& graphics, const Rectangle& box, Look look) {
+    fill(graphics, box, CORNER_RADIUS, SolidPaint{edge(look)});
+    const Rgb field = look == Look::Down ? mixed(PAPER, WOOD, 0.3) : lighter(PAPER, look == Look::Over ? 0.75 : 0.5);
+    fill(graphics, inset(box), CORNER_RADIUS - 1, SolidPaint{field});
+    if (look == Look::Over)
+        fill(graphics, inset(box), CORNER_RADIUS - 1, SolidPaint{GOLD, 0.25});
+    drawInnerShadow(graphics, inset(box), CORNER_RADIUS - 1);
+}
+
+void drawCheckBox(Graphics& graphics, const Rectangle& box, bool ticked, Look look) {
+    paper::drawWell(graphics, box, look);
+    if (ticked)
+        stroke(graphics, box.topLeft(), box.width, {{0.24, 0.5}, {0.44, 0.72}, {0.78, 0.26}}, box.width * 0.17, INK);
+}
+
+void drawGroove(Graphics& graphics, const Rectangle& groove, double filledTo) {
+    fill(graphics, groove, groove.height, SolidPaint{DARK_WOOD});
+    fill(graphics, inset(groove), groove.height,
+         downwards(groove, mixed(PAPER, DARK_WOOD, 0.5), mixed(PAPER, DARK_WOOD, 0.2)));
+    drawBar(graphics, inset({groove.x, groove.y, filledTo - groove.x, groove.height}), groove.height, GOLD);
+}
+
+void drawThumb(Graphics& graphics, const Rectangle& box, Look look) {
+    paper::drawFace(graphics, box, look, CORNER_RADIUS);
+    for (const double offset : {-2.5, -0.5, 1.5})
+        fill(graphics, {box.x + 4, std::floor(box.centre().y + offset), box.width - 8, 1}, 0,
+             SolidPaint{DARK_WOOD, 0.6});
+}
+
+} // namespace paper
+
 } // namespace
 
 std::uint32_t typedTextColor() {
     return darker(Style::current().inputText, 0.55);
 }
 
+RowFills parchmentRows() {
+    using namespace paper;
+    return {lighter(PAPER, 0.45), PAPER, mixed(PAPER, GOLD, 0.6), mixed(PAPER, GOLD, 0.25)};
+}
+
 void drawHitArea(Graphics& graphics, const Rectangle& box) {
     fill(graphics, box, 0, SolidPaint{BLACK, 0});
 }
 
-void drawFace(Graphics& graphics, const Rectangle& box, Look look, double radius) {
+void drawFace(Graphics& graphics, const Rectangle& box, Look look, double radius, Finish finish) {
+    if (finish == Finish::Parchment)
+        return paper::drawFace(graphics, box, look, radius);
     const Style& style = Style::current();
     const Rgb color = look == Look::Down ? style.buttonDown : look == Look::Over ? style.buttonOver : style.buttonFace;
     fill(graphics, box, radius, SolidPaint{edgeOf(look == Look::Rest ? color : style.buttonDown)});
@@ -115,7 +180,9 @@ void drawFace(Graphics& graphics, const Rectangle& box, Look look, double radius
          downwards(box, lighter(color, 0.6), darker(color, look == Look::Over ? 0.03 : 0.08)));
 }
 
-void drawWell(Graphics& graphics, const Rectangle& box, bool focused) {
+void drawWell(Graphics& graphics, const Rectangle& box, bool focused, Finish finish) {
+    if (finish == Finish::Parchment)
+        return paper::drawWell(graphics, box, focused ? Look::Over : Look::Rest);
     const Style& style = Style::current();
     fill(graphics, box, CORNER_RADIUS,
          SolidPaint{focused ? darker(style.inputText, 0.15) : edgeOf(style.textBackground)});
@@ -123,11 +190,14 @@ void drawWell(Graphics& graphics, const Rectangle& box, bool focused) {
     drawInnerShadow(graphics, inset(box), CORNER_RADIUS - 1);
 }
 
-void drawGlyph(Graphics& graphics, Point centre, Glyph glyph) {
-    drawSign(graphics, centre, glyph, darker(Style::current().background, 0.2));
+void drawGlyph(Graphics& graphics, Point centre, Glyph glyph, Finish finish) {
+    drawSign(graphics, centre, glyph,
+             finish == Finish::Parchment ? paper::DARK_WOOD : darker(Style::current().background, 0.2));
 }
 
-void drawCheckBox(Graphics& graphics, const Rectangle& box, bool ticked, Look look) {
+void drawCheckBox(Graphics& graphics, const Rectangle& box, bool ticked, Look look, Finish finish) {
+    if (finish == Finish::Parchment)
+        return paper::drawCheckBox(graphics, box, ticked, look);
     if (!ticked) {
         drawWell(graphics, box, false);
         if (look != Look::Rest)
@@ -141,27 +211,33 @@ void drawCheckBox(Graphics& graphics, const Rectangle& box, bool ticked, Look lo
     stroke(graphics, box.topLeft(), box.width, {{0.26, 0.53}, {0.44, 0.7}, {0.75, 0.31}}, box.width * 0.15, WHITE);
 }
 
-void drawGroove(Graphics& graphics, const Rectangle& box, double filledTo) {
+void drawGroove(Graphics& graphics, const Rectangle& box, double filledTo, Finish finish) {
     constexpr double THICKNESS = 6;
     const Style& style = Style::current();
     const Rectangle groove{box.x + 1, std::floor(box.centre().y - THICKNESS / 2), box.width - 2, THICKNESS};
+    if (finish == Finish::Parchment)
+        return paper::drawGroove(graphics, groove, filledTo);
     fill(graphics, groove, THICKNESS, SolidPaint{edgeOf(style.panel)});
     fill(graphics, inset(groove), THICKNESS, downwards(groove, darker(style.panel, 0.3), style.panel));
     drawBar(graphics, inset({groove.x, groove.y, filledTo - groove.x, THICKNESS}), THICKNESS,
             darker(style.listSelected, 0.1));
 }
 
-void drawTickMark(Graphics& graphics, double x, double height) {
-    fill(graphics, {std::floor(x), height - 3, 1, 3}, 0, SolidPaint{Style::current().background, 0.6});
+void drawTickMark(Graphics& graphics, double x, double height, Finish finish) {
+    fill(graphics, {std::floor(x), height - 3, 1, 3}, 0,
+         SolidPaint{finish == Finish::Parchment ? paper::DARK_WOOD : Style::current().background, 0.6});
 }
 
-void drawScrollTrack(Graphics& graphics, const Rectangle& box) {
-    const Rgb color = darker(Style::current().panel, 0.12);
-    fill(graphics, box, 0, SolidPaint{edgeOf(color)});
+void drawScrollTrack(Graphics& graphics, const Rectangle& box, Finish finish) {
+    const bool onPaper = finish == Finish::Parchment;
+    const Rgb color = onPaper ? mixed(paper::PAPER, paper::WOOD, 0.3) : darker(Style::current().panel, 0.12);
+    fill(graphics, box, 0, SolidPaint{onPaper ? paper::DARK_WOOD : edgeOf(color)});
     fill(graphics, box.inflated(-1, 0), 0, SolidPaint{color});
 }
 
-void drawThumb(Graphics& graphics, const Rectangle& box, Look look) {
+void drawThumb(Graphics& graphics, const Rectangle& box, Look look, Finish finish) {
+    if (finish == Finish::Parchment)
+        return paper::drawThumb(graphics, box, look);
     drawFace(graphics, box, look);
     for (const double offset : {-2.5, -0.5, 1.5})
         fill(graphics, {box.x + 4, std::floor(box.centre().y + offset), box.width - 8, 1}, 0,
@@ -176,10 +252,10 @@ void drawPanel(Graphics& graphics, const Rectangle& box, std::uint32_t color, Pa
         drawFrame(graphics, box);
 }
 
-void drawFrame(Graphics& graphics, const Rectangle& box) {
+void drawFrame(Graphics& graphics, const Rectangle& box, Finish finish) {
     if (inset(box).isEmpty())
         return;
-    graphics.beginFill(edgeOf(Style::current().panel));
+    graphics.beginFill(finish == Finish::Parchment ? paper::DARK_WOOD : edgeOf(Style::current().panel));
     graphics.drawRect(box);
     graphics.drawRect(inset(box));
     graphics.endFill();

@@ -47,10 +47,10 @@ void Slider::draw() {
     const double tickShare = range.fractionOf(range.minimum + step);
     if (xAt(tickShare) - xAt(0) >= LEAST_TICK_SPACING)
         for (double fraction = 0; tidied(fraction) <= 1; fraction += tickShare)
-            skin::drawTickMark(graphics(), xAt(fraction), height());
-    skin::drawGroove(graphics(), {0, 0, width(), height()}, handleX);
+            skin::drawTickMark(graphics(), xAt(fraction), height(), finish());
+    skin::drawGroove(graphics(), {0, 0, width(), height()}, handleX, finish());
     skin::drawFace(graphics(), {handleX - height() / 2, 0, height(), height()}, isHeld() ? skin::Look::Over : look(),
-                   height() / 2);
+                   height() / 2, finish());
 }
 
 void Slider::pressed(Point at) {

@@ -69,7 +69,7 @@ void TextWidget::draw() {
     field->setSize(width() - 2 * padding - reservedWidth, height());
     graphics().clear();
     if (framed)
-        skin::drawWell(graphics(), {0, 0, width(), height()}, hasFocus());
+        skin::drawWell(graphics(), {0, 0, width(), height()}, hasFocus(), finish());
 }
 
 void InputText::addChildren() {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/widgets/Label.h"
 #include "ui/LabelFitting.h"
+#include "ui/clips/CaptionPlate.h"
 #include "ui/clips/SlicedClip.h"
 
 namespace ks::ui {
@@ -19,6 +20,7 @@ constexpr double TAIL_WIDTH = 90;
 constexpr double PADDING = 10;
 constexpr double MAX_TEXT_WIDTH = 450;
 constexpr Seconds ENTRANCE_TIME = 0.6;
+constexpr Point HINT_MARGIN{6, 0};
 
 void fadeIn(Label& label, Seconds delay, Seconds duration) {
     label.setAlpha(0);
@@ -49,6 +51,8 @@ void CharacterSpeechDialog::addChildren() {
     _hint->setTextColor(0xFFFFFF);
     _hint->setFontSize(15);
     _hint->setFilters({DropShadowFilter{.distance = 2, .blurX = 1, .blurY = 1}});
+    // The hint stands on whatever lies behind the dialog, which may be a busy level.
+    underlay(_hint, HINT_MARGIN);
 
     for (const auto& part : children())
         part->setVisible(false);

@@ -30,6 +30,8 @@ void SettingsDialog::addChildren() {
     _title->setFontSize(TITLE_SIZE);
     _box = make<VBox>(&holder(), MARGIN, MARGIN);
     _box->setSpacing(SPACING);
+    // The back that puts the box on parchment comes only when the dialog opens, after the controls first draw.
+    _box->setFinish(skin::Finish::Parchment);
     addControls();
     addButton("SaveBtn", {this, &SettingsDialog::save});
     addButton("CancelBtn", {this, &SettingsDialog::cancel});

@@ -313,6 +313,32 @@ TEST_F(Widgets, AComboBoxOpensWhereThereIsRoomAndClosesOnAPickAPressElsewhereOrL
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(Widgets, AFinishReachesTheWidgetsWithinAndAComboBoxsOpenList) {
+    const auto paper = make<VBox>(stage);
+    paper->setFinish(skin::Finish::Parchment);
+    const auto between = paper->addChild(make<Sprite>());
+    const auto onPaper = make<ComboBox>(between.get(), 0, 0, "", numbered(3));
+    const auto plain = make<ComboBox>(stage, 200, 0, "", numbered(3));
+    const auto warmth = [&](const DisplayObject& widget) {
+        runtime.advanceFrames();
+        BitmapData picture(Stage::WIDTH, Stage::HEIGHT, false, 0x000000, 1);
+        picture.draw(*stage);
+        const Point inside = widget.localToGlobal({20, widget.height() / 2});
+        const auto pixel = picture.getPixel(toInt32(inside.x), toInt32(inside.y));
+        return redOf(pixel) - blueOf(pixel);
+    };
+    EXPECT_GT(warmth(*onPaper), 25);
+    EXPECT_LT(std::abs(warmth(*plain)), 5);
+    EXPECT_EQ(plain->finish(), skin::Finish::Plain);
+
+    click(*onPaper);
+    ASSERT_TRUE(onPaper->isOpen());
+    const auto* list = dynamic_cast<const Component*>(stage->getChildAt(stage->numChildren() - 1).get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->parent(), stage);
+    EXPECT_EQ(list->finish(), skin::Finish::Parchment);
+}
+
 TEST_F(Widgets, WindowsAndPanelsClipWhatIsPutInThem) {
     const auto window = make<Window>(stage, 0, 0, "EXPORT");
     window->setHasCloseButton(true);

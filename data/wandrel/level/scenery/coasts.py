@@ -153,6 +153,12 @@ def lagoon():
 
 def harbour():
     hill = Land(150, 40, 5, (1, 2, 4))
+    sea = 96
+
+    def ashore(x, y, width, **options):
+        """A cottage on the hill, unless the sea in front would cover its door."""
+        return y < -sea and cottage(x, y, width, **options)
+
     tarred = {"colours": ("#c8a878", "#b8c4b0", "#d8b898"), "roofs": ("#7a5a48", "#58707c", "#9a5844")}
     piles = [rect(x, -52, 7, 70, dark(TIMBER, 0.15)) for x in range(14, WIDTH, 50) if not 520 < x < 920]
     bollards = [
@@ -187,9 +193,9 @@ def harbour():
                 hill.grove(20, palm, 44, 70, clear=[(160, 440)]),
                 hill.put(1080, castle, 130, 10, roof="#7a5a48"),
                 hill.filled("#68a468"),
-                hill.grove(30, cottage, 26, 38, depth=50),
+                hill.grove(30, ashore, 26, 38, depth=50),
             ),
-            water(96, "#6cb8d4", "#3f9cbc"),
+            water(sea, "#6cb8d4", "#3f9cbc"),
             birds(620, -400, WHITE),
         ],
     )

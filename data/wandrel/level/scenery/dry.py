@@ -11,13 +11,9 @@ LAVA, EMBER, ASH, OCHRE = "#f5622a", "#ffb43c", "#5e5058", "#cf9450"
 
 
 def dune(land, colour):
-    return [
-        land.filled(colour, dark(colour, 0.06)),
-        land.marked(
-            group(path(land.outline(80), "#b8784c", fill_opacity=0.16), x=46, y=9),
-            group(path(land.outline(80), "#b8784c", fill_opacity=0.16), x=46 - WIDTH, y=9),
-        ),
-    ]
+    # The shade of the dune behind, cut to one tile's width so that its two copies meet rather than overlap.
+    shade = clipped(rect(0, -WIDTH, WIDTH, WIDTH + 80), path(land.outline(80), "#b8784c", fill_opacity=0.16))
+    return [land.filled(colour, dark(colour, 0.06)), land.marked(group(shade, x=46, y=9), group(shade, x=46 - WIDTH, y=9))]
 
 
 def desert():
