@@ -124,8 +124,9 @@ void SlotColumn::read() {
     }
     // A slot that was only looked at must not stay open, or a later save would stamp it.
     Global::reset();
+    // The notice may outlive the column, when a slot behind it is opened before it is answered.
     if (const char* notice = damageNotice(storage->takeDamage()))
-        Global::showOk(notice, {this, [] { Global::unshowOk(); }});
+        Global::showOk(notice, &Global::unshowOk);
 }
 
 void SlotColumn::open(int slot) {

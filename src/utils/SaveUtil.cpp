@@ -30,13 +30,30 @@ void SaveUtil::clearData(std::string_view key) {
 void SaveUtil::save() {
     if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
         onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
-        onRefused(result);
+        tellPlayer({"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))});
     }
 }
 
-void SaveUtil::clear() {
-    if (const FlushResult result = store ? store->clear() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
-        onFailure(fmt::format("The saved progress of {} could not be erased: {}.", module, describe(result)));
+bool SaveUtil::clear() {
+    const FlushResult result = store ? store->clear() : FlushResult::FLUSHED;
+    if (result == FlushResult::FLUSHED)
+        return true;
+    onFailure(fmt::format("The saved progress of {} could not be erased: {}.", module, describe(result)));
+    tellPlayer({"NOT ERASED",
+                fmt::format("Your saves could not be erased: {}. They are kept as they were.", describe(result))});
+    return false;
+}
+
+void SaveUtil::tellDamage() {
+    switch (store ? store->takeDamage() : StoreDamage::NONE) {
+    case StoreDamage::NONE: return;
+    case StoreDamage::LAST_SAVE_LOST:
+        return tellPlayer({"SAVES DAMAGED", "Your saves were damaged. The copy from before your last save was kept, so "
+                                            "your latest progress is lost."});
+    case StoreDamage::ALL_LOST:
+        return tellPlayer({"SAVES DAMAGED", "Your saves were damaged and could not be read. They were put aside, and "
+                                            "your progress starts anew."});
+    }
 }
 
 } // namespace ks::utils

@@ -17,7 +17,8 @@ public:
     explicit SaveUtil(std::string module, Callback<const std::string&> onFailure = {})
         : module(std::move(module)), onFailure(std::move(onFailure)) {}
 
-    /// A stored copy that cannot be read is set aside, and the run goes on with the copy before it, or empty.
+    /// A stored copy that cannot be read is set aside, and the run goes on with the copy before it, or empty: see
+    /// `tellDamage`.
     void init(std::string_view storeName);
 
     /// A stored 0, false or empty text counts as absent.
@@ -32,13 +33,23 @@ public:
     void setDataFromObject(const Value& record);
     void clearData(std::string_view key);
 
-    /// After a refused write the device still has the previous copy, and `onRefused` is told.
+    /// After a refused write the device still has the previous copy, and the player is told.
     void save();
-    /// Erases every key and the stored copy.
-    void clear();
+    /// Erases every key and the stored copy. When the device refuses, the player is told, and the store is as it
+    /// was, in memory as on the device; the answer is whether it was erased.
+    bool clear();
 
-    /// Hears each write that the device refused, so that the game can tell the player.
-    Callback<FlushResult> onRefused;
+    /// A message for the player, in their game's own popup.
+    struct Notice {
+        /// For a popup that has a title.
+        std::string_view title;
+        std::string text;
+    };
+    /// Hears what the player is to be told: each write or erase that the device refused, and `tellDamage`.
+    Callback<const Notice&> tellPlayer;
+    /// Tells the player once what opening the store cost them, when its newest copy could not serve. A game calls it
+    /// once it can show its popups.
+    void tellDamage();
 
 private:
     std::string module;

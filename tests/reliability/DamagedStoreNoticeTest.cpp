@@ -1,6 +1,8 @@
 #include "common/Global.h"
+#include "common/campaign/Levels.h"
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
+#include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
 #include <algorithm>
@@ -58,6 +60,25 @@ TEST_F(DamagedSlotStore, ThePlayerIsToldOnceWhatWasKept) {
         EXPECT_FALSE(find("OKBtn")) << told << ": once";
         EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
     }
+}
+
+TEST_F(DamagedSlotStore, TheNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMessage) {
+    writeFile(file, "noise");
+    open("menu");
+    openSlots();
+    ASSERT_TRUE(shows("Your saves were damaged"));
+    // A slot behind the notice is opened before the notice is answered.
+    click("local.slot_0.btn");
+    wait(500);
+    ASSERT_EQ(state(), "cutscene");
+    click("OKBtn");
+    wait(500);
+    EXPECT_FALSE(shows("Your saves were damaged"));
+
+    FaultyDisk::install().full = true;
+    Global::levels().getLevel("grassland_0")->setCompleted(true);
+    Global::save();
+    EXPECT_TRUE(shows("Failed to save game. Not enough local memory to save files.")) << "it is not held back";
 }
 
 TEST(DamagedCopies, OnlyTheNewestFewAreKept) {

@@ -35,7 +35,7 @@ void Main::setUp() {
     root.navigator = make<Navigator>(root.context, shared(this), root.popups);
     root.achievements = make<Achievements>(shell.achievements);
     root.saves = make<Saves>(root.context, root.achievements);
-    root.context->store().onRefused = {root.popups, &Popups::tellSaveRefused};
+    root.context->store().tellPlayer = {root.popups, &Popups::tell};
 
     root.achievements->onEarned = {this, &Main::showAchievement};
     root.context->giveAchievement = {root.achievements, &Achievements::giveAchievement};

@@ -6,7 +6,7 @@
 #include "platform/library/Library.h"
 #include "platform/online/OnlineService.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 #include <utility>
 
 namespace ks::classic::game2 {
@@ -22,12 +22,6 @@ Popups::Popups(std::shared_ptr<GameContext> context, std::shared_ptr<DisplayObje
     : context(std::move(context)), container(container) {}
 
 std::shared_ptr<PopUp> Popups::createPopup(std::shared_ptr<MovieClip> clip, bool darken, double alpha) {
-    // Shown again once the popup that takes its place has gone.
-    if (notice && notice == popup) {
-        waitingNotice = std::exchange(noticeText, {});
-        awaitRoomForNotice();
-    }
-    notice = nullptr;
     unshowPopup();
     popup = make<PopUp>(std::move(clip), container.lock());
     if (darken)
@@ -44,6 +38,10 @@ bool Popups::hasPopup() const {
 }
 
 void Popups::unshowPopup() {
+    // A message that was not answered is shown again once what takes its place has gone.
+    if (notice && notice == popup)
+        awaitRoomFor(std::exchange(noticeText, {}), true);
+    notice = nullptr;
     if (const auto closing = std::exchange(popup, nullptr))
         closing->unshow();
 }
@@ -54,25 +52,37 @@ void Popups::open(std::initializer_list<Wiring> buttons) {
     popup->show();
 }
 
-void Popups::tellSaveRefused(FlushResult result) {
-    waitingNotice = fmt::format("Your progress could not be saved: {}.", describe(result));
-    awaitRoomForNotice();
-    showWaitingNotice();
+void Popups::tell(const utils::SaveUtil::Notice& message) {
+    if ((notice && message.text == noticeText) ||
+        std::ranges::find(waitingNotices, message.text) != waitingNotices.end())
+        return;
+    awaitRoomFor(message.text, false);
 }
 
-void Popups::awaitRoomForNotice() {
-    if (const auto holder = container.lock())
-        holder->addEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+void Popups::awaitRoomFor(std::string text, bool first) {
+    if (waitingNotices.empty())
+        if (const auto holder = container.lock())
+            holder->addEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+    if (first)
+        waitingNotices.push_front(std::move(text));
+    else
+        waitingNotices.push_back(std::move(text));
 }
 
 void Popups::showWaitingNotice() {
-    if (waitingNotice.empty() || hasPopup())
+    if (waitingNotices.empty() || hasPopup())
         return;
-    if (const auto holder = container.lock())
-        holder->removeEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
-    noticeText = std::exchange(waitingNotice, {});
-    showOKPopup(noticeText, {this, [this] { notice = nullptr; }});
+    std::string text = std::move(waitingNotices.front());
+    waitingNotices.pop_front();
+    if (waitingNotices.empty())
+        if (const auto holder = container.lock())
+            holder->removeEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+    showOKPopup(text, {this, [this] {
+                           notice = nullptr;
+                           noticeText.clear();
+                       }});
     notice = popup;
+    noticeText = std::move(text);
 }
 
 void Popups::showOKPopup(std::string_view text, const Callback<>& onOK) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "classic/game2/utils/PopUp.h"
-#include "platform/store/Store.h"
+#include "utils/SaveUtil.h"
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ks::classic::game2 {
@@ -46,9 +48,10 @@ public:
     void showVizorGoldSharePopup(const SharedEndActions& actions) { showSharedEnd("VizorGoldSharePopup", actions); }
     void showGameOverPopup(const Callback<>& onReplay, const Callback<>& onOK);
 
-    /// Tells the player that their progress was not kept: at once, or once the popup that is up has gone. A popup
-    /// that comes while the message is up takes its place, and the message comes back after it.
-    void tellSaveRefused(FlushResult result);
+    /// Shows a message about the player's saves in an OK popup, from the next frame on which no other popup is up. A
+    /// popup or a screen that comes while the message is up takes its place, and the message comes back after it,
+    /// until its OK button is pressed. A message that is up or waiting is not told twice.
+    void tell(const utils::SaveUtil::Notice& message);
 
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
     void unshowAchievementPopup();
@@ -64,17 +67,17 @@ private:
     void createVictoryPopup(std::string_view symbol);
     void showSharedEnd(std::string_view symbol, const SharedEndActions& actions);
 
-    void awaitRoomForNotice();
+    void awaitRoomFor(std::string text, bool first);
     void showWaitingNotice();
 
     std::shared_ptr<GameContext> context;
     std::weak_ptr<DisplayObjectContainer> container;
     std::shared_ptr<PopUp> popup;
     std::shared_ptr<PopUp> achievementPopup;
-    /// The message of a refused save while it is up, with its text, and the text of one that waits.
+    /// The message that is up, with its text, and the texts of those that wait.
     std::shared_ptr<PopUp> notice;
     std::string noticeText;
-    std::string waitingNotice;
+    std::deque<std::string> waitingNotices;
 };
 
 } // namespace ks::classic::game2

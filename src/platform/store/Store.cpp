@@ -54,8 +54,10 @@ FlushResult Store::flush() {
 }
 
 FlushResult Store::clear() {
-    record.clear();
-    return file ? attempt([this] { file->erase(); }) : FlushResult::FLUSHED;
+    const FlushResult result = file ? attempt([this] { file->erase(); }) : FlushResult::FLUSHED;
+    if (result == FlushResult::FLUSHED)
+        record.clear();
+    return result;
 }
 
 } // namespace ks::inline platform

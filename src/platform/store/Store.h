@@ -35,7 +35,8 @@ public:
     /// After a failure, the stored copy is as it was.
     FlushResult flush();
 
-    /// Erases every key and the stored copy. The store stays open.
+    /// Erases every key and the stored copy. The store stays open. After a failure the keys are kept, and so is the
+    /// current stored copy.
     FlushResult clear();
 
 private:

@@ -27,7 +27,7 @@ Main::Main(ContextPtr context) : Module(context), context(context), fsm(context-
 void Main::setUp() {
     Module::setUp();
     context->store().init(STORE_NAME);
-    context->store().onRefused = {this, &Main::tellSaveRefused};
+    context->store().tellPlayer = {this, &Main::tellPlayer};
     notices = make<PopUps>(context);
     castles = loadLevels(*context);
     game = Battle::create(context);
@@ -57,6 +57,7 @@ void Main::onFirstShown() {
     stage()->addEventListener(KeyboardEvent::KEY_DOWN, {this, &Main::handleKey});
     addEventListener(Event::ENTER_FRAME, {this, &Main::onFrame});
     changeState(MENU);
+    context->store().tellDamage();
 }
 
 void Main::onSleep() {
@@ -96,8 +97,8 @@ void Main::raiseNotices() {
         removeChild(notices);
 }
 
-void Main::tellSaveRefused(FlushResult result) {
-    addChild(notices)->showNotice("NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result)));
+void Main::tellPlayer(const utils::SaveUtil::Notice& notice) {
+    addChild(notices)->showNotice(notice.title, notice.text);
 }
 
 void Main::removeScreen() {

@@ -3,6 +3,7 @@
 #include "classic/game1/Context.h"
 #include "classic/game1/castle/Levels.h"
 #include "classic/module/Module.h"
+#include "utils/SaveUtil.h"
 #include "utils/states/RecordFSM.h"
 #include "utils/time/FrameTime.h"
 
@@ -91,7 +92,7 @@ private:
     void startNewGame();
     void handleKey(KeyboardEvent& event);
     void onFrame();
-    void tellSaveRefused(FlushResult result);
+    void tellPlayer(const utils::SaveUtil::Notice& notice);
     /// Whatever screen comes, a message that is up stays above it.
     void raiseNotices();
 

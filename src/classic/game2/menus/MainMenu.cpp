@@ -139,7 +139,8 @@ void MainMenu::askToReset() {
 }
 
 void MainMenu::resetSaves() {
-    saves->newSave(true);
+    if (!saves->newSave(true))
+        return;
     saves->loadSave({this, &MainMenu::handleSaveLoaded}, true);
     handleSaveLoaded(false);
 }

@@ -39,6 +39,7 @@ void Saves::onOnlineRecord(const UserDataReply& reply) {
 
 void Saves::loadLocally() {
     adopt(context->store().getData());
+    context->store().tellDamage();
 }
 
 void Saves::adopt(const Value& stored) {
@@ -60,14 +61,17 @@ void Saves::save() {
                                                     }});
 }
 
-void Saves::newSave(bool clearStore) {
+bool Saves::newSave(bool clearStore) {
     if (clearStore) {
-        context->store().clear();
+        // The store keeps what it refused to erase, and so does the game.
+        if (!context->store().clear())
+            return false;
         if (context->vzi)
             context->vzi->deleteUserData();
     }
     achievements->clear();
     saveObject = {.achievements = achievements->achievementData()};
+    return true;
 }
 
 } // namespace ks::classic::game2

@@ -28,8 +28,9 @@ public:
     /// a campaign to continue.
     void loadSave(const Callback<bool>& answer = {}, bool force = false);
     void save();
-    /// The fresh record is not written yet.
-    void newSave(bool clearStore = true);
+    /// The fresh record is not written yet. When the store refuses to be erased, the player is told and the record
+    /// stays as it was; the answer is whether it was replaced.
+    bool newSave(bool clearStore = true);
 
     SaveRecord saveObject;
 
