@@ -125,9 +125,11 @@ for _ in $(seq 5); do
 done
 $won || fail "No throw toppled the first castle"
 
+# A busy machine may still be bringing the panel's buttons in, so Continue is pressed again while the panel stays.
 click 519 478
 for _ in $(seq 20); do
     saved "slot_0/levels/grassland_0/completed bool True" && break
     sleep 1
+    win_panel_is_up && click 519 478
 done
 saved "slot_0/levels/grassland_0/completed bool True" || fail "The win was not saved"
