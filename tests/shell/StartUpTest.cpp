@@ -81,6 +81,33 @@ TEST_F(StartUp, QualityCyclesIsAnnouncedAndOutlivesTheRun) {
     EXPECT_EQ(Stage::current().quality(), StageQuality::Low);
 }
 
+TEST_F(StartUp, AFirstLaunchStartsAtTheDevicesQuality) {
+    struct Case {
+        DeviceProfile device;
+        std::string_view level;
+        StageQuality drawing;
+        double levelFrameRate;
+    };
+    for (const auto& [device, level, drawing, levelFrameRate] :
+         {Case{DeviceProfile::desktop(), "HIGH", StageQuality::High, 60},
+          Case{DeviceProfile::androidPhone(), "MED", StageQuality::Low, 45},
+          Case{DeviceProfile::iosPhone(), "HIGH", StageQuality::High, 60}}) {
+        SCOPED_TRACE(device.os);
+        restart();
+        std::filesystem::remove_all(saves.path);
+        std::filesystem::create_directories(saves.path);
+        restart(device);
+        open("menu");
+        wait(1000);
+        EXPECT_EQ(stored("QUALITY").textOr(""), level);
+        EXPECT_EQ(faceOf("BTN_Q"), level);
+        EXPECT_EQ(Stage::current().quality(), drawing);
+        open("level grassland_0");
+        waitFrames(2);
+        EXPECT_EQ(Stage::current().frameRate(), levelFrameRate);
+    }
+}
+
 TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShows) {
     Main::launch();
     wait(500);
