@@ -122,11 +122,16 @@ void openGame1ExpansionEditor() {
     drive::wait(300);
 }
 
-BENCHMARK_CAPTURE(longPaste, game1, "game 1", [] {
-    openGame1Editor();
-    drive::click("editor_mc.load_btn");
+/// A game 1 editor's pop-up, with the keyboard in its field.
+void openPopUpField(void (*openEditor)(), const char* button, const char* field) {
+    openEditor();
+    drive::click(button);
     drive::wait(600);
-    drive::click("load_mc.input_txt");
+    drive::click(field);
+}
+
+BENCHMARK_CAPTURE(longPaste, game1, "game 1", [] {
+    openPopUpField(openGame1Editor, "editor_mc.load_btn", "load_mc.input_txt");
 })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, game1_expansion, "game 1 expansion", [] {
     openGame1ExpansionEditor();
@@ -143,16 +148,10 @@ BENCHMARK_CAPTURE(longPaste, castle_export, "the castle editor's export box", []
     openImport("editor", "=EXPORT");
 })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, game1_export, "game 1's export field", [] {
-    openGame1Editor();
-    drive::click("editor_mc.save_btn");
-    drive::wait(600);
-    drive::click("save_mc.input_txt");
+    openPopUpField(openGame1Editor, "editor_mc.save_btn", "save_mc.input_txt");
 })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, game1_expansion_name, "game 1 expansion's name field", [] {
-    openGame1ExpansionEditor();
-    drive::click("editor_mc.save_btn");
-    drive::wait(600);
-    drive::click("name_mc.input_txt");
+    openPopUpField(openGame1ExpansionEditor, "editor_mc.save_btn", "name_mc.input_txt");
 })->Iterations(3);
 
 } // namespace

@@ -31,9 +31,13 @@ void openClassicBuilder(const char* module) {
     wait(400);
 }
 
-void openWandrelEditor(const char* key, const char* box = "=IMPORT") {
+void openWandrelEditor(const char* key) {
     open(key);
     ASSERT_TRUE(waitUntil([] { return shows("IMPORT"); }, 30'000));
+}
+
+void openWandrelTextBox(const char* key, const char* box = "=IMPORT") {
+    openWandrelEditor(key);
     click(box);
     click("scene_txt");
 }
@@ -87,8 +91,8 @@ protected:
 
 TEST_F(LongPaste, EveryImportFieldRefusesItBeforeItGoesInAndSaysSo) {
     expectEachRefuses({
-        {"castle editor", [] { openWandrelEditor("editor"); }, CASTLE_REFUSAL},
-        {"map editor", [] { openWandrelEditor("map_editor"); }, MAP_REFUSAL},
+        {"castle editor", [] { openWandrelTextBox("editor"); }, CASTLE_REFUSAL},
+        {"map editor", [] { openWandrelTextBox("map_editor"); }, MAP_REFUSAL},
         {"game 1",
          [] {
              openGame1Editor();
@@ -112,8 +116,19 @@ TEST_F(LongPaste, EveryImportFieldRefusesItBeforeItGoesInAndSaysSo) {
 /// A field that shows a castle's code, or takes its name, lays out a paste as slowly as an import field does.
 TEST_F(LongPaste, TheFieldsThatShowACodeOrTakeANameRefuseItToo) {
     expectEachRefuses({
-        {"castle editor's export box", [] { openWandrelEditor("editor", "=EXPORT"); }, CASTLE_REFUSAL},
-        {"map editor's export box", [] { openWandrelEditor("map_editor", "=EXPORT"); }, MAP_REFUSAL},
+        {"castle editor's export box", [] { openWandrelTextBox("editor", "=EXPORT"); }, CASTLE_REFUSAL},
+        {"map editor's export box", [] { openWandrelTextBox("map_editor", "=EXPORT"); }, MAP_REFUSAL},
+        // The field, and the objective's row, keep the name it had.
+        {"castle editor's objective name",
+         [] {
+             openWandrelEditor("editor");
+             click("settings_tool");
+             click("=EDIT OBJECTIVES");
+             click("=ADD");
+             click("=killX | Pretty Name");
+             click("name_txt");
+         },
+         "killX | Pretty Name"},
         // The field keeps the code of the empty castle.
         {"game 1's export field",
          [] {
