@@ -57,10 +57,10 @@ std::string pile(int blocks) {
     return fmt::format(R"({{"properties":[{{"key":"entities","type":"bundleArray","value":[{}]}}]}})", entities);
 }
 
-void openImport(std::string_view editor) {
+void openImport(std::string_view editor, const char* box = "=IMPORT") {
     drive::open(editor);
     await([] { return drive::shows("IMPORT"); });
-    drive::click("=IMPORT");
+    drive::click(box);
     drive::click("scene_txt");
 }
 
@@ -104,30 +104,54 @@ void openClassicImport(std::string_view module) {
 
 BENCHMARK_CAPTURE(longPaste, castle, "the castle editor", [] { openImport("editor"); })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, map, "the map editor", [] { openImport("map_editor"); })->Iterations(3);
-BENCHMARK_CAPTURE(longPaste, game1, "game 1", [] {
+void openGame1Editor() {
     drive::open("module Keepsmash1");
     await([] { return drive::find("buildYourOwn_btn") != nullptr; });
     drive::click("buildYourOwn_btn");
     drive::wait(600);
     drive::click("help_mc.ok_btn");
     drive::wait(300);
-    drive::click("editor_mc.load_btn");
-    drive::wait(600);
-    drive::click("load_mc.input_txt");
-})->Iterations(3);
-BENCHMARK_CAPTURE(longPaste, game1_expansion, "game 1 expansion", [] {
+}
+
+void openGame1ExpansionEditor() {
     drive::open("module Keepsmash1BZ");
     drive::wait(1000);
     drive::open("game1_state main_editor");
     drive::wait(600);
     drive::click("generic_mc.ok_btn");
     drive::wait(300);
+}
+
+/// A game 1 editor's pop-up, with the keyboard in its field.
+void openPopUpField(void (*openEditor)(), const char* button, const char* field) {
+    openEditor();
+    drive::click(button);
+    drive::wait(600);
+    drive::click(field);
+}
+
+BENCHMARK_CAPTURE(longPaste, game1, "game 1", [] {
+    openPopUpField(openGame1Editor, "editor_mc.load_btn", "load_mc.input_txt");
+})->Iterations(3);
+BENCHMARK_CAPTURE(longPaste, game1_expansion, "game 1 expansion", [] {
+    openGame1ExpansionEditor();
     drive::click("editor_mc.import_btn");
     drive::wait(600);
 })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, game2, "game 2", [] { openClassicImport("Keepsmash2"); })->Iterations(3);
 BENCHMARK_CAPTURE(longPaste, game2_expansion, "game 2 expansion", [] {
     openClassicImport("Keepsmash2BZ");
+})->Iterations(3);
+
+// The fields that show a castle's code or take its name.
+BENCHMARK_CAPTURE(longPaste, castle_export, "the castle editor's export box", [] {
+    openImport("editor", "=EXPORT");
+})->Iterations(3);
+BENCHMARK_CAPTURE(longPaste, game1_export, "game 1's export field", [] {
+    openPopUpField(openGame1Editor, "editor_mc.save_btn", "save_mc.input_txt");
+})->Iterations(3);
+BENCHMARK_CAPTURE(longPaste, game1_expansion_name, "game 1 expansion's name field", [] {
+    openPopUpField(openGame1ExpansionEditor, "editor_mc.save_btn", "name_mc.input_txt");
 })->Iterations(3);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "editors/Layout.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
+#include "platform/text/LongInput.h"
 #include "platform/text/TextFormat.h"
 
 namespace ks::editors {
@@ -11,6 +12,8 @@ namespace {
 constexpr double STEPPER_WIDTH = 52;
 /// Between a label and what it names.
 constexpr double LABEL_GAP = 1;
+/// Far more than any name or line of a castle or a map, and quick to lay out, where megabytes would take seconds.
+constexpr std::size_t LONGEST_FIELD_TEXT = 10'000;
 } // namespace
 
 std::shared_ptr<Label> addTitle(Component* parent, std::string text) {
@@ -70,6 +73,8 @@ std::shared_ptr<InputText> addField(Component* parent, std::string label, std::s
     auto field = make<InputText>(column.get(), 0, 0, "", std::move(onChange));
     field->setName(std::move(name));
     field->setWidth(width);
+    // A paste that could be no name or line is refused, and the field keeps what it holds.
+    refuseLongInput(field->textField(), LONGEST_FIELD_TEXT, {});
     return field;
 }
 

@@ -11,10 +11,12 @@ namespace {
 constexpr Point SIZE{400, 150};
 }
 
-TextDialogBox::TextDialogBox(SceneEditor& editor, std::string title, std::string text, Callback<> onClose)
+TextDialogBox::TextDialogBox(SceneEditor& editor, std::string title, std::string text, Callback<> onClose,
+                             std::size_t longestText, Callback<> onTooLong)
     : EditorDialogBox(editor, std::move(title), SIZE, std::move(onClose)),
       area(make<TextArea>(window.get(), 0, 0, std::move(text))) {
     area->setName("scene_txt");
+    refuseLongInput(area->textField(), longestText, std::move(onTooLong));
 }
 
 const std::string& TextDialogBox::text() const {
@@ -37,9 +39,8 @@ void ExportDialogBox::addChildren() {
 
 ImportDialogBox::ImportDialogBox(SceneEditor& editor, Callback<> onLoad, Callback<> onClose, std::size_t longestText,
                                  Callback<> onTooLong)
-    : TextDialogBox(editor, "IMPORT", "", std::move(onClose)) {
+    : TextDialogBox(editor, "IMPORT", "", std::move(onClose), longestText, std::move(onTooLong)) {
     button = addButton(window.get(), "LOAD AS NEW DIZERO", std::move(onLoad));
-    refuseLongInput(area->textField(), longestText, std::move(onTooLong));
 }
 
 } // namespace ks::editors

@@ -118,7 +118,7 @@ protected:
         bool shortcutsNeedControl;
         /// What the player calls the scene: "castle" or "map".
         std::string_view sceneName;
-        /// The most entities that a pasted scene may hold, and the longest text that the import box takes.
+        /// The most entities that a pasted scene may hold, and the longest text that the import and export boxes take.
         std::size_t mostImportedEntities;
         std::size_t longestImportedText;
     };

@@ -50,7 +50,8 @@ void SceneEditor::confirmNewScene(std::string question) {
 }
 
 void SceneEditor::showExport() {
-    showDialogBox(make<ExportDialogBox>(*this, kernel->saveAsObject().toJson(), closer()));
+    showDialogBox(make<ExportDialogBox>(*this, kernel->saveAsObject().toJson(), closer(), traits.longestImportedText,
+                                        Callback<>{this, &SceneEditor::refuseLongPaste}));
 }
 
 void SceneEditor::showImport() {

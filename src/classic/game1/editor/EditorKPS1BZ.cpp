@@ -9,6 +9,7 @@
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
+#include "platform/text/LongInput.h"
 #include "platform/text/TextField.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@ constexpr double PALETTE_BOTTOM = 420;
 /// How far a dragged piece may dip below the floor line.
 constexpr double DRAG_ALLOWANCE = 5;
 constexpr int LONGEST_NAME = 25;
+/// Forty times the longest name that typing leaves, and far short of what takes the field long to lay out.
+constexpr std::size_t LONGEST_PASTED_NAME = 1'000;
 /// Lets one pop-up fade before the next comes.
 constexpr Millis POP_UP_GAP = 200;
 /// The editor's sky over the last background is a shade darker than the battle's.
@@ -65,7 +68,9 @@ void EditorKPS1BZ::wirePopUps() {
     onClick(*mc, "load_mc.import_btn", {this, [this] { importStr(fieldOf("load_mc"), false); }});
     onClick(*mc, "share_mc.copy_btn", {this, [this] { Host::current().setClipboard(fieldOf("share_mc")); }});
     onClick(*mc, "clear_mc.yes_btn", {buildArea, &BuildArea::clear});
-    mc->child("name_mc.input_txt")->addEventListener(TextEvent::TEXT_INPUT, {this, &EditorKPS1BZ::limitName});
+    const auto name = mc->child<TextField>("name_mc.input_txt");
+    refuseLongInput(*name, LONGEST_PASTED_NAME, {this, &EditorKPS1BZ::refuseName});
+    name->addEventListener(TextEvent::TEXT_INPUT, {this, &EditorKPS1BZ::limitName});
 }
 
 void EditorKPS1BZ::tearDown() {
@@ -158,11 +163,20 @@ void EditorKPS1BZ::showBadCode() {
                 "The castle code entered is bad or not formatted correctly.\n\nPlease enter a different code.");
 }
 
-void EditorKPS1BZ::refuseImport() {
+void EditorKPS1BZ::leavePopUp(const char* name) {
     // The field goes out of sight, and with it what is typed.
     Stage::current().setFocus(nullptr);
-    unshowPopUp("load_mc");
+    unshowPopUp(name);
+}
+
+void EditorKPS1BZ::refuseImport() {
+    leavePopUp("load_mc");
     showBadCode();
+}
+
+void EditorKPS1BZ::refuseName() {
+    leavePopUp("name_mc");
+    showMessage("NAME TOO LONG", "The name entered is too long to be a castle's name.\n\nPlease enter a shorter name.");
 }
 
 void EditorKPS1BZ::showImport() {

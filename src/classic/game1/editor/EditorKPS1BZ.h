@@ -43,6 +43,9 @@ private:
     bool isOverBin() const;
     void showMessage(std::string_view title, std::string_view text);
     void showBadCode();
+    /// Takes the keyboard from a pop-up's field that has refused a paste, and closes the pop-up.
+    void leavePopUp(const char* name);
+    void refuseName();
     void showImport();
     void askName(bool forSaving);
     void limitName() const;

@@ -3,6 +3,8 @@
 #include "classic/game1/editor/BuildArea.h"
 #include "platform/core/Error.h"
 #include "platform/host/Host.h"
+#include "platform/text/LongInput.h"
+#include "platform/text/TextField.h"
 
 namespace ks::classic::game1 {
 
@@ -17,6 +19,8 @@ void Editor_KPS1::setUp() {
     closeOn("save_mc", "ok_btn");
     closeOn("load_mc", "cancel_btn");
     closeOn("help_mc", "ok_btn");
+    // The export field shows the castle's own code, which stays when a paste too long to be a code is refused.
+    refuseLongInput(*mc->child<TextField>("save_mc.input_txt"), DizeroCode::LONGEST_IMPORTED_CODE, {});
     showPopUp("help_mc");
 }
 
