@@ -1,23 +1,11 @@
 """What people have built in the environments. Each stands on (x, y) and is drawn 100 units high, then scaled."""
 
-import functools
-
 from kit import *
-from kit.scenery import landmark, tower
+from kit.scenery import tower
 
-from ._wilds import shaded, sidelit, standing
+from ._wilds import monument, shaded, sidelit, standing
 
 PLASTER, TIMBER, TILE, SANDSTONE, LAMP, OPENING = "#f0e2c2", "#7d5c40", "#c0664e", "#e6bf7e", "#ffe08a", "#54465c"
-
-
-def monument(draw):
-    """Marks a drawing as one of a kind, a landmark, which no layer may carry: each layer repeats within a view."""
-
-    @functools.wraps(draw)
-    def marked(*arguments, **options):
-        return landmark(draw(*arguments, **options))
-
-    return marked
 
 
 def arched(x, y, width, height, colour=OPENING):

@@ -92,8 +92,7 @@ def badland():
             hazed(
                 haze,
                 0.32,
-                far.put(520, rock_arch, 185, 8),
-                far.grove(9, spire, 90, 180, colours=("#c87850",), clear=[(340, 700)]),
+                far.grove(12, spire, 90, 180, colours=("#c87850",)),
                 far.filled("#d89860"),
             ),
             hazed(

@@ -55,8 +55,7 @@ def cave():
             hazed(
                 haze,
                 0.25,
-                near.put(700, rock_arch, 220, 20, colour="#7874a0"),
-                near.grove(6, spire, 130, 280, colours=("#7874a0",), clear=[(480, 920)]),
+                near.grove(8, spire, 130, 280, colours=("#7874a0",)),
                 near.filled("#66628c"),
             ),
             near.put(700, crystals, 120),

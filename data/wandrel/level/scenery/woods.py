@@ -99,7 +99,6 @@ def autumn_wood():
                 haze,
                 0.54,
                 far.grove(20, tree, 90, 150, colours=leaves, clear=[(520, 720)]),
-                far.put(590, tower, 46, height=170),
                 far.put(655, cottage, 80, 8),
                 far.filled("#c8984c"),
                 far.grove(9, pine, 90, 130, depth=30, clear=[(500, 740)]),
