@@ -50,13 +50,16 @@ class Ground:
             yield group(path(pebble, SHADE, fill_opacity=0.25), x=0.8, y=1.4) + path(
                 pebble, lit(mix(self.stones or light(self.earth, 0.25), self.earth, y / depth * 0.6), 70)
             )
-        for index in range(width // 450 * self.fossils):
+        # A strip repeats within a view, so what lies buried in it is many small bones and shells, none to be known
+        # again; a block of terrain is too small for any.
+        for index in range(width // _RELIC_SPACING * self.fossils if width >= _STRIP else 0):
             yield group(
                 _RELICS[index % len(_RELICS)],
-                x=dice.uniform(60, 380) + index * 450,
-                y=dice.uniform(55, 100),
-                rotate=dice.uniform(-35, 35),
-                opacity=0.5,
+                x=dice.uniform(20, _RELIC_SPACING - 20) + index * _RELIC_SPACING,
+                y=dice.uniform(30, depth - 12),
+                rotate=dice.uniform(-80, 80),
+                scale=dice.uniform(0.45, 0.8),
+                opacity=0.45,
             )
 
     def _walling(self, width, depth):
@@ -102,10 +105,12 @@ class Ground:
 
 
 _OLD_BONE = "#eadfc2"
+_STRIP = 450
+_RELIC_SPACING = 120
 _RELICS = (
     line("M-10 0H10", _OLD_BONE, 3.4) + "".join(circle(x, y, 2.6, _OLD_BONE) for x in (-11, 11) for y in (-2, 2)),
-    crown(0, 0, 20),
     line(smooth([polar(step * 0.42, step * 38) for step in range(22)], False), _OLD_BONE, 2),
+    line("M-8 0Q0 -3 8 0", _OLD_BONE, 2.6) + circle(-9, 0, 2.2, _OLD_BONE) + circle(9, 0, 2.2, _OLD_BONE),
 )
 
 GROUNDS = {

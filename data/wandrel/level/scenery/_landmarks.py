@@ -3,7 +3,7 @@
 from kit import *
 from kit.scenery import tower
 
-from ._wilds import shaded, sidelit, standing
+from ._wilds import monument, shaded, sidelit, standing
 
 PLASTER, TIMBER, TILE, SANDSTONE, LAMP, OPENING = "#f0e2c2", "#7d5c40", "#c0664e", "#e6bf7e", "#ffe08a", "#54465c"
 
@@ -93,6 +93,7 @@ def barn(dice):
     ]
 
 
+@monument
 @standing
 def henge(dice, colour="#aaa8a4"):
     return [
@@ -142,6 +143,7 @@ def townhouse(dice, colour=PLASTER, roofs=(TILE, "#6f88b0", "#a8704c", "#8a6a8c"
     ]
 
 
+@monument
 @standing
 def cathedral(dice, colour="#d8d0c4", roof="#6f94a8"):
     return [
@@ -209,6 +211,7 @@ def pyramid(dice, colour=SANDSTONE):
     )
 
 
+@monument
 @standing
 def sphinx(dice, colour=SANDSTONE):
     return [
@@ -243,6 +246,7 @@ def obelisk(dice, colour=SANDSTONE):
     ]
 
 
+@monument
 @standing
 def war_camp(dice, hide="#b8946c"):
     stakes = [
@@ -268,6 +272,7 @@ def war_camp(dice, hide="#b8946c"):
     return [tents, stakes]
 
 
+@monument
 @standing
 def lighthouse(dice):
     shaft = "M-13 0L-7.6 -72H7.6L13 0Z"
@@ -335,6 +340,7 @@ def stilt_hut(dice, wall="#94785a", roof="#b8a05c"):
     ]
 
 
+@monument
 @standing
 def step_temple(dice, colour="#b0b090"):
     tiers = [
@@ -356,6 +362,7 @@ def step_temple(dice, colour="#b0b090"):
     ]
 
 
+@monument
 @standing
 def idol(dice, colour="#9aa088"):
     return shaded(
@@ -367,6 +374,7 @@ def idol(dice, colour="#9aa088"):
     )
 
 
+@monument
 @standing
 def skull_rock(dice, colour="#a89c94"):
     return shaded(
@@ -396,6 +404,7 @@ def pillar(dice, colour="#d4cce0"):
     ]
 
 
+@monument
 @standing
 def portal(dice, colour="#c4bcd8", magic="#9fe8ff"):
     stones = [
@@ -437,6 +446,7 @@ def crooked_tower(dice, colour="#cfc4e0", roofs=("#5f62c0", "#a45cb8", "#48a0b0"
     ]
 
 
+@monument
 @standing
 def dark_fortress(dice, colour="#5a4a5c"):
     return [

@@ -3,7 +3,7 @@
 import random
 
 from kit import *
-from kit.scenery import Ridge, pine, wrapped
+from kit.scenery import Ridge, pine, repeating, wrapped
 
 from ._ground import GROUNDS
 from ._places import GROUND_HEIGHT, PLACES
@@ -12,6 +12,10 @@ WIDTH = 1400
 # Far layers run on a little below the ground, so that no sky shows between them and the front layer.
 BOTTOM = 16
 RESOLUTIONS = {"foreground": 2, "midground": 1.5, "background": 1.25, "farground": 1}
+#: Every layer is drawn at the world's scale, for its parallax only slides it, so the level camera zoomed out to its
+#: floor of 0.2 shows 864 / 0.2 units of each layer side by side: more than three tiles. So a layer carries no
+#: landmark, only what is many.
+WIDEST_VIEW = 864 / 0.2
 
 # Each layer's drawing by the layer's name, for whatever else shows a place: filled as the modules that paint run.
 DRAWINGS = {}
@@ -25,7 +29,10 @@ def paint(name, focus, *drawings, sky=DAYLIGHT):
     """One drawing a layer, from the front. The thumbnail is centred on x = `focus`."""
     place = PLACES[name]
     front, *behind = drawings
-    drawings = [group(front, GROUNDS[place.ground].section(WIDTH, GROUND_HEIGHT)), *map(group, behind)]
+    drawings = [
+        repeating(WIDTH, WIDEST_VIEW, drawing)
+        for drawing in (group(front, GROUNDS[place.ground].section(WIDTH, GROUND_HEIGHT, name)), *map(group, behind))
+    ]
     for layer, drawing in zip(place.layers, drawings, strict=True):
         if layer.place == name:
             DRAWINGS[layer.name] = drawing

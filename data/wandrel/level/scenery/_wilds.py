@@ -4,7 +4,7 @@ import functools
 import random
 
 from kit import *
-from kit.scenery import foliage
+from kit.scenery import foliage, landmark
 
 
 def standing(draw):
@@ -15,6 +15,16 @@ def standing(draw):
         return group(draw(random.Random(x), **options), x=x, y=y, scale=size / 100, flip=flip)
 
     return placed
+
+
+def monument(draw):
+    """Marks a drawing as one of a kind, a landmark, which no layer may carry: each layer repeats within a view."""
+
+    @functools.wraps(draw)
+    def marked(*arguments, **options):
+        return landmark(draw(*arguments, **options))
+
+    return marked
 
 
 def sidelit(colour):
@@ -197,6 +207,7 @@ def mesa(dice, colour="#cf7f54", breadth=60, cap=None):
     )
 
 
+@monument
 @standing
 def rock_arch(dice, colour="#cf7f54"):
     shape = "M-78 0L-62 -30L-60 -68Q-48 -102 0 -100Q50 -102 60 -70L62 -34L82 0H34L37 -44Q30 -76 0 -76T-36 -46L-32 0Z"

@@ -38,8 +38,16 @@ def fjord():
                 shore.grove(44, pine, 30, 54, colours=(FIR,), snow=SNOW),
                 shore.filled(SNOW, SNOW_SHADE),
                 water(118, "#5f9cc8", "#a8d8ec"),
-                [iceberg(x, y, size) for x, y, size in ((170, -98, 84), (300, -108, 40), (1190, -94, 110))],
-                ship(950, -92, 84, sails="#e8a098"),
+                [
+                    iceberg(x, y, size)
+                    for x, y, size in (
+                        (170, -98, 84),
+                        (300, -108, 40),
+                        (880, -104, 52),
+                        (1010, -96, 70),
+                        (1190, -94, 110),
+                    )
+                ],
             ),
             hazed(
                 HAZE,
@@ -73,8 +81,6 @@ def alps():
             hazed(
                 HAZE,
                 0.34,
-                mesa(1010, -60, 130, colour="#8490a8", breadth=64, cap=SNOW),
-                castle(1010, -188, 84, roof="#5f7cb0"),
                 pasture.grove(50, pine, 36, 62, colours=(FIR,), clear=[(430, 760)]),
                 [pasture.put(x, chalet, size, 8) for x, size in ((480, 44), (560, 54), (700, 42))],
                 pasture.put(630, tower, 22, height=70, colour=PLASTER, roof=TILE),

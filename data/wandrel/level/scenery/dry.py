@@ -37,8 +37,7 @@ def desert():
             hazed(
                 haze,
                 0.24,
-                far.put(600, sphinx, 118, 8, colour=OCHRE),
-                [far.put(x, obelisk, 110, colour=OCHRE) for x in (430, 780)],
+                [far.put(x, obelisk, size, colour=OCHRE) for x, size in ((260, 80), (430, 110), (780, 96), (1330, 70))],
                 dune(far, "#efc880"),
             ),
             hazed(
@@ -58,7 +57,10 @@ def desert():
             hazed(
                 "#f0e4dc",
                 0.48,
-                [pyramid(x, -120, size) for x, size in ((1120, 170), (300, 210), (850, 295))],
+                [
+                    pyramid(x, -120, size)
+                    for x, size in ((1200, 110), (1060, 150), (90, 120), (300, 180), (520, 100), (720, 140), (860, 170))
+                ],
                 dune(horizon, "#e8bc78"),
             ),
             birds(520, -350, "#9a8078"),
@@ -82,8 +84,7 @@ def badland():
         560,
         [
             bank.filled("#d4925c"),
-            ribcage(760, 0, 130),
-            FLAT.grove(5, cactus, 46, 84, clear=[(660, 860)]),
+            FLAT.grove(6, cactus, 46, 84),
             FLAT.grove(9, boulder, 18, 44, colours=("#b8704c",)),
             FLAT.grove(18, tuft, 8, 15, colours=("#a89850",)),
         ],
@@ -91,9 +92,7 @@ def badland():
             hazed(
                 haze,
                 0.32,
-                far.put(520, rock_arch, 185, 8),
-                far.grove(7, spire, 90, 180, colours=("#c87850",), clear=[(340, 700), (880, 1200)]),
-                far.put(1040, war_camp, 96, 8),
+                far.grove(12, spire, 90, 180, colours=("#c87850",)),
                 far.filled("#d89860"),
             ),
             hazed(
@@ -128,7 +127,7 @@ def burning_mountain():
     paint(
         "volcano",
         640,
-        cinders(3, dead_tree(440, 0, 64, "#3c3038"), ribcage(1000, 0, 90)),
+        cinders(3, dead_tree(440, 0, 64, "#3c3038"), dead_tree(1000, 0, 48, "#3c3038")),
         [
             hazed(
                 haze,
@@ -143,8 +142,9 @@ def burning_mountain():
             motes(34, 280, EMBER),
         ],
         [
-            hazed(haze, 0.55, volcano(1170, -110, 170)),
-            hazed(haze, 0.3, volcano(640, -100, 310)),
+            # A chain of smoking cones, so that a wide view shows a range rather than one mountain over and over.
+            hazed(haze, 0.55, [volcano(x, -110, size) for x, size in ((140, 150), (1230, 130))]),
+            hazed(haze, 0.3, [volcano(x, -100, size) for x, size in ((480, 190), (840, 230))]),
             hazed(haze, 0.52, range_.filled("#6c5660")),
         ],
         sky=("#8a6880", "#f5b078"),
@@ -159,19 +159,17 @@ def crater():
     ]
     cliffs = [
         mesa(x, -50, size, colour="#62505c", breadth=breadth)
-        for x, size, breadth in ((230, 250, 80), (720, 130, 150), (1160, 220, 90))
+        for x, size, breadth in ((150, 150, 60), (420, 210, 44), (720, 120, 110), (1010, 180, 70), (1250, 100, 50))
     ]
     paint(
         "volcano2",
         720,
         cinders(7, basalt(300, 1, 60), basalt(1040, 1, 46), crystals(720, 3, 40, colour="#ff7a4a")),
         [
-            hazed(haze, 0.28, dark_fortress(720, -176, 200), cliffs),
-            falls(215, -60, 240, colour=LAVA, foam="#ffd25a"),
-            falls(1175, -60, 210, colour=LAVA, foam="#ffd25a", breadth=18),
+            hazed(haze, 0.28, cliffs),
             rect(0, -110, WIDTH, 48, fade(EMBER, 0, 0.55)),
             water(64, LAVA, EMBER, "#fff0a0", 3),
-            hazed(haze, 0.14, near.grove(6, basalt, 60, 125, clear=[(560, 880)]), near.filled("#5a4a54")),
+            hazed(haze, 0.14, near.grove(8, basalt, 60, 125), near.filled("#5a4a54")),
             motes(44, 340, EMBER, 2),
         ],
         [hazed(haze, 0.4, seamless(walls), Land(70, 10, 1).filled("#e89060"))],

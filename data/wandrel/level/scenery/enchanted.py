@@ -55,8 +55,7 @@ def cave():
             hazed(
                 haze,
                 0.25,
-                near.put(700, rock_arch, 220, 20, colour="#7874a0"),
-                near.grove(6, spire, 130, 280, colours=("#7874a0",), clear=[(480, 920)]),
+                near.grove(8, spire, 130, 280, colours=("#7874a0",)),
                 near.filled("#66628c"),
             ),
             near.put(700, crystals, 120),
@@ -72,7 +71,6 @@ def toadstool_forest():
     near = Land(42, 14, 2)
     hills = Land(200, 34, 5)
     ridge = Land(290, 50, 3, (2, 3, 5))
-    home = [arched(703, -48, 26, 44, TIMBER), circle(700, -130, 9, LAMP), circle(704, -180, 7, LAMP)]
     paint(
         "wizardForest",
         700,
@@ -102,7 +100,6 @@ def toadstool_forest():
                         (1200, 270, "#8880f0"),
                     )
                 ],
-                home,
                 near.filled(MOSS),
             ),
             motes(46, 330, "#c8fff0"),
@@ -111,7 +108,6 @@ def toadstool_forest():
             hazed(
                 haze,
                 0.74,
-                ridge.put(1000, crooked_tower, 170, 8),
                 ridge.grove(50, pine, 40, 70, colours=("#5858a8",)),
                 ridge.filled("#5858a8"),
             ),
@@ -126,13 +122,15 @@ def floating_ruins():
     far = Land(108, 22, 15)
     near = Land(44, 14, 4)
     hills = Land(170, 32, 6)
+    # Every isle carries a few broken columns, so that the sky is full of ruins rather than of one ruin.
     isles = [
-        floating_isle(x, y, size) + top(x, y - 1, size * share)
-        for x, y, size, top, share in (
-            (250, -420, 220, cathedral, 0.7),
-            (620, -500, 110, henge, 0.26),
-            (960, -400, 180, crooked_tower, 1),
-            (1260, -480, 90, pillar, 0.6),
+        floating_isle(x, y, size)
+        + "".join(pillar(x + size * at, y - 1, size * share) for at, share in columns)
+        for x, y, size, columns in (
+            (250, -420, 220, ((-0.26, 0.42), (0.02, 0.6), (0.24, 0.36))),
+            (620, -500, 110, ((0, 0.5),)),
+            (960, -400, 180, ((-0.2, 0.5), (0.16, 0.34))),
+            (1260, -480, 90, ((0, 0.6),)),
         )
     ]
     paint(
@@ -148,15 +146,13 @@ def floating_ruins():
             hazed(
                 haze,
                 0.42,
-                far.put(260, aqueduct, 120, 22, colour="#c4bcd8", arches=5),
-                far.put(1130, henge, 70, 10, colour="#b8b0d0"),
+                far.grove(12, pillar, 40, 80, colours=("#c4bcd8",)),
                 far.grove(9, poplar, 60, 100, colours=("#48a0a8",)),
                 far.filled("#68b0b0"),
             ),
             hazed(
                 haze,
                 0.18,
-                near.put(700, portal, 215, 8),
                 [
                     near.put(x, pillar, size, 8)
                     for x, size in ((60, 150), (470, 170), (545, 190), (860, 190), (940, 160), (1320, 140))
@@ -171,7 +167,6 @@ def floating_ruins():
                 haze,
                 0.55,
                 isles,
-                falls(310, -190, 226, breadth=5),
                 hills.grove(16, pillar, 40, 70),
                 hills.filled("#7890c0"),
             )

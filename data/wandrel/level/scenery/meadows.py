@@ -24,6 +24,8 @@ def verge(colour, seed, *things, flowers=BLOSSOM):
 
 
 def mill_country():
+    # Mill country: a mill on every rise, none of them the mill.
+    mills = ((300, 62), (470, 104), (960, 76), (1200, 56))
     far = Land(128, 36, 3)
     near = Land(66, 24, 8)
     foothills = Land(178, 30, 5)
@@ -45,11 +47,9 @@ def mill_country():
                 HAZE,
                 0.36,
                 far.grove(34, pine, 34, 58, clear=[(330, 620), (940, 1100)]),
-                far.put(1020, castle, 112, 8),
-                far.put(470, windmill, 128),
+                [far.put(x, windmill, size) for x, size in mills],
                 far.filled("#84bc5c", "#a8cf78"),
-                far.put(375, cottage, 44, 12),
-                far.put(570, cottage, 38, 10),
+                far.grove(9, cottage, 30, 44, 3, 12, clear=[(x - size * 0.4, x + size * 0.4) for x, size in mills]),
                 far.grove(12, tree, 28, 42, depth=40),
             ),
             hazed(
@@ -107,11 +107,9 @@ def harvest():
             hazed(
                 "#f0e8c8",
                 0.34,
-                far.put(700, barn, 70, 8),
-                far.put(610, cottage, 56),
-                far.put(190, windmill, 110),
-                far.put(1150, windmill, 90),
-                far.grove(26, poplar, 50, 84, clear=[(130, 250), (570, 790), (1100, 1200)]),
+                far.grove(4, barn, 44, 62, 6, 8),
+                far.grove(7, cottage, 36, 50, 6, 6),
+                far.grove(26, poplar, 50, 84),
                 far.filled(crops[0]),
                 far.marked(fields),
             ),
@@ -125,8 +123,14 @@ def harvest():
             ),
         ],
         [
-            hazed(HAZE, 0.72, horizon.put(960, castle, 100, 8), horizon.filled("#6f98a8")),
-            hazed(HAZE, 0.55, downs.grove(50, tree, 18, 28), downs.put(400, cathedral, 84), downs.filled("#98b860")),
+            hazed(HAZE, 0.72, horizon.grove(7, windmill, 40, 58, 2, 6), horizon.filled("#6f98a8")),
+            hazed(
+                HAZE,
+                0.55,
+                downs.grove(50, tree, 18, 28),
+                downs.grove(12, cottage, 16, 24, 9, 20),
+                downs.filled("#98b860"),
+            ),
             birds(1120, -410),
         ],
     )
@@ -157,13 +161,10 @@ def river_downs():
             hazed(
                 HAZE,
                 0.34,
-                far.put(260, henge, 52, 8),
-                far.grove(18, tree, 40, 64, colours=(*LEAF, "#f0b4c8"), clear=[(160, 360)]),
+                far.grove(26, tree, 40, 64, colours=(*LEAF, "#f0b4c8")),
                 far.filled("#78b864", "#98c878"),
+                far.grove(8, cottage, 26, 36, 21, 10),
                 water(78, "#6fb8dc"),
-                aqueduct(800, -62, 130, arches=8),
-                tower(530, -62, 44, 160, "#d4c8b0", TILE),
-                tower(1070, -62, 44, 150, "#d4c8b0", TILE),
             ),
             hazed(
                 HAZE,
@@ -178,8 +179,6 @@ def river_downs():
                 HAZE,
                 0.58,
                 seamless(crags),
-                falls(800, -150, 290),
-                castle(250, -366, 100),
                 moor.grove(70, pine, 20, 34),
                 moor.filled("#68a878"),
             ),

@@ -40,10 +40,7 @@ def capital():
             hazed(
                 haze,
                 0.52,
-                tower(700, 0, 62, 245, "#d8ccb8", TILE),
-                circle(700, -205, 19, PLASTER, stroke=TIMBER, stroke_width=3),
-                line("M700 -218V-205L709 -200", TIMBER, 2.4),
-                street.grove(19, townhouse, 120, 185, colours=WALLS, clear=[(620, 780)]),
+                street.grove(21, townhouse, 120, 185, colours=WALLS),
                 bunting(440, 670, -150),
                 bunting(730, 960, -150),
                 street.grove(5, tree, 70, 96),
@@ -54,8 +51,7 @@ def capital():
             hazed(
                 "#c8d8ec",
                 0.64,
-                cathedral(330, -110, 228),
-                roofs.grove(40, townhouse, 56, 86, colours=WALLS, clear=[(270, 470)]),
+                roofs.grove(44, townhouse, 56, 86, colours=WALLS),
                 battlements(118, "#c0b8ac"),
                 [tower(x, 0, 48, 185, "#c8c0b4", "#6f88b0") for x in (90, 560, 900, 1250)],
             )
@@ -64,7 +60,6 @@ def capital():
             hazed(
                 haze,
                 0.7,
-                hill.put(1050, castle, 150, 20, colour="#ece4d8"),
                 hill.filled("#78a880"),
                 hill.grove(50, cottage, 20, 30, depth=50),
             ),
@@ -111,8 +106,8 @@ def wizard_town():
                 haze,
                 0.6,
                 [
-                    floating_isle(x, y, size) + castle(x, y - 2, size * 0.66, "#ece4f4", "#5f62c0")
-                    for x, y, size in ((440, -370, 200), (1000, -400, 130))
+                    floating_isle(x, y, size) + crooked_tower(x, y - 2, size * 0.9)
+                    for x, y, size in ((440, -370, 150), (1000, -400, 110))
                 ],
                 hills.grove(40, poplar, 30, 54, colours=("#48a0a0",)),
                 hills.filled("#7880c0"),

@@ -32,18 +32,6 @@ def stump(dice, colour="#8a6444"):
     ]
 
 
-@standing
-def tree_house(dice):
-    return [
-        line("M-16 0V70M-6 0V70" + "".join(f"M-16 {y}h10" for y in range(10, 70, 10)), "#c9a66b", 1.6),
-        rect(-34, -52, 68, 52, sidelit("#c89c64"), 6),
-        rect(-50, -3, 100, 7, TIMBER),
-        shaded("M-52 -46Q-14 -62 0 -100Q14 -62 52 -46Q0 -38 -52 -46Z", "#5fa888"),
-        arched(-12, -3, 18, 32, LAMP),
-        circle(17, -26, 7, LAMP),
-    ]
-
-
 def greenwood():
     haze = "#c4e4cc"
     far = Land(92, 22, 2)
@@ -66,9 +54,10 @@ def greenwood():
             hazed(
                 haze,
                 0.26,
-                seamless([near.put(x, giant_tree, size, 10) for x, size in ((180, 330), (700, 385), (1130, 310))]),
-                tree_house(712, -165, 78),
-                tree_house(1122, -140, 58),
+                # A wood of giants, each of its own height, so that a wide view shows no one tree twice.
+                seamless(
+                    [near.put(x, giant_tree, size, 10) for x, size in ((130, 270), (460, 320), (790, 230), (1110, 300))]
+                ),
                 near.filled("#62a850"),
                 near.grove(14, bush, 50, 90, depth=16),
             ),
@@ -110,7 +99,6 @@ def autumn_wood():
                 haze,
                 0.54,
                 far.grove(20, tree, 90, 150, colours=leaves, clear=[(520, 720)]),
-                far.put(590, tower, 46, height=170),
                 far.put(655, cottage, 80, 8),
                 far.filled("#c8984c"),
                 far.grove(9, pine, 90, 130, depth=30, clear=[(500, 740)]),
@@ -164,7 +152,6 @@ def jungle():
         undergrowth(
             "#3f9c50",
             8,
-            idol(520, 0, 70),
             FLAT.grove(15, fern, 40, 76, colours=greens),
             FLAT.grove(14, flower, 18, 28, colours=("#f5584c", "#ffb43c", "#f078c8")),
         ),
@@ -172,17 +159,21 @@ def jungle():
             hazed(
                 haze,
                 0.42,
-                far.grove(20, palm, 110, 190, clear=[(560, 800)]),
-                far.put(680, step_temple, 215, 14),
-                far.grove(24, bush, 90, 150, colours=greens, clear=[(580, 780)]),
+                far.grove(24, palm, 110, 190),
+                far.grove(24, bush, 90, 150, colours=greens),
                 far.filled("#3f9c58"),
             ),
             hazed(
                 haze,
                 0.22,
                 vines,
-                seamless([near.put(x, giant_tree, 350, 10, colour=greens[1]) for x in (205, 1175)]),
-                near.grove(7, palm, 130, 200, clear=[(540, 820)]),
+                seamless(
+                    [
+                        near.put(x, giant_tree, size, 10, colour=greens[1])
+                        for x, size in ((205, 330), (560, 220), (870, 280), (1175, 250))
+                    ]
+                ),
+                near.grove(7, palm, 130, 200),
                 near.filled("#48a050"),
                 near.grove(16, fern, 50, 84, depth=16, colours=greens),
             ),
@@ -192,7 +183,6 @@ def jungle():
                 haze,
                 0.62,
                 seamless(karsts),
-                falls(960, -120, 330, breadth=20),
                 canopy.grove(46, bush, 70, 120, colours=greens),
                 canopy.filled("#3f9060"),
             ),
@@ -237,7 +227,6 @@ def swamp():
             hazed(
                 haze,
                 0.7,
-                hills.put(1020, crooked_tower, 190, 10),
                 hills.grove(26, dead_tree, 50, 100),
                 hills.grove(22, willow, 50, 80),
                 hills.filled("#4c7468", "#90b098"),
