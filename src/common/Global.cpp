@@ -159,8 +159,8 @@ void Global::deleteSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
     save(false);
 }
 
-void Global::showOk(std::string_view text, const Callback<>& onOk) {
-    service<Overlays>().showOk(text, onOk);
+bool Global::showOk(std::string_view text, const Callback<>& onOk) {
+    return service<Overlays>().showOk(text, onOk);
 }
 
 void Global::unshowOk() {

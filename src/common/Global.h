@@ -149,7 +149,8 @@ public:
 
     // Overlays. While a dialog is shown or fading, showing another of its kind does nothing.
     /// The buttons of these two only call back; the caller closes the dialog.
-    static void showOk(std::string_view text, const Callback<>& onOk = {});
+    /// False when another is shown or fading, which keeps its place.
+    static bool showOk(std::string_view text, const Callback<>& onOk = {});
     static void unshowOk();
     static void showYesNo(std::string_view text, const Callback<>& onYes = {}, const Callback<>& onNo = {});
     static void unshowYesNo();

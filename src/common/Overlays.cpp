@@ -41,9 +41,11 @@ void fadeOut(const std::shared_ptr<Component>& dialog, const Callback<>& onCompl
 
 } // namespace
 
-void Overlays::showOk(std::string_view text, const Callback<>& onOk) {
-    if (!okDialog)
-        okDialog = showCentred<ui::OKDialog>(text, onOk);
+bool Overlays::showOk(std::string_view text, const Callback<>& onOk) {
+    if (okDialog)
+        return false;
+    okDialog = showCentred<ui::OKDialog>(text, onOk);
+    return true;
 }
 
 void Overlays::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {

@@ -16,7 +16,7 @@ namespace ks::common {
 /// describes the operations.
 class Overlays : public Object {
 public:
-    void showOk(std::string_view text, const Callback<>& onOk);
+    bool showOk(std::string_view text, const Callback<>& onOk);
     void unshowOk() { fadeAway(okDialog); }
     void showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo);
     void unshowYesNo() { fadeAway(yesNoDialog); }

@@ -43,6 +43,17 @@ void MainMenu::init() {
     graphic->addChildAt(panorama, graphic->getChildIndex(backdrop) + 1);
 }
 
+void MainMenu::showNotice(std::string_view text) {
+    const Callback<> showControls{this, &MainMenu::showControls};
+    const auto answer = unowned([showControls] {
+        Global::unshowOk();
+        // The slots tell of their own damage once their dialog has opened, which outlasts this fade.
+        showControls();
+    });
+    if (Global::showOk(text, answer))
+        setControlsVisible(false);
+}
+
 void MainMenu::tearDown() {
     Global::onResize() = {};
     Global::unshowToolTip();
@@ -106,6 +117,10 @@ void MainMenu::setControlsVisible(bool visible) {
 
 void MainMenu::restore() {
     Global::unshowOk();
+    showControls();
+}
+
+void MainMenu::showControls() {
     setControlsVisible(true);
     growLogo(0);
 }

@@ -27,6 +27,9 @@ public:
 
     void init();
 
+    /// A message over the menu, whose buttons wait until it has gone. It closes even once the menu has gone.
+    void showNotice(std::string_view text);
+
     /// For an online service that reports logins while the menu shows.
     void onLoginResult(const LoginReply& result);
 
@@ -45,6 +48,7 @@ private:
     void showSettings();
     void setControlsVisible(bool visible);
     void restore();
+    void showControls();
     void growLogo(Seconds delay);
 
     MenuHost& host;

@@ -124,9 +124,10 @@ void SharesScreen::showDetails(GameEvent& event) {
 
 void SharesScreen::play(GameEvent& event) {
     const engine::BundlePtr castle = castleOf(*event.payloadAs<GameShare>());
-    if (!castle)
-        return Global::showOk("This dizero could not be read.", &Global::unshowOk);
-    dispatchEvent(GameEvent(GameEvent::PLAY, {}, castle));
+    if (castle)
+        dispatchEvent(GameEvent(GameEvent::PLAY, {}, castle));
+    else
+        Global::showOk("This dizero could not be read.", &Global::unshowOk);
 }
 
 void SharesScreen::handleResize() {

@@ -95,6 +95,8 @@ TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceOpenAsNewGames) {
     restart();
     FaultyDisk::install().unreadable = true;
     open("menu");
+    // The shell's own store cannot be read either, and says so first.
+    click("OKBtn");
     openSlots();
     EXPECT_EQ(countOf("LOADING..."), 0);
     EXPECT_EQ(countOf("NEW GAME"), 3);

@@ -2,10 +2,12 @@
 
 #include "common/Global.h"
 #include "common/campaign/Achievements.h"
+#include "platform/store/Store.h"
 #include "screens/MainMenu.h"
 #include "shell/Main.h"
 #include "shell/ModuleHost.h"
 #include "shell/Music.h"
+#include "shell/ShellStore.h"
 #include "shell/states/StoryStates.h"
 
 namespace ks::shell {
@@ -18,7 +20,11 @@ void MenuState::start() {
     flow.forgetCastles();
     flow.curMap = nullptr;
 
-    show(make<screens::MainMenu>(shell))->init();
+    const auto menu = show(make<screens::MainMenu>(shell));
+    menu->init();
+    // The first menu is where the start-up ends: what the shell's store lost is told there.
+    if (const char* notice = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
+        menu->showNotice(notice);
     on(GameEvent::PLAY, {this, &MenuState::continueCampaign});
     on(GameEvent::VINTARA, {this, [this] { shell.loadVintaraGame(shell.modules().targToLoad()); }});
     on(GameEvent::WAKE, {this, [this] { shell.modules().leave(); }});
