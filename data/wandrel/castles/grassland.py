@@ -133,7 +133,7 @@ def birds_on_a_wire(c):
     c.ammo(stone=1, grapeshot=3)
     c.medals(use_only("grapeshot", "Throw nothing but grapeshot"), shots(2),
              kill_all("chicken", "Clear the perches of chickens"))
-    c.before("Grapeshot! Four little balls for the price of one. Ideal for spindly things.", "happy")
+    c.before("Grapeshot! Five little balls for the price of one. Ideal for spindly things.", "happy")
 
     perches = [(120, "soldier"), (180, "chicken"), (180, "peasant"),
                (120, "princess5"), (180, "chicken"), (120, ("knight", {3: "Best seats in the kingdom."}))]
