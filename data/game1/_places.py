@@ -94,9 +94,14 @@ def dunes():
         return day.wash([(x - size, 360), (x, 360 - size * 1.05), (x + size, 360)], "#d0a868", far, courses, day.shade([(x, 360 - size * 1.05), (x + size, 360), (x + size * 0.25, 360)], far))
 
     obelisk = day.wash([(330, 392), (333, 306), (339, 296), (345, 306), (348, 392)], "#c08f68", 0.3, day.line("M338 316v8m-2 6h5m-3 6v10m-2 6h5m-2 6v9", 0.3), day.shade(box_points(342, 290, 9, 104), 0.3))
+    # Water and palms strewn along the strip in small clumps, none of them like another.
+    pools = [day.wash(f"M{x} {y}q{width * 0.4} {-width * 0.12} {width} -1q{-width * 0.48} {width * 0.11} {-width} 1z", "#6fa5a8", far)
+             for x, y, width, far in ((14, 414, 74, 0.2), (292, 408, 40, 0.3), (520, 415, 58, 0.2))]
+    palms = [palm(x, y, size, day.tone("#66864a", far), day.tone("#8d6b45", far), lean)
+             for x, y, size, lean, far in ((30, 413, 104, 14, 0.2), (70, 415, 64, -20, 0.2), (196, 404, 54, 18, 0.32), (300, 407, 76, -12, 0.3),
+                                           (536, 414, 92, 16, 0.2), (584, 416, 60, -8, 0.2), (700, 405, 48, -16, 0.32))]
     return day, [landmark(pyramid(668, 72, 0.55), pyramid(430, 52, 0.58), pyramid(550, 128, 0.4)), day.hills(_ridge(346, 22, 41, (2, 3, 5)), SAND, 0.4, 13), landmark(obelisk),
-                 day.hills(_ridge(392, 22, 44, (2, 3)), "#d6ae6c", 0.22, 14), day.wash("M60 414q50 -16 130 -2q-60 14 -130 2z", "#6fa5a8", 0.2),
-                 [palm(x, 412, size, day.tone("#66864a", 0.2), day.tone("#8d6b45", 0.2), lean) for x, size, lean in ((60, 130, 14), (92, 88, 22), (196, 100, -16))]], day.ground("#d9b877", "#a67f50", False)
+                 day.hills(_ridge(392, 22, 44, (2, 3)), "#d6ae6c", 0.22, 14), wrapped(PERIOD, pools, palms)], day.ground("#d9b877", "#a67f50", False)
 
 
 def mesas():
@@ -126,12 +131,21 @@ def desert_by_night():
         return [night.wash(f"M{x - half} {top}C{x - half * 1.7} {top - half * 1.3} {x - 2} {top - half * 1.6} {x} {top - half * 2.3}C{x + 2} {top - half * 1.6} {x + half * 1.7} {top - half * 1.3} {x + half} {top}Z", GOLD, 0.3),
                 night.wash(box_points(x - half, top, width, height), "#d8c8a8", 0.35, night.shade(box_points(x + half * 0.3, top, width, height), 0.35)), night.window(x - 3, top + 9, 4, 8, 0.3)]
 
-    tents = [group(night.wash("M-34 0L-26 -20Q-8 -24 0 -40Q8 -24 26 -20L34 0Z", PAPER, 0.1, [rect(left, -42, 7, 44, night.tone(MADDER, 0.1)) for left in (-26, -12, 5, 19)]),
-                   path("M-7 0L0 -22L7 0Z", "#f0bd5e"), x=x, y=410, scale=size) for x, size in ((72, 1.1), (196, 0.8))]
+    def tent(x, y, size, far):
+        return group(night.wash("M-34 0L-26 -20Q-8 -24 0 -40Q8 -24 26 -20L34 0Z", PAPER, far, [rect(left, -42, 7, 44, night.tone(MADDER, far)) for left in (-26, -12, 5, 19)]),
+                     path("M-7 0L0 -22L7 0Z", "#f0bd5e", fill_opacity=1 - far), x=x, y=y, scale=size)
+
+    def fire(x, y, size):
+        return [halo(x, y - size * 0.5, size * 2.2, ORANGE, 0.5), flame(x, y, size)]
+
+    # Camps strewn along the dunes, near and far, each with its own fire, and palms between them.
+    camps = wrapped(PERIOD, [tent(x, y, size, far) for x, y, size, far in ((560, 388, 0.42, 0.4), (236, 394, 0.5, 0.3), (690, 396, 0.56, 0.28), (60, 410, 1.05, 0.1),
+                                                                            (172, 412, 0.7, 0.1), (452, 411, 0.9, 0.1), (610, 414, 0.62, 0.1))],
+                    [fire(x, y, size) for x, y, size in ((590, 389, 7), (266, 396, 8), (118, 412, 19), (508, 413, 16))],
+                    [palm(x, y, size, night.tone(MOSS, far), night.tone(TIMBER, far)) for x, y, size, far in ((352, 408, 104, 0.1), (400, 392, 56, 0.3), (734, 411, 78, 0.1), (24, 392, 50, 0.32))])
     return night, [night.hills(_ridge(326, 30, 61, (2, 3)), SAND, 0.6, 17), landmark([domed(*dome) for dome in ((452, 11, 104), (650, 11, 116), (500, 36, 48), (606, 32, 54), (552, 56, 66))],
                             night.wash("M426 372V344" + "h6v4h6v-4" * 21 + "V372Z", "#c0ac88", 0.3)), night.hills(_ridge(378, 16, 63, (2, 3)), SAND, 0.3, 18),
-                   night.hills(_ridge(406, 8, 65), SAND, 0.14, 19), tents, halo(138, 402, 44, ORANGE, 0.5), flame(138, 412, 20),
-                   palm(352, 408, 104, night.tone(MOSS, 0.1), night.tone(TIMBER, 0.1))], night.ground(SAND, "#94744e", False)
+                   night.hills(_ridge(406, 8, 65), SAND, 0.14, 19), camps], night.ground(SAND, "#94744e", False)
 
 
 def alps():

@@ -76,8 +76,15 @@ def chalk_cliffs():
             hazed(
                 HAZE,
                 0.24,
-                mesa(380, -66, 92, colour="#eee8dc", breadth=230, cap="#7cb858"),
-                [cottage(x, -157, size) for x, size in ((300, 40), (345, 46), (452, 36))],
+                # Low chalk headlands of their own shapes, a cottage or two on some.
+                [
+                    mesa(x, -66, height, colour="#eee8dc", breadth=breadth, cap="#7cb858")
+                    for x, height, breadth in ((150, 62, 70), (450, 64, 200), (900, 34, 120), (1250, 50, 130))
+                ],
+                [
+                    cottage(x, y, size)
+                    for x, y, size in ((150, -127, 26), (410, -129, 32), (478, -129, 26), (1262, -115, 28))
+                ],
                 spire(650, -70, 46, colour="#eee8dc"),
                 spire(730, -70, 58, colour="#eee8dc"),
                 spire(1060, -70, 40, colour="#eee8dc"),
@@ -139,8 +146,20 @@ def lagoon():
             hazed(
                 HAZE,
                 0.52,
-                mountain(560, -150, 520, 210, "#58a070", None, None, 1),
-                mountain(790, -150, 620, 330, "#58a070", None, None, 2),
+                # A range of green peaks, none of them the same height.
+                [
+                    mountain(x, -150, width, height, "#58a070", None, None, seed)
+                    for seed, (x, width, height) in enumerate(
+                        (
+                            (170, 280, 150),
+                            (390, 320, 220),
+                            (590, 240, 120),
+                            (800, 360, 250),
+                            (1020, 260, 160),
+                            (1220, 300, 200),
+                        )
+                    )
+                ],
             ),
             water(154, "#58b4dc", "#38bcd0", seed=7),
             birds(1080, -380, "#f08078"),
