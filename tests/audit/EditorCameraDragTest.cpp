@@ -66,4 +66,24 @@ TEST_F(EditorCameraDrag, TheGroundStaysUnderThePointerInAWindowOfAnySize) {
     }
 }
 
+TEST_F(EditorCameraDrag, TheOverlayStaysUnderThePointerAtAnyContentScale) {
+    editors::SceneEditor& editor = openEditor();
+    auto& view = dynamic_cast<engine::GpuView&>(*editor.view);
+    drive::key("C");
+    drive::key("=");
+    for (const double contentScale : {2.0, 0.5, 1.0}) {
+        view.contentScale = contentScale;
+        drive::waitFrames();
+        EXPECT_DOUBLE_EQ(view.displayListLayer->scaleX(), view.gpuLayer->scaleX() * contentScale);
+        EXPECT_DOUBLE_EQ(view.displayListLayer->x(), view.gpuLayer->x() * contentScale);
+        const Point from{430, 300};
+        const Point to = from + Point{-90, 45};
+        const Point ground = view.screenToView(from);
+        drive::drag(from, to);
+        const Point under = view.screenToView(to);
+        EXPECT_NEAR(under.x, ground.x, 1e-9) << "content scale " << contentScale;
+        EXPECT_NEAR(under.y, ground.y, 1e-9) << "content scale " << contentScale;
+    }
+}
+
 } // namespace ks::test

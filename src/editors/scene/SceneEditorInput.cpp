@@ -2,6 +2,7 @@
 
 #include "editors/hud/EditorHud.h"
 #include "engine/inputs/StageKeyboardInput.h"
+#include "engine/views3d/GpuView.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
@@ -138,7 +139,12 @@ void SceneEditor::panCamera() {
     engine::Camera& eye = camera();
     const bool cameraTool = curTool() == CAMERA_TOOL;
     if (input.mouseDragging && (cameraTool || input.spacebarDown)) {
-        const Point centre = input.mouseDownCameraPos + (input.mouseDownPos - input.mousePos) / eye.zoom;
+        // A view drawn on the sprite layer draws its overlay, and so finds the world under the pointer, at its
+        // content scale; the map editor's view has none.
+        const auto* gpuView = dynamic_cast<const engine::GpuView*>(view.get());
+        const double contentScale = gpuView ? gpuView->contentScale : 1;
+        const Point centre =
+            input.mouseDownCameraPos + (input.mouseDownPos - input.mousePos) / (eye.zoom * contentScale);
         eye.setTo(centre.x, centre.y);
     } else if (cameraTool && !input.mouseDown) {
         const auto along = [&](int back, int forward) {

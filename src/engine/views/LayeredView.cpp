@@ -45,11 +45,12 @@ void LayeredView::restackHUD() {
     rootHUD->enterView(*this);
 }
 
-void LayeredView::followCamera(DisplayObject& layer) const {
+void LayeredView::followCamera(DisplayObject& layer, double factor) const {
     const double zoom = camera->zoom;
-    layer.setPosition(camera->width() * 0.5 - camera->x * zoom, camera->height() * 0.5 - camera->y * zoom);
-    if (layer.scaleX() != zoom)
-        layer.setScale(zoom);
+    layer.setPosition((camera->width() * 0.5 - camera->x * zoom) * factor,
+                      (camera->height() * 0.5 - camera->y * zoom) * factor);
+    if (layer.scaleX() != zoom * factor)
+        layer.setScale(zoom * factor);
 }
 
 void LayeredView::renderersSorted() {

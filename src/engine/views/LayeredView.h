@@ -40,8 +40,9 @@ protected:
 
     /// The layer whose drawing is cleared at the start of each render.
     virtual Sprite& overlay() const = 0;
-    /// Places and scales a layer so that the camera's centre lies at the centre of the view.
-    void followCamera(DisplayObject& layer) const;
+    /// Places and scales a layer so that the camera's centre lies at the centre of the view, its placing and scale
+    /// then multiplied by the factor.
+    void followCamera(DisplayObject& layer, double factor = 1) const;
 
 private:
     void restackHUD();

@@ -41,7 +41,7 @@ void GpuView::update(Millis dt) {
     scaleContent();
     if (gpuLayer)
         followCamera(*gpuLayer);
-    followCamera(*displayListLayer);
+    followCamera(*displayListLayer, contentScale);
 }
 
 } // namespace ks::engine

@@ -29,6 +29,10 @@ public:
     /// What the renderers' objects lie in, moved and scaled by the camera. Made anew each time the view becomes ready.
     std::shared_ptr<Sprite> gpuLayer;
 
+    /// How much larger `displayListLayer` draws the world than `gpuLayer` does. It stays 1, since both lie on the
+    /// stage, which alone is scaled to the window; whatever turns a pointer's travel into world units divides by it.
+    double contentScale = 1;
+
     Callback<bool> onReady;
     Callback<> onContextLost;
     Callback<const std::string&> onError;
