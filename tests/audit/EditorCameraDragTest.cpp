@@ -69,20 +69,32 @@ TEST_F(EditorCameraDrag, TheGroundStaysUnderThePointerInAWindowOfAnySize) {
 TEST_F(EditorCameraDrag, TheOverlayStaysUnderThePointerAtAnyContentScale) {
     editors::SceneEditor& editor = openEditor();
     auto& view = dynamic_cast<engine::GpuView&>(*editor.view);
-    drive::key("C");
     drive::key("=");
-    for (const double contentScale : {2.0, 0.5, 1.0}) {
-        view.contentScale = contentScale;
+    struct Case {
+        double contentScale;
+        const char* toolKey;
+        bool space;
+    };
+    // Space pans from any tool; the camera tool pans without it.
+    for (const Case& pan : {Case{2, "C", false}, Case{0.5, "V", true}, Case{1, "C", false}, Case{2, "V", true}}) {
+        drive::key(pan.toolKey);
+        view.contentScale = pan.contentScale;
+        editor.camera().setTo(0, -300);
         drive::waitFrames();
-        EXPECT_DOUBLE_EQ(view.displayListLayer->scaleX(), view.gpuLayer->scaleX() * contentScale);
-        EXPECT_DOUBLE_EQ(view.displayListLayer->x(), view.gpuLayer->x() * contentScale);
+        EXPECT_DOUBLE_EQ(view.displayListLayer->scaleX(), view.gpuLayer->scaleX() * pan.contentScale);
+        EXPECT_DOUBLE_EQ(view.displayListLayer->x(), view.gpuLayer->x() * pan.contentScale);
+        EXPECT_DOUBLE_EQ(view.displayListLayer->y(), view.gpuLayer->y() * pan.contentScale);
         const Point from{430, 300};
         const Point to = from + Point{-90, 45};
         const Point ground = view.screenToView(from);
+        if (pan.space)
+            drive::keyDown("Space");
         drive::drag(from, to);
+        if (pan.space)
+            drive::keyUp("Space");
         const Point under = view.screenToView(to);
-        EXPECT_NEAR(under.x, ground.x, 1e-9) << "content scale " << contentScale;
-        EXPECT_NEAR(under.y, ground.y, 1e-9) << "content scale " << contentScale;
+        EXPECT_NEAR(under.x, ground.x, 1e-9) << "content scale " << pan.contentScale << ", tool " << pan.toolKey;
+        EXPECT_NEAR(under.y, ground.y, 1e-9) << "content scale " << pan.contentScale << ", tool " << pan.toolKey;
     }
 }
 
