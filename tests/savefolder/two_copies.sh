@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: two_copies.sh GAME DRIVE
-# Two copies on one save folder: the second tells why it stops, and leaves the first one's saves as they are.
+# Two copies on one save folder: the second tells why it stops, and leaves the first one's saves as they are; a
+# copy that is killed leaves the folder free.
 set -uo pipefail
 
 scratch=$(mktemp -d)
@@ -38,3 +39,12 @@ exec 3>&-
 wait $first || fail "The first drive run failed."
 "$2" --saves "$folder" <<<$'open menu\nwait 1500\nclick play_mc_3\nuntil =SLOT 3' ||
     fail "The first drive run's new slot was not kept."
+
+# A run that is killed while it holds the folder leaves no hold behind.
+"$2" --saves "$folder" "$script" &
+killed=$!
+exec 3>"$script"
+kill -KILL $killed
+wait $killed
+exec 3>&-
+"$2" --saves "$folder" <<<'open menu' || fail "A run that was killed left its folder held."
