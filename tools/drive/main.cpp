@@ -9,8 +9,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/store/SaveFolder.h"
 
 #include <fmt/format.h>
+#include <optional>
 #include <span>
 
 namespace ks::drive {
@@ -67,8 +69,23 @@ void runScript(const std::string& file) {
     }
 }
 
-void run(const Options& options) {
-    const Runtime runtime(options.runtime);
+/// A folder given with `--saves` is held as the game holds its own, so that two runs on one folder behave as two
+/// copies of the game would.
+std::optional<SaveFolder> claimSaves(RuntimeOptions& options) {
+    if (options.saveFolder.empty())
+        return std::nullopt;
+    SaveFolder saves = SaveFolder::claim(options.saveFolder);
+    if (saves.state() == SaveFolder::Claim::IN_USE)
+        throw Error(fmt::format("The saves in {} are in use by another copy of the game.", saves.path().string()));
+    options.saveFolder = saves.storeFolder();
+    return saves;
+}
+
+void run(Options options) {
+    std::optional<SaveFolder> saves = claimSaves(options.runtime);
+    Runtime runtime(options.runtime);
+    if (saves)
+        runtime.provide(std::make_shared<SaveFolder>(std::move(*saves)));
     if (options.window) {
         openWindow("Keepsmash");
         Mixer::current().openDevice();

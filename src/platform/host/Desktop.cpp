@@ -1,20 +1,37 @@
 #include "platform/host/Desktop.h"
 
-#include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/sdl/SdlHost.h"
 
+#include <cstdlib>
+
 namespace ks::inline platform {
+namespace {
+
+std::filesystem::path fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
 
 void openWindow(const std::string& title) {
     Runtime::current().provide<Host>(std::make_shared<SdlHost>(title));
 }
 
 std::filesystem::path preferenceFolder(const std::string& application) {
-    const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str()));
-    if (!folder)
-        throw Error(std::string("Cannot make a folder for saved games: ") + SDL_GetError());
-    return folder.get();
+    if (const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str())); folder)
+        return folder.get();
+    // SDL names no folder that it could not make. These are the places it takes on Linux.
+    if (const std::filesystem::path data = fromEnvironment("XDG_DATA_HOME"); !data.empty())
+        return data / application;
+    if (const std::filesystem::path home = fromEnvironment("HOME"); !home.empty())
+        return home / ".local" / "share" / application;
+    return {};
+}
+
+bool showMessageBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 } // namespace ks::inline platform

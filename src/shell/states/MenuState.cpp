@@ -7,6 +7,7 @@
 #include "shell/Main.h"
 #include "shell/ModuleHost.h"
 #include "shell/Music.h"
+#include "shell/SaveFolderNotice.h"
 #include "shell/ShellStore.h"
 #include "shell/states/StoryStates.h"
 
@@ -22,9 +23,12 @@ void MenuState::start() {
 
     const auto menu = show(make<screens::MainMenu>(shell));
     menu->init();
-    // The first menu is where the start-up ends: what the shell's store lost is told there.
-    if (const char* notice = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
+    // The first menu is where the start-up ends: a save folder that could not be used, or what the shell's store
+    // lost, is told there.
+    if (const std::string notice = takeSaveFolderNotice(); !notice.empty())
         menu->showNotice(notice);
+    else if (const char* damage = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
+        menu->showNotice(damage);
     on(GameEvent::PLAY, {this, &MenuState::continueCampaign});
     on(GameEvent::VINTARA, {this, [this] { shell.loadVintaraGame(shell.modules().targToLoad()); }});
     on(GameEvent::WAKE, {this, [this] { shell.modules().leave(); }});
