@@ -9,7 +9,8 @@ castle_hud({0: MASON, 110: TECH, 210: WIZARD, 280: BONUS}, 20, ["Click or tap ag
 
 with clip("UndeadHud") as hud:
     add_menu(hud, with_help=False)
-    hud.add([strip(), plate(6, 100), plate(592, 138), medal(614, 522, 13)])
+    # A day's field jolts when a zombie falls or arrives, by up to 10 units.
+    hud.add([strip(bleed=10), plate(6, 100), plate(592, 138), medal(614, 522, 13)])
     hud.text("day_txt", "DAY 1", 8, 508, 96, size=19, bold=True, align="center", color=WINE)
     add_body_count(hud, 110)
     for index, code in enumerate(("rw", "rs", "ri", "rwc", "rsc", "ric", "rsl")):

@@ -22,6 +22,7 @@
 #include "utils/ColorUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ks::classic::game2 {
 namespace {
@@ -71,8 +72,15 @@ void Level::initWorld(const Landscape& landscape, const FieldStyle& style, std::
 void Level::addScenery(const Landscape& landscape, const FieldStyle& style, std::span<const Point> ground) {
     std::shared_ptr<ParallaxBackground> parallax;
     if (context().makesPictures) {
-        addChild(Scenery::createSky(context(), landscape));
-        parallax = addChild(Scenery::createParallax(context(), landscape, style.sceneryWidth));
+        const auto sky = addChild(Scenery::createSky(context(), landscape));
+        if (style.bleed > 0) {
+            const Rectangle covered = KPS2Globals::screenArea.inflated(style.bleed, style.bleed);
+            sky->setPosition(covered.x, covered.y);
+            sky->setWidth(covered.width);
+            sky->setHeight(covered.height);
+        }
+        const double sceneryBleed = std::ceil(style.bleed / style.zoom);
+        parallax = addChild(Scenery::createParallax(context(), landscape, style.sceneryWidth, sceneryBleed));
         Scenery::addGround(*parallax, context(), landscape, ground, worldArea.width);
     } else {
         // Presses need something of the level's to land on.
