@@ -26,6 +26,5 @@ with clip("UndeadHud") as hud:
         banner.text("txt", "DAY 1", -120, -29, 240, size=40, bold=True, align="center", color=CREAM)
         banner.layer.key(14, "backOut", scale=1).key(8, alpha=1).tween(70, 90, "in", alpha=0, y=-30)
         announcement.stop()
-    # Low over the field: the market that opens over a finished day hides it, and the questions that pause a day stand
-    # above it.
+    # Low over the field, so that the questions that pause a day stand above it. A day that has ended hides it.
     hud.text("paused_txt", "PAUSED", 250, 414, 300, size=36, bold=True, align="center", color=CREAM, outline=INK, mouse=False)
