@@ -42,7 +42,7 @@ void ParallaxBackground::addLayerAt(std::shared_ptr<BitmapData> texture, unsigne
     const auto layer =
         make<ParallaxScrollingBitmap>(std::move(texture), toInt32(std::ceil(cameraWidth + 2 * bleed)), height);
     // The texture repeats, so what lies left of the view is the column before the one at its edge.
-    layer->setCameraX(cameraX - bleed);
+    layer->setCameraX(std::trunc(cameraX) - bleed);
     layer->setPosition(-bleed, y);
 
     const auto behind =
@@ -72,7 +72,7 @@ void ParallaxBackground::render(bool force) {
         if (i < hiddenSlots(context.quality)) {
             layer->setVisible(false);
         } else if (speed > 0 || force) {
-            layer->setCameraX(camera * speed - bleed);
+            layer->setCameraX(std::trunc(camera * speed) - bleed);
             layer->render();
             layer->setVisible(true);
         }
