@@ -9,7 +9,8 @@ castle_hud({0: MASON, 110: TECH, 210: WIZARD, 280: BONUS}, 20, ["Click or tap ag
 
 with clip("UndeadHud") as hud:
     add_menu(hud, with_help=False)
-    hud.add([strip(), plate(6, 100), plate(592, 138), medal(614, 522, 13)])
+    # A day's field jolts when a zombie falls or arrives, by up to 10 units.
+    hud.add([strip(bleed=10), plate(6, 100), plate(592, 138), medal(614, 522, 13)])
     hud.text("day_txt", "DAY 1", 8, 508, 96, size=19, bold=True, align="center", color=WINE)
     add_body_count(hud, 110)
     for index, code in enumerate(("rw", "rs", "ri", "rwc", "rsc", "ric", "rsl")):
@@ -25,6 +26,5 @@ with clip("UndeadHud") as hud:
         banner.text("txt", "DAY 1", -120, -29, 240, size=40, bold=True, align="center", color=CREAM)
         banner.layer.key(14, "backOut", scale=1).key(8, alpha=1).tween(70, 90, "in", alpha=0, y=-30)
         announcement.stop()
-    # Low over the field: the market that opens over a finished day hides it, and the questions that pause a day stand
-    # above it.
+    # Low over the field, so that the questions that pause a day stand above it. A day that has ended hides it.
     hud.text("paused_txt", "PAUSED", 250, 414, 300, size=36, bold=True, align="center", color=CREAM, outline=INK, mouse=False)

@@ -8,9 +8,14 @@ EBONY = "#4c2e2c"
 CREAM = "#fff3d4"
 
 
-def strip():
-    return [rect(0, STRIP_TOP - 7, 800, 8, fade(SHADE, 0, 0.35)), planks(-10, STRIP_TOP, 820, 60, EBONY, nails=False),
-            rect(-2, STRIP_TOP, 804, 4, lit(GOLD, 90), ink=1)]
+def strip(bleed=0):
+    """`bleed` carries the wood that far past the screen's sides and bottom, for a screen that shakes; what lies within
+    the screen stays as it is."""
+    side = max(10, bleed)
+    below = [planks(-side, STRIP_TOP + 60, 800 + 2 * side, bleed, EBONY, nails=False)] if bleed else []
+    return below + [rect(-bleed, STRIP_TOP - 7, 800 + 2 * bleed, 8, fade(SHADE, 0, 0.35)),
+                    planks(-side, STRIP_TOP, 800 + 2 * side, 60, EBONY, nails=False),
+                    rect(-2 - bleed, STRIP_TOP, 804 + 2 * bleed, 4, lit(GOLD, 90), ink=1)]
 
 
 def plate(x, width):

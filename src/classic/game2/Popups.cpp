@@ -160,13 +160,26 @@ void Popups::showAchievement(std::string_view name, std::string_view description
     notice->setMouseEnabled(false);
     notice->setMouseChildren(false);
     achievementPopup->show();
+    if (const auto holder = container.lock())
+        holder->addEventListener(Event::ADDED, {this, &Popups::keepAchievementOnTop});
     context->caller().addFrameCall(frames, {this, &Popups::unshowAchievementPopup});
 }
 
 void Popups::unshowAchievementPopup() {
     context->caller().removeCall({this, &Popups::unshowAchievementPopup});
+    if (const auto holder = container.lock())
+        holder->removeEventListener(Event::ADDED, {this, &Popups::keepAchievementOnTop});
     if (const auto closing = std::exchange(achievementPopup, nullptr))
         closing->unshow();
+}
+
+void Popups::keepAchievementOnTop(Event& event) {
+    // A popup or a screen that comes while the notice is up goes beneath it, however much of the screen it takes.
+    const auto holder = container.lock();
+    const auto* added = event.targetAs<DisplayObject>();
+    if (holder && achievementPopup && added->parent() == holder.get() && added != achievementPopup.get() &&
+        achievementPopup->parent() == holder.get())
+        holder->addChild(achievementPopup);
 }
 
 } // namespace ks::classic::game2

@@ -53,6 +53,7 @@ public:
     /// until its OK button is pressed. A message that is up or waiting is not told twice.
     void tell(const utils::SaveUtil::Notice& message);
 
+    /// The notice stays above everything that the root shows while it is up, popups and screens alike.
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
     void unshowAchievementPopup();
 
@@ -69,6 +70,7 @@ private:
 
     void awaitRoomFor(std::string text, bool first);
     void showWaitingNotice();
+    void keepAchievementOnTop(Event& event);
 
     std::shared_ptr<GameContext> context;
     std::weak_ptr<DisplayObjectContainer> container;

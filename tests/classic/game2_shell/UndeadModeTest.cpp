@@ -90,21 +90,16 @@ TEST_F(Game2Undead, TheMarketSignStaysInSightBesideAnAchievementNotice) {
     EXPECT_FALSE(sign->getBounds(nullptr).intersects(name->parent()->getBounds(nullptr)));
 }
 
-// The finished day under the market is paused, and says so; the market's own parchment hides that, rather than the
-// words showing through the dimming around it.
+// The finished day under the market is paused, but says nothing of it, rather than the words showing through the
+// dimming around the market: there is no day to resume until the next one starts.
 TEST_F(Game2Undead, TheMarketHidesThePausedDayBeneathIt) {
     launch(KPS2BZ);
     choose("undead_btn");
     choose("continue_btn");
     surviveWith(700);
     ASSERT_EQ(popup(), "UndeadMarketPopup");
-    const auto paused = drive::find("paused_txt");
-    const auto market = drive::find("nextDay_btn");
-    ASSERT_TRUE(paused && market);
-    EXPECT_TRUE(paused->visible());
-    const Rectangle words = paused->getBounds(nullptr);
-    const Rectangle parchment = market->parent()->getBounds(nullptr);
-    EXPECT_EQ(parchment.intersection(words), words);
+    EXPECT_TRUE(day().isPaused());
+    EXPECT_FALSE(drive::find("paused_txt"));
 }
 
 TEST_F(Game2Undead, StayingReturnsToWhateverTheQuestionReplaced) {

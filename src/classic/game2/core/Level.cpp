@@ -14,6 +14,7 @@
 #include "classic/game2/utils/TextureTerrain.h"
 #include "classic/physics/space/Space.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Key.h"
@@ -22,6 +23,7 @@
 #include "utils/ColorUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ks::classic::game2 {
 namespace {
@@ -71,8 +73,18 @@ void Level::initWorld(const Landscape& landscape, const FieldStyle& style, std::
 void Level::addScenery(const Landscape& landscape, const FieldStyle& style, std::span<const Point> ground) {
     std::shared_ptr<ParallaxBackground> parallax;
     if (context().makesPictures) {
-        addChild(Scenery::createSky(context(), landscape));
-        parallax = addChild(Scenery::createParallax(context(), landscape, style.sceneryWidth));
+        const auto sky = Scenery::createSky(context(), landscape);
+        if (const auto picture = std::dynamic_pointer_cast<Bitmap>(sky); picture && style.bleed > 0) {
+            // The same sky a little larger, beneath it, shows only where a shake uncovers the edges.
+            const auto fringe = addChild(make<Bitmap>(picture->texture()));
+            const Rectangle covered = KPS2Globals::screenArea.inflated(style.bleed, style.bleed);
+            fringe->setPosition(covered.x, covered.y);
+            fringe->setWidth(covered.width);
+            fringe->setHeight(covered.height);
+        }
+        addChild(sky);
+        const double sceneryBleed = std::ceil(style.bleed / style.zoom);
+        parallax = addChild(Scenery::createParallax(context(), landscape, style.sceneryWidth, sceneryBleed));
         Scenery::addGround(*parallax, context(), landscape, ground, worldArea.width);
     } else {
         // Presses need something of the level's to land on.

@@ -69,6 +69,10 @@ protected:
         /// How much lighter than the scenery the bodies are, from 0 to 1.
         double bodyLightening;
         bool upgradedTrebuchet = false;
+        /// For a field that shakes: how far its sky and scenery reach past the screen's edges, in screen units, and
+        /// the one zoom at which it is seen.
+        double bleed = 0;
+        double zoom = 1;
     };
 
     using LevelHost::LevelHost;

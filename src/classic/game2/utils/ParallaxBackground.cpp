@@ -21,8 +21,8 @@ std::size_t hiddenSlots(GameQuality quality) {
 } // namespace
 
 ParallaxBackground::ParallaxBackground(const GameContext& context, double cameraWidth, double worldHeight,
-                                       unsigned slotCount)
-    : context(context), cameraWidth(cameraWidth), worldHeight(worldHeight), slots(slotCount) {
+                                       unsigned slotCount, double bleed)
+    : context(context), cameraWidth(cameraWidth), worldHeight(worldHeight), bleed(bleed), slots(slotCount) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -39,9 +39,11 @@ void ParallaxBackground::addLayerAt(std::shared_ptr<BitmapData> texture, unsigne
         return;
     removeLayer(slot);
     const int height = std::min(texture->height(), toInt32(worldHeight - y));
-    const auto layer = make<ParallaxScrollingBitmap>(std::move(texture), toInt32(std::ceil(cameraWidth)), height);
-    layer->setCameraX(cameraX);
-    layer->setY(y);
+    const auto layer =
+        make<ParallaxScrollingBitmap>(std::move(texture), toInt32(std::ceil(cameraWidth + 2 * bleed)), height);
+    // The texture repeats, so what lies left of the view is the column before the one at its edge.
+    layer->setCameraX(std::trunc(cameraX) - bleed);
+    layer->setPosition(-bleed, y);
 
     const auto behind =
         std::count_if(slots.begin(), slots.begin() + slot, [](const Slot& s) { return s.layer != nullptr; });
@@ -70,7 +72,7 @@ void ParallaxBackground::render(bool force) {
         if (i < hiddenSlots(context.quality)) {
             layer->setVisible(false);
         } else if (speed > 0 || force) {
-            layer->setCameraX(camera * speed);
+            layer->setCameraX(std::trunc(camera * speed) - bleed);
             layer->render();
             layer->setVisible(true);
         }

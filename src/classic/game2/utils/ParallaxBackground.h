@@ -19,8 +19,10 @@ class ParallaxScrollingBitmap;
 /// slot 0, and low quality slot 1 as well. The screen that shows it owns it.
 class ParallaxBackground : public Sprite {
 public:
-    /// `cameraWidth` is the most of the world that is ever in view.
-    ParallaxBackground(const GameContext& context, double cameraWidth, double worldHeight, unsigned slotCount);
+    /// `cameraWidth` is the most of the world that is ever in view. The layers reach `bleed` further on either side,
+    /// in world units, for a view that shakes.
+    ParallaxBackground(const GameContext& context, double cameraWidth, double worldHeight, unsigned slotCount,
+                       double bleed = 0);
 
     /// Puts the texture's top at `y`, in place of what the slot held. A slot out of range is ignored.
     void addLayerAt(std::shared_ptr<BitmapData> texture, unsigned slot, double y, double speed = 1, double cameraX = 0);
@@ -47,6 +49,7 @@ private:
 
     const GameContext& context;
     double cameraWidth, worldHeight;
+    double bleed;
     std::vector<Slot> slots;
     double camera = 0;
     bool mustRender = false;

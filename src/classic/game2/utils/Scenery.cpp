@@ -63,8 +63,8 @@ std::shared_ptr<DisplayObject> Scenery::createSky(const GameContext& context, co
 }
 
 std::shared_ptr<ParallaxBackground> Scenery::createParallax(const GameContext& context, const Landscape& landscape,
-                                                            double viewWidth) {
-    auto parallax = make<ParallaxBackground>(context, viewWidth, WORLD_HEIGHT, SLOT_COUNT);
+                                                            double viewWidth, double bleed) {
+    auto parallax = make<ParallaxBackground>(context, viewWidth, WORLD_HEIGHT, SLOT_COUNT, bleed);
     const auto addLayer = [&](std::string_view code, Slot slot, double speed) {
         const auto texture = EM::getTexture(context.library(), code);
         parallax->addLayerAt(texture, slot, LAYERS_BOTTOM - texture->height(), speed);

@@ -21,9 +21,9 @@ struct Scenery {
     /// The sky of the time of day with the weather, in the scene's tint, painted over its top-left corner; stretched
     /// to the screen.
     static std::shared_ptr<DisplayObject> createSky(const GameContext& context, const Landscape& landscape);
-    /// The tinted back and middle layers, in slots 0 and 1 of three.
+    /// The tinted back and middle layers, in slots 0 and 1 of three, reaching `bleed` world units past the view.
     static std::shared_ptr<ParallaxBackground> createParallax(const GameContext& context, const Landscape& landscape,
-                                                              double viewWidth);
+                                                              double viewWidth, double bleed = 0);
     /// Bakes the ground into slot 2.
     static void addGround(ParallaxBackground& parallax, const GameContext& context, const Landscape& landscape,
                           std::span<const Point> points, double worldWidth);

@@ -57,7 +57,12 @@ void UndeadGame::init(std::string_view code, const Options& options) {
         if (std::ranges::find(owned, ARSENAL[index]) != owned.end())
             context().curUndeadProjectileIndex = index;
 
-    initWorld(Landscape::of(dizeroCode), {.viewHeight = VIEW_HEIGHT, .sceneryWidth = SPAWN_X, .bodyLightening = 0.8},
+    initWorld(Landscape::of(dizeroCode),
+              {.viewHeight = VIEW_HEIGHT,
+               .sceneryWidth = SPAWN_X,
+               .bodyLightening = 0.8,
+               .bleed = ARRIVAL_SHAKE,
+               .zoom = ZOOM},
               selectedProjectile());
     camera().jumpTo({{0, worldArea.height}, ZOOM});
 
@@ -87,7 +92,9 @@ std::string_view UndeadGame::selectedProjectile() const {
 void UndeadGame::setPaused(bool on) {
     paused = on;
     on ? context().caller().pauseAllCalls() : context().caller().resumeAllCalls();
-    hud->child("paused_txt")->setVisible(on);
+    // Between days the field stands still behind the root's market or questions, and there is no day to resume.
+    const bool dayUnderWay = state() == State::Starting || state() == State::Playing;
+    hud->child("paused_txt")->setVisible(on && dayUnderWay);
 }
 
 void UndeadGame::handleOnScreenClick() {
@@ -196,9 +203,19 @@ void UndeadGame::showHealth() {
 }
 
 void UndeadGame::shakeScreen(double distance) {
-    setX(MathEx::randBoolean() ? -distance : distance);
-    setY(MathEx::randBoolean() ? -distance : distance);
-    context().tweener().to(this, SHAKE_TIME, {.x = 0, .y = 0});
+    // The field jolts inside the screen's frame, which stays put: its sky, scenery and strip reach past the frame
+    // far enough that the jolt uncovers none of the edges.
+    shake.x = MathEx::randBoolean() ? -distance : distance;
+    shake.y = MathEx::randBoolean() ? -distance : distance;
+    showShake();
+    const auto show = [this] { showShake(); };
+    context().tweener().animate(this, SHAKE_TIME,
+                                {TweenTrack::of("shakeX", shake.x, 0), TweenTrack::of("shakeY", shake.y, 0)},
+                                {.onUpdate = {this, show}});
+}
+
+void UndeadGame::showShake() {
+    setScrollRect(KPS2Globals::screenArea.translated({-shake.x, -shake.y}));
 }
 
 bool UndeadGame::beginFrame() {

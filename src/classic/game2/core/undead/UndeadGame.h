@@ -30,7 +30,8 @@ public:
 
     /// Once. Of the castle code only the landscape counts.
     void init(std::string_view code, const Options& options);
-    /// These also pause and resume all scheduled calls of the edition. A day that ends pauses itself.
+    /// These also pause and resume all scheduled calls of the edition. A day that ends pauses itself. The HUD says
+    /// that the day is paused only while it is under way.
     void pause() { setPaused(true); }
     void resume() { setPaused(false); }
     bool isPaused() const { return paused; }
@@ -78,6 +79,7 @@ private:
     void payForKill(Point where);
     void showHealth();
     void shakeScreen(double distance);
+    void showShake();
     void endDay(bool won);
 
     UndeadDay difficulty;
@@ -89,6 +91,8 @@ private:
     std::shared_ptr<polytween::Emitter> coinTextFlyups;
     /// What the next gold text says.
     std::string coinText;
+    /// How far the field is jolted from its place.
+    Point shake;
 };
 
 } // namespace ks::classic::game2
