@@ -15,6 +15,10 @@ public:
     /// Goes back on top of the stage and shows the present settings. At the title, going back means leaving.
     void refresh(bool atTitle);
 
+    /// Lies along a bottom edge with its bottom right corner at `corner`, turned a quarter from upright and each button
+    /// kept upright, so the back button is at the right end; none: hangs down the stage's right edge again.
+    void lieInCorner(std::optional<Point> corner);
+
     /// Opens the exit dialog, or quits if that is open already.
     void askToExit();
 
@@ -31,10 +35,12 @@ private:
     void qualityGlobalFunction(bool notify);
     void showQuality();
     void showMute();
+    void pose();
 
     Quality& quality;
     Callback<> onQualityChosen;
     std::shared_ptr<MovieClip> exitDialog;
+    std::optional<Point> lyingCorner;
     bool maximized = false;
 };
 

@@ -182,9 +182,9 @@ void Main::refreshGlobalControl() {
         globalControl->refresh(flow.isIn(ScreenKey::MENU) && !moduleHost->isShowingModule());
 }
 
-void Main::moveGlobalControl(Point offset) {
+void Main::layGlobalControl(std::optional<Point> corner) {
     if (globalControl)
-        globalControl->setPosition(offset);
+        globalControl->lieInCorner(corner);
 }
 
 void Main::sendGameQuality() {
