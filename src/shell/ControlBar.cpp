@@ -70,21 +70,21 @@ void ControlBar::refresh(bool atTitle) {
     back->setAlpha(unusable ? DIMMED : 1);
 }
 
-void ControlBar::lieInCorner(std::optional<Point> corner) {
-    lyingCorner = corner;
+void ControlBar::lieAt(std::optional<Point> rightEnd) {
+    lyingEnd = rightEnd;
     pose();
 }
 
 void ControlBar::pose() {
-    const double turn = lyingCorner ? QUARTER_TURN : 0;
+    const double turn = lyingEnd ? QUARTER_TURN : 0;
     setRotation(turn);
     for (const char* button : BUTTONS)
         clip(button)->setRotation(-turn);
     setPosition(0, 0);
-    if (lyingCorner) {
+    if (lyingEnd) {
         // The strip behind the buttons, since the exit dialog covers the whole stage while it is open.
         const Rectangle bounds = clip("BG")->getBounds(parent());
-        setPosition(*lyingCorner - Point{bounds.right(), bounds.bottom()});
+        setPosition(*lyingEnd - Point{bounds.right(), bounds.centre().y});
     }
 }
 

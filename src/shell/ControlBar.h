@@ -15,9 +15,9 @@ public:
     /// Goes back on top of the stage and shows the present settings. At the title, going back means leaving.
     void refresh(bool atTitle);
 
-    /// Lies along a bottom edge with its bottom right corner at `corner`, turned a quarter from upright and each button
-    /// kept upright, so the back button is at the right end; none: hangs down the stage's right edge again.
-    void lieInCorner(std::optional<Point> corner);
+    /// Lies with the middle of its right end at `rightEnd`, turned a quarter from upright and each button kept upright,
+    /// so that the back button is at that end; none: hangs down the stage's right edge again.
+    void lieAt(std::optional<Point> rightEnd);
 
     /// Opens the exit dialog, or quits if that is open already.
     void askToExit();
@@ -40,7 +40,7 @@ private:
     Quality& quality;
     Callback<> onQualityChosen;
     std::shared_ptr<MovieClip> exitDialog;
-    std::optional<Point> lyingCorner;
+    std::optional<Point> lyingEnd;
     bool maximized = false;
 };
 

@@ -182,9 +182,9 @@ void Main::refreshGlobalControl() {
         globalControl->refresh(flow.isIn(ScreenKey::MENU) && !moduleHost->isShowingModule());
 }
 
-void Main::layGlobalControl(std::optional<Point> corner) {
+void Main::layGlobalControl(std::optional<Point> rightEnd) {
     if (globalControl)
-        globalControl->lieInCorner(corner);
+        globalControl->lieAt(rightEnd);
 }
 
 void Main::sendGameQuality() {

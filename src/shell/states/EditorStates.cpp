@@ -22,9 +22,10 @@ void setFont(std::string name, double size) {
 
 void EditorState::start() {
     setFont(EDITOR_FONT, EDITOR_FONT_SIZE);
-    // Upright, the bar would cover the tools or the view; the bottom bar is empty from the view's right end, and no
-    // dialog box reaches there.
-    shell.layGlobalControl(Point{editors::VIEW_AREA.right(), Stage::HEIGHT});
+    // Upright, the bar would cover the tools or the view. It lies in the bottom bar as the bar's own right box would,
+    // short of the side panel, where nothing else is and no dialog box reaches.
+    shell.layGlobalControl(
+        Point{editors::VIEW_AREA.right() - editors::SPACING, Stage::HEIGHT - editors::BAR_HEIGHT / 2});
 }
 
 void EditorState::update() {
