@@ -154,5 +154,17 @@ BENCHMARK_CAPTURE(longPaste, game1_expansion_name, "game 1 expansion's name fiel
     openPopUpField(openGame1ExpansionEditor, "editor_mc.save_btn", "name_mc.input_txt");
 })->Iterations(3);
 
+/// The camera tool's zoom box, with all it shows selected, so that a paste cut to its length would replace it.
+void openZoomBox(std::string_view editor) {
+    drive::open(editor);
+    await([] { return drive::shows("IMPORT"); });
+    drive::click("camera_tool");
+    drive::click("zoom_txt");
+    drive::key("Ctrl+A");
+}
+
+BENCHMARK_CAPTURE(longPaste, castle_zoom, "the castle editor's zoom box", [] { openZoomBox("editor"); })->Iterations(3);
+BENCHMARK_CAPTURE(longPaste, map_zoom, "the map editor's zoom box", [] { openZoomBox("map_editor"); })->Iterations(3);
+
 } // namespace
 } // namespace ks::bench

@@ -18,6 +18,8 @@ constexpr Seconds FADE_IN = 0.8;
 constexpr int EXIT_FACE = 1;
 constexpr int BACK_FACE = 2;
 constexpr double DIMMED = 0.5;
+constexpr double QUARTER_TURN = 90;
+constexpr const char* BUTTONS[] = {"BTN_EXIT", "BTN_FS", "BTN_MUTE", "BTN_Q"};
 
 void quit() {
     Host::current().quit();
@@ -57,6 +59,8 @@ void ControlBar::refresh(bool atTitle) {
     Stage::current().addChild(shared(this));
     stage()->setQuality(quality.level().whenRefreshed);
     gotoAndStop(GameSettings::isMobile() ? "MOBILE" : "PC");
+    // A new frame may pose the buttons afresh.
+    pose();
     showMute();
 
     // An iOS application offers no way out.
@@ -64,6 +68,24 @@ void ControlBar::refresh(bool atTitle) {
     const auto back = clip("BTN_EXIT");
     back->gotoAndStop(atTitle && !unusable ? EXIT_FACE : BACK_FACE);
     back->setAlpha(unusable ? DIMMED : 1);
+}
+
+void ControlBar::lieAt(std::optional<Point> rightEnd) {
+    lyingEnd = rightEnd;
+    pose();
+}
+
+void ControlBar::pose() {
+    const double turn = lyingEnd ? QUARTER_TURN : 0;
+    setRotation(turn);
+    for (const char* button : BUTTONS)
+        clip(button)->setRotation(-turn);
+    setPosition(0, 0);
+    if (lyingEnd) {
+        // The strip behind the buttons, since the exit dialog covers the whole stage while it is open.
+        const Rectangle bounds = clip("BG")->getBounds(parent());
+        setPosition(*lyingEnd - Point{bounds.right(), bounds.centre().y});
+    }
 }
 
 void ControlBar::askToExit() {

@@ -15,6 +15,10 @@ public:
     /// Goes back on top of the stage and shows the present settings. At the title, going back means leaving.
     void refresh(bool atTitle);
 
+    /// Lies with the middle of its right end at `rightEnd`, turned a quarter from upright and each button kept upright,
+    /// so that the back button is at that end; none: hangs down the stage's right edge again.
+    void lieAt(std::optional<Point> rightEnd);
+
     /// Opens the exit dialog, or quits if that is open already.
     void askToExit();
 
@@ -31,10 +35,12 @@ private:
     void qualityGlobalFunction(bool notify);
     void showQuality();
     void showMute();
+    void pose();
 
     Quality& quality;
     Callback<> onQualityChosen;
     std::shared_ptr<MovieClip> exitDialog;
+    std::optional<Point> lyingEnd;
     bool maximized = false;
 };
 

@@ -182,9 +182,9 @@ void Main::refreshGlobalControl() {
         globalControl->refresh(flow.isIn(ScreenKey::MENU) && !moduleHost->isShowingModule());
 }
 
-void Main::moveGlobalControl(Point offset) {
+void Main::layGlobalControl(std::optional<Point> rightEnd) {
     if (globalControl)
-        globalControl->setPosition(offset);
+        globalControl->lieAt(rightEnd);
 }
 
 void Main::sendGameQuality() {

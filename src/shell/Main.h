@@ -47,8 +47,9 @@ public:
     /// Makes the control bar if there is none yet; until then `refreshGlobalControl` does nothing.
     void showGlobalControl();
     void refreshGlobalControl();
-    /// By this much from its usual place, for a screen that needs that corner.
-    void moveGlobalControl(Point offset);
+    /// Lying with the middle of its right end there, for a screen whose right edge is all taken; none: back in its
+    /// usual place.
+    void layGlobalControl(std::optional<Point> rightEnd);
 
     /// A log on the screen, for a device without a console. `log` does nothing until `initLog` is called.
     void initLog();

@@ -1,5 +1,7 @@
 #include "editors/EditorJourney.h"
+#include "editors/Layout.h"
 #include "editors/castle/CastleCatalogue.h"
+#include "editors/hud/EditorHud.h"
 #include "editors/panels/Icons.h"
 #include "engine/display/ObjectListRenderer.h"
 #include "games/dynamics/Environment.h"
@@ -9,6 +11,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/host/Cursors.h"
+#include "platform/widgets/TextWidget.h"
 
 namespace ks::test {
 namespace {
@@ -73,6 +76,24 @@ TEST_F(CastleBuilding, OnlyAStillClickOnTheScenePlacesAndNeverBelowTheGround) {
     EXPECT_EQ(positionOf(*placeAt({2, -20})), (Point{10, -155}));
 }
 
+/// What of the editor's frame takes a click or the keyboard and lies under a box of the stage.
+std::vector<std::string> controlsUnder(const DisplayObject& object, const Rectangle& box) {
+    std::vector<std::string> found;
+    if (!object.visible())
+        return found;
+    const auto* interactive = dynamic_cast<const InteractiveObject*>(&object);
+    const bool control =
+        dynamic_cast<const TextWidget*>(&object) ||
+        (interactive && interactive->mouseEnabled() &&
+         (object.hasEventListener(MouseEvent::CLICK) || object.hasEventListener(MouseEvent::MOUSE_DOWN)));
+    if (control && object.getBounds(nullptr).intersects(box))
+        found.push_back(object.name().empty() && object.parent() ? object.parent()->name() + "'s bar" : object.name());
+    if (const DisplayObjectContainer* container = object.asContainer(); container && !control)
+        for (const auto& child : container->children())
+            std::ranges::move(controlsUnder(*child, box), std::back_inserter(found));
+    return found;
+}
+
 TEST_F(CastleBuilding, TheControlBarHidesNoTool) {
     openEditor("editor");
     wait(1500);
@@ -80,7 +101,17 @@ TEST_F(CastleBuilding, TheControlBarHidesNoTool) {
         click(std::string(tool));
         EXPECT_EQ(editor().curTool(), tool);
     }
-    EXPECT_LE(find("BTN_MUTE")->getBounds(nullptr).right(), 40);
+    // It covers neither the view nor any control of either editor, whichever tool's panel shows.
+    for (const char* key : {"editor", "map_editor"}) {
+        openEditor(key);
+        wait(1500);
+        for (const std::string_view tool : {SELECTION_TOOL, BUILD_TOOL, CAMERA_TOOL, SETTINGS_TOOL}) {
+            click(std::string(tool));
+            const Rectangle bar = find("BTN_EXIT")->parent()->getBounds(nullptr);
+            EXPECT_FALSE(bar.intersects(VIEW_AREA)) << key;
+            EXPECT_EQ(controlsUnder(*editor().hud, bar), std::vector<std::string>{}) << key << " " << tool;
+        }
+    }
     open("menu");
     EXPECT_GE(find("BTN_MUTE")->getBounds(nullptr).left(), 830);
 }

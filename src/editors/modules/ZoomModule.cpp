@@ -2,6 +2,7 @@
 
 #include "editors/Controls.h"
 #include "editors/scene/SceneEditor.h"
+#include "platform/text/LongInput.h"
 #include "platform/text/TextField.h"
 
 namespace ks::editors {
@@ -10,6 +11,8 @@ namespace {
 constexpr double GAP = 2;
 constexpr double FIELD_WIDTH = 50;
 constexpr int LONGEST_TEXT = 4;
+/// Far more than a zoom typed with spaces around it, and quick to clean, where megabytes would take half a second.
+constexpr std::size_t LONGEST_PASTE = 1'000;
 } // namespace
 
 void ZoomModule::addChildren() {
@@ -30,6 +33,8 @@ void ZoomModule::addChildren() {
     percentage->setAlign(TextAlign::Center);
     percentage->setMaxChars(LONGEST_TEXT);
     percentage->setRestrict("0-9.%\\-");
+    // A paste that could be no zoom is refused whole, and the box keeps the zoom it shows.
+    refuseLongInput(percentage->textField(), LONGEST_PASTE, {});
     addStep("IconZoomIn", &SceneEditor::zoomIn);
     showZoom();
 }

@@ -25,7 +25,17 @@ void PushButton::init() {
 }
 
 void PushButton::addChildren() {
-    addChild(caption);
+    showCaption();
+}
+
+void PushButton::showCaption() {
+    // An empty caption is left out of the button, so that its text field's box neither takes clicks nor widens the
+    // button's bounds over whatever lies next to it, such as a scroll bar's track beside its arrow.
+    const bool shown = caption->parent() == this;
+    if (!label().empty() && !shown)
+        addChildAt(caption, 0);
+    else if (label().empty() && shown)
+        removeChild(caption);
 }
 
 const std::string& PushButton::label() const {
@@ -34,6 +44,7 @@ const std::string& PushButton::label() const {
 
 void PushButton::setLabel(std::string_view text) {
     caption->setText(text);
+    showCaption();
     contentChanged();
 }
 

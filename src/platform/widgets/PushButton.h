@@ -45,6 +45,7 @@ private:
     Point iconSize() const;
     Point captionSize() const;
     Point contentSize() const;
+    void showCaption();
     void contentChanged();
     void placeContent(Point centre);
     void repeat();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* EDITOR_FONT = "Verdana";
 constexpr double EDITOR_FONT_SIZE = 10;
-constexpr double CONTROL_BAR_WIDTH = 32;
 
 void setFont(std::string name, double size) {
     Style::current().fontName = std::move(name);
@@ -23,8 +22,10 @@ void setFont(std::string name, double size) {
 
 void EditorState::start() {
     setFont(EDITOR_FONT, EDITOR_FONT_SIZE);
-    // From over the tools to the view's top left corner, which no dialog box reaches.
-    shell.moveGlobalControl({CONTROL_BAR_WIDTH - Stage::WIDTH, editors::BAR_HEIGHT});
+    // Upright, the bar would cover the tools or the view. It lies in the bottom bar as the bar's own right box would,
+    // short of the side panel, where nothing else is and no dialog box reaches.
+    shell.layGlobalControl(
+        Point{editors::VIEW_AREA.right() - editors::SPACING, Stage::HEIGHT - editors::BAR_HEIGHT / 2});
 }
 
 void EditorState::update() {
@@ -34,7 +35,7 @@ void EditorState::update() {
 void EditorState::complete() {
     editor = nullptr;
     ScreenState::complete();
-    shell.moveGlobalControl({});
+    shell.layGlobalControl(std::nullopt);
     const Style usual;
     setFont(usual.fontName, usual.fontSize);
 }
