@@ -3,7 +3,7 @@
 import random
 
 from kit import *
-from kit.scenery import Ridge, repeating, stars, without_landmarks, wrapped
+from kit.scenery import Ridge, landmark, repeating, stars, without_landmarks, wrapped
 
 from ._ink import *
 
@@ -73,10 +73,10 @@ class Light:
                      x=x, y=y, scale=height / 100)
 
     def house(self, x, y, scale, far, roof="#a8674a", wall="#e6d8b8"):
-        return group(self.wash(box_points(9, -50, 6, 14), ASHLAR, far),
+        return landmark(group(self.wash(box_points(9, -50, 6, 14), ASHLAR, far),
                      self.wash([(-22, 0), (-22, -24), (-9, -44), (4, -24), (24, -24), (24, 0)], wall, far, self.shade(box_points(4, -24, 22, 24), far)),
                      self.wash([(-10, -46), (17, -46), (29, -22), (5, -22)], roof, far), self.line("M-25 -21L-10 -46M-22 -24H4M-9 -44V-24", far, 1.2),
-                     self.window(-13, -17, 7, 8, far), self.window(11, -17, 6, 7, far), x=x, y=y, scale=scale)
+                     self.window(-13, -17, 7, 8, far), self.window(11, -17, 6, 7, far), x=x, y=y, scale=scale), kind="house")
 
     def turret(self, x, y, width, height, far, colour=ASHLAR, roof=None):
         left, top, tooth = x - width / 2, y - height, width / 5

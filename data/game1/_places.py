@@ -111,14 +111,17 @@ def mesas():
         top, half = 380 - height, width / 2
         shape = rough([(x - half - 50, 380), (x - half - 6, top + height * 0.55), (x - half, top), (x + half, top), (x + half + 8, top + height * 0.55), (x + half + 56, 380)], 2.2, 12)
         beds = [rect(x - width - 60, level, 2 * width + 120, 7, day.tone("#e0b083", far)) for level in range(int(top) + 16, 380, 27)]
-        return day.wash(shape, "#b56a48", far, beds, day.shade([(x + half * 0.4, top - 4), (x + width + 70, top), (x + width + 70, 384), (x + half * 0.8, 384)], far))
+        return landmark(day.wash(shape, "#b56a48", far, beds, day.shade([(x + half * 0.4, top - 4), (x + width + 70, top), (x + width + 70, 384), (x + half * 0.8, 384)], far)),
+                        kind="butte")
 
     def cactus(x, y, size):
         shape = "M-5 0V-24H-12Q-19 -24 -19 -32V-46a4 4 0 0 1 8 0V-33H-5V-62a5 5 0 0 1 10 0V-41H10V-52a4 4 0 0 1 8 0V-40Q18 -32 11 -32H5V0Z"
         return group(day.wash(shape, "#6f8c58", 0.22, day.line("M-1.5 -62V0M2 -62V0", 0.35, 0.5)), x=x, y=y, scale=size)
 
     ribs = [inked_line(f"M{x} 414q-6 {-rise} 9 {-rise * 1.5}", day.tone(PAPER, 0.1), 2, 0.5) for x, rise in ((430, 10), (440, 15), (451, 17), (462, 14), (472, 9))]
-    return day, [day.birds(330, 150, 3), butte(380, 90, 92, 0.62), butte(190, 130, 140, 0.45), butte(660, 22, 150, 0.42), butte(560, 84, 186, 0.38),
+    # Six buttes of their own sizes, two of them low and far, so that the strip is a country of buttes, not one twice.
+    return day, [day.birds(330, 150, 3), butte(40, 36, 52, 0.66), butte(720, 44, 64, 0.64), butte(380, 90, 92, 0.62), butte(190, 130, 140, 0.45), butte(660, 22, 150, 0.42),
+                 butte(560, 84, 186, 0.38),
                  day.hills(_ridge(372, 10, 51), "#cf9d6c", 0.38, 15), day.hills(_ridge(404, 8, 53), "#c48d5c", 0.22, 16), ribs,
                  cactus(70, 416, 1.5), cactus(352, 392, 0.6), cactus(706, 412, 0.95)], day.ground("#c9955f", "#96603f", False)
 
@@ -132,8 +135,8 @@ def desert_by_night():
                 night.wash(box_points(x - half, top, width, height), "#d8c8a8", 0.35, night.shade(box_points(x + half * 0.3, top, width, height), 0.35)), night.window(x - 3, top + 9, 4, 8, 0.3)]
 
     def tent(x, y, size, far):
-        return group(night.wash("M-34 0L-26 -20Q-8 -24 0 -40Q8 -24 26 -20L34 0Z", PAPER, far, [rect(left, -42, 7, 44, night.tone(MADDER, far)) for left in (-26, -12, 5, 19)]),
-                     path("M-7 0L0 -22L7 0Z", "#f0bd5e", fill_opacity=1 - far), x=x, y=y, scale=size)
+        return landmark(group(night.wash("M-34 0L-26 -20Q-8 -24 0 -40Q8 -24 26 -20L34 0Z", PAPER, far, [rect(left, -42, 7, 44, night.tone(MADDER, far)) for left in (-26, -12, 5, 19)]),
+                     path("M-7 0L0 -22L7 0Z", "#f0bd5e", fill_opacity=1 - far), x=x, y=y, scale=size), kind="tent")
 
     def fire(x, y, size):
         return [halo(x, y - size * 0.5, size * 2.2, ORANGE, 0.5), flame(x, y, size)]
@@ -163,13 +166,14 @@ def fjord():
 
     def berg(x, y, width, height, far):
         shape = rough([(x - width, y), (x - width * 0.7, y - height * 0.6), (x - width * 0.25, y - height * 0.7), (x, y - height), (x + width * 0.5, y - height * 0.75), (x + width, y)], 2, 16)
-        return [path([(x - width, y), (x, y + height * 0.25), (x + width, y)], WHITE, fill_opacity=0.25),
+        return landmark(path([(x - width, y), (x, y + height * 0.25), (x + width, y)], WHITE, fill_opacity=0.25),
                 day.wash(shape, "#d9f0f4", far, path([(x, y - height), (x + width, y - height), (x + width, y), (x + width * 0.15, y)], "#5f9fc4", fill_opacity=0.4),
-                         day.line(f"M{x} {y - height}l{width * 0.15} {height}M{x - width * 0.25} {y - height * 0.7}l-6 {height * 0.5}", far + 0.1))]
+                         day.line(f"M{x} {y - height}l{width * 0.15} {height}M{x - width * 0.25} {y - height * 0.7}l-6 {height * 0.5}", far + 0.1)), kind="iceberg")
 
     glacier = _ridge(272, 22, 81, (2, 5, 11, 23))
     crevasses = day.line("".join(f"M{x} {glacier.y(x) + 4:.0f}l-3 18l4 {14 + x % 19}" for x in range(9, PERIOD, 17)), 0.6, 0.6)
     return day, [day.wash(glacier.outline(340), "#c6e4ee", 0.45, crevasses), day.water(326, "#35688f", 0.25), berg(330, 344, 34, 30, 0.35), berg(590, 372, 96, 150, 0.2), berg(694, 386, 40, 46, 0.15),
+                 berg(60, 352, 22, 18, 0.3), berg(470, 348, 18, 12, 0.32), berg(175, 364, 62, 92, 0.26),
                  landmark(day.ship(170, 380, 1.15, 0.2)), berg(430, 388, 26, 16, 0.15), day.hills(_ridge(406, 8, 83), SNOW, 0.1, 22)], day.ground("#e6f1f2", "#6d8496", False)
 
 

@@ -1,7 +1,9 @@
 """Landscape without outlines. Things stand on (x, y). Pale far layers with `hazed`."""
 
+import collections
 import math
 import random
+import re
 
 from bake.declarations import joined
 from bake.definitions import recoloured
@@ -68,37 +70,61 @@ def cloud(x, y, width, colour=WHITE, shade="#c9dcec", seed=0):
 
 
 def wrapped(width, *content):
-    """The content and its copies one width to either side, so that what overhangs a tile comes back in."""
-    return "".join(group(content, x=shift) for shift in (-width, 0, width))
+    """The content and its copies one width to either side, so that what overhangs a tile comes back in. The copies
+    are the same landmarks, not more of them."""
+    markup = joined(content)
+    copy = markup.replace(f'{LANDMARK}="', 'data-copy="')
+    return "".join(group(copy if shift else markup, x=shift) for shift in (-width, 0, width))
 
 
-LANDMARK = 'data-landmark="1"'
+LANDMARK = "data-landmark"
+#: The kind of a landmark that is one of a kind: a monument, a castle, a lighthouse.
+ONE_OF_A_KIND = "1"
+#: How many of one kind a period of a strip must hold for one of them not to be known again beside its twin: among
+#: fewer, a view that shows the strip more than once shows which two are the same.
+MANY = 6
+_MARK = re.compile(f'{LANDMARK}="([^"]*)"')
 
 
-def landmark(*content):
-    """Something a player would know again: a building, a monument, a ship. A strip that a view shows more than once
-    side by side may not carry one, or it would be seen twice; what is many (woods, rocks, scattered houses) may."""
-    return f"<g {LANDMARK}>{joined(content)}</g>"
+def landmark(*content, kind=ONE_OF_A_KIND):
+    """Something a player would know again: a building, a monument, a ship, a singular rock. A strip that a view shows
+    more than once side by side may not carry one that is one of a kind, or it would be seen twice, and carries a
+    building or a feature of some `kind` only among MANY of that kind. What it holds is part of it, not counted."""
+    inner = joined(content).replace(f'{LANDMARK}="', 'data-part="')
+    return f'<g {LANDMARK}="{kind}">{inner}</g>'
 
 
 def is_landmark(markup):
-    return isinstance(markup, str) and markup.startswith(f"<g {LANDMARK}>")
+    """Whether the markup is, at its top, a landmark that is one of a kind."""
+    return isinstance(markup, str) and markup.startswith(f'<g {LANDMARK}="{ONE_OF_A_KIND}">')
 
 
 def without_landmarks(content):
-    """The content, nested lists and all, less what is marked a landmark at its top."""
+    """The content, nested lists and all, less what is marked at its top a landmark that is one of a kind."""
     if isinstance(content, (list, tuple)):
         return [without_landmarks(item) for item in content if not is_landmark(item)]
     return content
 
 
+def landmarks(markup):
+    """How many of each kind of landmark the markup holds, leaving out the copies that `wrapped` makes."""
+    return collections.Counter(_MARK.findall(markup))
+
+
 def repeating(period, widest_view, *content):
-    """The content of a strip that repeats every `period` units, refused if it holds a landmark that the widest view
-    of it, in the strip's own units, would show twice."""
+    """The content of a strip that repeats every `period` units, refused if the widest view of it, in the strip's own
+    units, would show one of its landmarks twice."""
     markup = joined(content)
-    if widest_view > period and LANDMARK in markup:
+    if widest_view <= period:
+        return markup
+    few = {kind: count for kind, count in landmarks(markup).items() if kind == ONE_OF_A_KIND or count < MANY}
+    if few:
+        named = ", ".join(
+            "a landmark" if kind == ONE_OF_A_KIND else f"{count} {kind}" for kind, count in sorted(few.items())
+        )
         raise ValueError(
-            f"a landmark in a strip that repeats every {period} units is seen twice in a view {widest_view:.0f} wide"
+            f"a strip that repeats every {period} units is seen twice in a view {widest_view:.0f} wide, and so is "
+            f"what it has fewer than {MANY} of: {named}"
         )
     return markup
 
@@ -350,7 +376,7 @@ def tower(x, y, width, height, colour="#b9b4ac", roof=None, window=None):
         )
         for i in range(int(height / width * 0.9))
     )
-    return rect(left, top, width, height, paint) + slits + cap
+    return landmark(rect(left, top, width, height, paint) + slits + cap, kind="tower")
 
 
 def castle(x, y, width, colour="#b9b4ac", roof="#c0665a", window=None):
@@ -372,17 +398,20 @@ def castle(x, y, width, colour="#b9b4ac", roof="#c0665a", window=None):
 
 
 def cottage(x, y, width, wall="#eadcbc", roof="#b8704e", timber="#7d5c40", window=None):
-    return group(
-        rect(8, -52, 6, 16, dark(wall, 0.3)),
-        rect(-22, -24, 44, 24, wall),
-        rect(4, -24, 18, 24, dark(wall, 0.14)),
-        path("M-22 -24L-9 -44L4 -24Z", wall),
-        line("M-22 -24H4M-9 -43V-24M-21.5 -24V0M4 -24V0", timber, 1.4),
-        path("M-9 -46H15L27 -22H5Z", roof),
-        line("M-25 -22L-9 -45", dark(roof, 0.2), 2.6),
-        rect(-13, -14, 8, 14, timber, 2),
-        rect(9, -17, 7, 7, window or dark(timber, 0.3)),
-        x=x,
-        y=y,
-        scale=width / 50,
+    return landmark(
+        group(
+            rect(8, -52, 6, 16, dark(wall, 0.3)),
+            rect(-22, -24, 44, 24, wall),
+            rect(4, -24, 18, 24, dark(wall, 0.14)),
+            path("M-22 -24L-9 -44L4 -24Z", wall),
+            line("M-22 -24H4M-9 -43V-24M-21.5 -24V0M4 -24V0", timber, 1.4),
+            path("M-9 -46H15L27 -22H5Z", roof),
+            line("M-25 -22L-9 -45", dark(roof, 0.2), 2.6),
+            rect(-13, -14, 8, 14, timber, 2),
+            rect(9, -17, 7, 7, window or dark(timber, 0.3)),
+            x=x,
+            y=y,
+            scale=width / 50,
+        ),
+        kind="cottage",
     )

@@ -1,7 +1,7 @@
 """The nearer scenery. Each has things of its own, but many of them, since a layer repeats within one view."""
 
 from kit import *
-from kit.scenery import Ridge, boulder, bush, cottage, dead_tree, foliage, palm, pine, tower, tree, wrapped
+from kit.scenery import Ridge, boulder, bush, cottage, dead_tree, foliage, landmark, palm, pine, tower, tree, wrapped
 
 from ._layers import WIDTH, layer
 
@@ -10,7 +10,8 @@ LAMP = "#ffd070"
 
 def windmill(x, y, scale=1):
     sails = [group(rect(0, -1, 19, 1.4, "#5c4030"), rect(5, 0, 14, 5, "#ecdcb8"), rotate=turn) for turn in (25, 115, 205, 295)]
-    return group(path("M-8 0L-5 -24H5L8 0Z", lit("#d0bc9c", 0)), path("M-7 -23L0 -32L7 -23Z", "#94483c"), rect(-2, -7, 4, 7, "#5c4030"), group(sails, y=-24), x=x, y=y, scale=scale)
+    return landmark(group(path("M-8 0L-5 -24H5L8 0Z", lit("#d0bc9c", 0)), path("M-7 -23L0 -32L7 -23Z", "#94483c"), rect(-2, -7, 4, 7, "#5c4030"), group(sails, y=-24), x=x, y=y, scale=scale),
+                    kind="windmill")
 
 
 def cactus(x, y, height):
@@ -27,15 +28,15 @@ def giant(x, height, colour):
 
 
 def stilt_hut(x, y):
-    return group(line("M-20 0V-30M20 0V-30M-20 -4L20 -26M20 -4L-20 -26M0 0V-30", "#6c4c34", 2.4), rect(-28, -32, 56, 4, "#6c4c34"), planks(-20, -56, 40, 24, "#b88c54", board=5, nails=False),
-                 rect(-5, -50, 10, 18, "#4c3028", 4), clipped("M-33 -50L0 -84L33 -50Q0 -56 -33 -50Z", thatch(-34, -85, 68, 36, "#c89c50")), x=x, y=y)
+    return landmark(group(line("M-20 0V-30M20 0V-30M-20 -4L20 -26M20 -4L-20 -26M0 0V-30", "#6c4c34", 2.4), rect(-28, -32, 56, 4, "#6c4c34"), planks(-20, -56, 40, 24, "#b88c54", board=5, nails=False),
+                          rect(-5, -50, 10, 18, "#4c3028", 4), clipped("M-33 -50L0 -84L33 -50Q0 -56 -33 -50Z", thatch(-34, -85, 68, 36, "#c89c50")), x=x, y=y), kind="stilt_hut")
 
 
 def town_wall(colour):
     merlons = [rect(x, -47, 11, 9, colour) for x in range(0, WIDTH, 19)]
     banners = [path(f"M{x} -36h12v22l-6 -5l-6 5Z", "#9c3444") + circle(x + 6, -28, 2.4, GOLD) for x in (30, 230, 520, 710)]
     return [merlons, masonry(0, -39, WIDTH, 100, colour, course=10, length=19), rect(0, -39, WIDTH, 100, colour, fill_opacity=0.55), banners,
-            [tower(x, 20, 30, height, colour, roof, LAMP) for x, height, roof in ((130, 90, "#4c5c98"), (340, 96, None), (420, 96, None), (630, 90, "#4c5c98"))]]
+            [tower(x, 20, 30, height, colour, roof, LAMP) for x, height, roof in ((20, 84, None), (130, 90, "#4c5c98"), (340, 96, None), (420, 96, None), (520, 86, "#4c5c98"), (630, 90, "#4c5c98"))]]
 
 
 def basalt(x, y, dice):
@@ -43,7 +44,7 @@ def basalt(x, y, dice):
 
 
 far, near = Ridge(WIDTH, -16, 12, 1), Ridge(WIDTH, -3, 8, 2)
-layer("MiddleGrasslandTexture", 120, far.hill(60, "#6c9450"), far.scatter(3, lambda x, y, dice: windmill(x, y + 12, dice.uniform(0.7, 1)), 14, 4),
+layer("MiddleGrasslandTexture", 120, far.hill(60, "#6c9450"), far.scatter(6, lambda x, y, dice: windmill(x, y + 12, dice.uniform(0.6, 1)), 14, 4),
       far.scatter(5, lambda x, y, dice: cottage(x, y + 7, dice.uniform(18, 24), window=LAMP), 15, 4),
       far.scatter(13, lambda x, y, dice: tree(x, y + 4, dice.uniform(22, 34), "#4c7c48"), 1), near.hill(60, "#588440"),
       near.scatter(16, lambda x, y, dice: bush(x, y, dice.uniform(14, 26), "#44743c"), 2))
@@ -72,7 +73,7 @@ layer("MiddleForestTexture", 168, near.scatter(26, lambda x, y, dice: pine(x, y,
 
 near = Ridge(WIDTH, -4, 8, 9)
 layer("MiddleTribalTexture", 285, [palm(x, 4, height, "#3c8450", "#8c6844", lean) for x, height, lean in ((90, 205, 18), (128, 140, -14), (590, 170, -20), (640, 215, 12), (300, 96, 10))],
-      near.scatter(4, lambda x, y, dice: group(stilt_hut(0, 0), x=x, y=y + 4, scale=dice.uniform(0.6, 0.85)), 16, 3), near.hill(60, "#dcbc84"),
+      near.scatter(6, lambda x, y, dice: group(stilt_hut(0, 0), x=x, y=y + 4, scale=dice.uniform(0.5, 0.85)), 16, 3), near.hill(60, "#dcbc84"),
       near.scatter(8, lambda x, y, dice: boulder(x, y + 3, dice.uniform(14, 30), "#8c8078"), 10), haze=("#d4ccb8", 0.2))
 
 street = Ridge(WIDTH, -32, 4, 10)

@@ -59,8 +59,9 @@ class Lesson:
     def __init__(self, name, title, length=210):
         self.length = length
         self.title = title
-        # It holds no animated clips, so that everything follows the frame that the card sets.
-        self.scene = clip(name, length)
+        # It holds no animated clips, so that everything follows the frame that the card sets. It is cut to its picture
+        # and the ink line round it, so that nothing that swings or flies passes over the card's paper and frame.
+        self.scene = clip(name, length, mask=(LEFT - 1, TOP - 1, WIDTH + 2, HEIGHT + 2))
         self.scene.add("LessonBackdrop")
         self._deaths = []
 

@@ -11,24 +11,26 @@ picture("LessonBackdrop", BACKDROP)
 
 SIZE = 0.4
 SITE = (-160, GROUND)
+#: Far enough from the left edge that the trebuchet's stone, swung out behind it, stays in the picture.
+TREBUCHET_SITE = (-130, GROUND)
 
 
-def at(x, y):
-    return SITE[0] + x * SIZE, SITE[1] + y * SIZE
+def at(x, y, site=SITE):
+    return site[0] + x * SIZE, site[1] + y * SIZE
 
 
-def part(lesson, name, x=0, y=0, **options):
-    return lesson.scene.add(f"level_{name}", None, *at(x, y), scale=SIZE, **options)
+def part(lesson, name, x=0, y=0, site=SITE, **options):
+    return lesson.scene.add(f"level_{name}", None, *at(x, y, site), scale=SIZE, **options)
 
 
-def posed(point, turn=0):
-    x, y = at(*point)
+def posed(point, turn=0, site=SITE):
+    x, y = at(*point, site)
     return dict(x=x, y=y, rotation=turn)
 
 
-def wheels(lesson, *places):
+def wheels(lesson, *places, site=SITE):
     for x in places:
-        part(lesson, "engine_wheel", x, -21)
+        part(lesson, "engine_wheel", x, -21, site)
 
 
 def target(lesson, hit):
@@ -65,15 +67,22 @@ with Lesson("TutorialTrebuchet", "Trebuchet", 330) as lesson:
         for frame in range(1, last + 1):
             layer.key(frame, **pose(frame))
 
-    part(lesson, "trebuchet_decorations")
-    follow(part(lesson, "trebuchet_weight"), lambda f: posed(turned((47, 4), rig(f)[0], (0, PIVOT_Y))))
-    follow(part(lesson, "trebuchet_arm"), lambda f: posed((0, PIVOT_Y), rig(f)[0]))
-    follow(part(lesson, "projectile_stone", frames=(1, RELEASE)), lambda f: posed(load(f)), RELEASE)
-    follow(part(lesson, "trebuchet_chain"), lambda f: posed(hook(f), rig(f)[1]))
-    part(lesson, "trebuchet_body", 0, BODY_Y)
-    wheels(lesson, -78, 87)
+    part(lesson, "trebuchet_decorations", site=TREBUCHET_SITE)
+    follow(
+        part(lesson, "trebuchet_weight", site=TREBUCHET_SITE),
+        lambda f: posed(turned((47, 4), rig(f)[0], (0, PIVOT_Y)), site=TREBUCHET_SITE),
+    )
+    follow(part(lesson, "trebuchet_arm", site=TREBUCHET_SITE), lambda f: posed((0, PIVOT_Y), rig(f)[0], TREBUCHET_SITE))
+    follow(
+        part(lesson, "projectile_stone", site=TREBUCHET_SITE, frames=(1, RELEASE)),
+        lambda f: posed(load(f), site=TREBUCHET_SITE),
+        RELEASE,
+    )
+    follow(part(lesson, "trebuchet_chain", site=TREBUCHET_SITE), lambda f: posed(hook(f), rig(f)[1], TREBUCHET_SITE))
+    part(lesson, "trebuchet_body", 0, BODY_Y, site=TREBUCHET_SITE)
+    wheels(lesson, -78, 87, site=TREBUCHET_SITE)
 
-    start = at(*load(RELEASE))
+    start = at(*load(RELEASE), TREBUCHET_SITE)
     choices = [
         dotted(start, (14, -102), 30),
         dotted(start, (40, GROUND), 22),

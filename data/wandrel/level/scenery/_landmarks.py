@@ -3,7 +3,7 @@
 from kit import *
 from kit.scenery import tower
 
-from ._wilds import monument, shaded, sidelit, standing
+from ._wilds import known, monument, shaded, sidelit, standing
 
 PLASTER, TIMBER, TILE, SANDSTONE, LAMP, OPENING = "#f0e2c2", "#7d5c40", "#c0664e", "#e6bf7e", "#ffe08a", "#54465c"
 
@@ -13,6 +13,7 @@ def arched(x, y, width, height, colour=OPENING):
     return path(f"M{x - width / 2} {y}v{width / 2 - height}a{width / 2} {width / 2} 0 0 1 {width} 0V{y}Z", colour)
 
 
+@known
 @standing
 def windmill(dice):
     sail = rect(0, -39, 9.6, 31, "#faf3df") + line(
@@ -82,6 +83,7 @@ def scarecrow(dice):
     ]
 
 
+@known
 @standing
 def barn(dice):
     return [
@@ -108,6 +110,7 @@ def henge(dice, colour="#aaa8a4"):
     ]
 
 
+@known
 @standing
 def aqueduct(dice, colour="#d4c8b0", arches=7):
     span = arches * 50
@@ -123,6 +126,7 @@ def aqueduct(dice, colour="#d4c8b0", arches=7):
     )
 
 
+@known
 @standing
 def townhouse(dice, colour=PLASTER, roofs=(TILE, "#6f88b0", "#a8704c", "#8a6a8c"), window=OPENING):
     half, roof = dice.uniform(21, 29), dice.choice(roofs)
@@ -163,6 +167,7 @@ def cathedral(dice, colour="#d8d0c4", roof="#6f94a8"):
     ]
 
 
+@known
 @standing
 def chalet(dice, roof="#f4f8fc"):
     return [
@@ -177,6 +182,7 @@ def chalet(dice, roof="#f4f8fc"):
     ]
 
 
+@known
 @standing
 def longhouse(dice):
     return [
@@ -200,6 +206,7 @@ def snowman(dice):
     ]
 
 
+@known
 @standing
 def pyramid(dice, colour=SANDSTONE):
     shape = [(-92, 0), (0, -100), (92, 0)]
@@ -233,6 +240,7 @@ def sphinx(dice, colour=SANDSTONE):
     ]
 
 
+@known
 @standing
 def obelisk(dice, colour=SANDSTONE):
     return [
@@ -286,6 +294,7 @@ def lighthouse(dice):
     ]
 
 
+@known
 @standing
 def ship(dice, sails="#fbf3df", flag=RED, jolly=False):
     def mast(x, tall, half):
@@ -324,6 +333,7 @@ def ship(dice, sails="#fbf3df", flag=RED, jolly=False):
     ]
 
 
+@known
 @standing
 def stilt_hut(dice, wall="#94785a", roof="#b8a05c"):
     return [
@@ -424,6 +434,7 @@ def portal(dice, colour="#c4bcd8", magic="#9fe8ff"):
     ]
 
 
+@known
 @standing
 def crooked_tower(dice, colour="#cfc4e0", roofs=("#5f62c0", "#a45cb8", "#48a0b0")):
     roof, lean = dice.choice(roofs), dice.uniform(-5, 5)
@@ -471,6 +482,7 @@ def lamp_post(dice, colour=LAMP):
     ]
 
 
+@known
 @standing
 def market_stall(dice, colour=RED):
     return [

@@ -27,6 +27,17 @@ def monument(draw):
     return marked
 
 
+def known(draw):
+    """Marks a drawing as a building or a feature that a player knows again, which a layer carries only among many of
+    its kind: each layer repeats within a view."""
+
+    @functools.wraps(draw)
+    def marked(*arguments, **options):
+        return landmark(draw(*arguments, **options), kind=draw.__name__)
+
+    return marked
+
+
 def sidelit(colour):
     return linear(light(colour, 0.2), (0.5, colour), dark(colour, 0.24), angle=0)
 
@@ -159,6 +170,7 @@ def crystals(dice, colour="#62d8e0"):
     ]
 
 
+@known
 @standing
 def spire(dice, colour="#6a6690"):
     """A stalagmite, a sea stack or a needle of lava."""
@@ -171,6 +183,7 @@ def spire(dice, colour="#6a6690"):
     )
 
 
+@known
 @standing
 def mesa(dice, colour="#cf7f54", breadth=60, cap=None):
     def flank(side):
@@ -216,6 +229,7 @@ def rock_arch(dice, colour="#cf7f54"):
     )
 
 
+@known
 @standing
 def falls(dice, colour="#bfe9f5", foam=WHITE, breadth=14):
     streaks = [
@@ -240,6 +254,7 @@ def falls(dice, colour="#bfe9f5", foam=WHITE, breadth=14):
     ]
 
 
+@known
 @standing
 def volcano(dice, colour="#6c5660", smoke="#8a7c84"):
     cone = "M-125 0Q-48 -34 -19 -100L-9 -97L-2 -100L8 -96L19 -100Q48 -34 125 0Z"
@@ -278,6 +293,7 @@ def basalt(dice, colour="#5e5260"):
     ]
 
 
+@known
 @standing
 def floating_isle(dice, colour="#8a78a8", turf="#6fd0b0"):
     """Its top is at y; it is 100 wide."""
@@ -292,6 +308,7 @@ def floating_isle(dice, colour="#8a78a8", turf="#6fd0b0"):
     ]
 
 
+@known
 @standing
 def iceberg(dice, colour="#e4f3fb"):
     shape = [(-70, 0), (-54, -38), (-40, -44), (-18, -100), (2, -66), (20, -78), (44, -30), (58, -24), (72, 0)]

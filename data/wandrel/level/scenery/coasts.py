@@ -76,19 +76,23 @@ def chalk_cliffs():
             hazed(
                 HAZE,
                 0.24,
-                # Low chalk headlands of their own shapes, a cottage or two on some.
+                # A broken line of low chalk headlands and needles, none of them the same: no one stands out to be
+                # known again where the strip comes round.
                 [
                     mesa(x, -66, height, colour="#eee8dc", breadth=breadth, cap="#7cb858")
-                    for x, height, breadth in ((150, 62, 70), (450, 64, 200), (900, 34, 120), (1250, 50, 130))
+                    for x, height, breadth in (
+                        (120, 44, 90),
+                        (330, 30, 60),
+                        (470, 52, 150),
+                        (820, 36, 110),
+                        (1000, 26, 50),
+                        (1250, 40, 120),
+                    )
                 ],
                 [
-                    cottage(x, y, size)
-                    for x, y, size in ((150, -127, 26), (410, -129, 32), (478, -129, 26), (1262, -115, 28))
+                    spire(x, -70, size, colour="#eee8dc")
+                    for x, size in ((40, 30), (235, 38), (640, 46), (720, 30), (1100, 40), (1150, 24), (1360, 34))
                 ],
-                spire(650, -70, 46, colour="#eee8dc"),
-                spire(730, -70, 58, colour="#eee8dc"),
-                spire(1060, -70, 40, colour="#eee8dc"),
-                spire(1110, -70, 26, colour="#eee8dc"),
             ),
             surf(Land(30, 9, 3, (3, 5, 8))),
             birds(780, -210, WHITE),
@@ -101,7 +105,22 @@ def chalk_cliffs():
                 isle(150, -148, 240, 30, "#68a080"),
             ),
             water(150, "#6cb4dc", "#48acd4", seed=2),
-            hazed(HAZE, 0.4, ship(620, -140, 44), ship(1280, -144, 30)),
+            # Far sails dot the whole bay, so that none is the one ship that a wide view shows again.
+            hazed(
+                HAZE,
+                0.4,
+                [
+                    ship(x, y, size)
+                    for x, y, size in (
+                        (90, -141, 22),
+                        (330, -145, 18),
+                        (620, -140, 40),
+                        (840, -146, 16),
+                        (1020, -142, 26),
+                        (1280, -144, 30),
+                    )
+                ],
+            ),
             birds(1100, -300),
         ],
     )
@@ -129,8 +148,11 @@ def lagoon():
                 boulder(1085, -66, 70),
                 boulder(1140, -70, 36),
                 boulder(1180, -68, 50),
-                line("M660 -94H900", TIMBER, 3),
-                [stilt_hut(x, -62, size, roof="#e0c070") for x, size in ((660, 92), (780, 112), (895, 88))],
+                line("M480 -94H960", TIMBER, 3),
+                [
+                    stilt_hut(x, -62, size, roof="#e0c070")
+                    for x, size in ((490, 80), (575, 98), (660, 92), (780, 112), (870, 76), (950, 90))
+                ],
             ),
             surf(shore),
             hazed(
@@ -176,7 +198,14 @@ def harbour():
         return y < -sea and cottage(x, y, width, **options)
 
     tarred = {"colours": ("#c8a878", "#b8c4b0", "#d8b898"), "roofs": ("#7a5a48", "#58707c", "#9a5844")}
-    piles = [rect(x, -52, 7, 70, dark(TIMBER, 0.15)) for x in range(14, WIDTH, 50) if not 520 < x < 920]
+    # Three berths along the quay, two ships in each: not one fleet that a wide view shows again.
+    berths = ((60, 330), (540, 900), (1060, 1330))
+    quay = [(0, 60), (330, 540), (900, 1060), (1330, WIDTH)]
+    piles = [
+        rect(x, -52, 7, 70, dark(TIMBER, 0.15))
+        for x in range(14, WIDTH, 50)
+        if not any(left - 10 < x < right for left, right in berths)
+    ]
     bollards = [
         rect(x - 5, -26, 10, 28, sidelit(TIMBER), 3) + line(f"M{x} -20q35 16 70 0", ROPE, 2)
         for x in range(35, WIDTH - 70, 70)
@@ -192,12 +221,22 @@ def harbour():
                 HAZE,
                 0.48,
                 # A harbour of ships, none the same.
-                ship(605, -48, 150, sails="#e8dcc0"),
-                ship(845, -48, 205, sails="#4c4658", flag=INK),
-                Land(54, 0, 0).grove(17, townhouse, 110, 175, clear=[(470, 970)], **tarred),
+                [
+                    ship(x, -48, size, sails=sails, flag=flag)
+                    for x, size, sails, flag in (
+                        (140, 130, "#e8dcc0", RED),
+                        (255, 105, "#d8c8b0", BLUE),
+                        (640, 150, "#f0e4cc", RED),
+                        (800, 185, "#4c4658", INK),
+                        (1140, 160, "#e8dcc0", GOLD),
+                        (1260, 115, "#4c4658", INK),
+                    )
+                ],
+                Land(54, 0, 0).grove(
+                    30, townhouse, 110, 175, clear=[(left - 40, right + 40) for left, right in berths], **tarred
+                ),
                 piles,
-                rect(0, -56, 530, 8, TIMBER),
-                rect(915, -56, WIDTH - 915, 8, TIMBER),
+                [rect(left, -56, right - left, 8, TIMBER) for left, right in quay],
                 palm(490, -56, 150),
                 palm(950, -56, 130, lean=-14),
                 bunting(90, 330, -150, (INK, RED, PLASTER)),

@@ -43,23 +43,40 @@ def fjord():
                     for x, y, size in (
                         (170, -98, 84),
                         (300, -108, 40),
+                        (560, -106, 34),
                         (880, -104, 52),
                         (1010, -96, 70),
                         (1190, -94, 110),
+                        (1340, -104, 44),
                     )
                 ],
             ),
             hazed(
                 HAZE,
                 0.18,
-                near.put(620, longhouse, 76, 8),
-                near.put(470, longhouse, 50, 8),
+                # A fishing village strewn along the shore rather than one farm that a wide view shows again.
+                [
+                    near.put(x, longhouse, size, 8)
+                    for x, size in ((150, 44), (470, 50), (620, 76), (900, 58), (985, 46), (1250, 54))
+                ],
                 near.filled(SNOW, SNOW_SHADE),
-                near.grove(15, pine, 70, 135, depth=20, colours=(FIR,), snow=SNOW, clear=[(390, 740), (880, 1020)]),
+                near.grove(
+                    15,
+                    pine,
+                    70,
+                    135,
+                    depth=20,
+                    colours=(FIR,),
+                    snow=SNOW,
+                    clear=[(100, 200), (390, 740), (850, 1040), (1200, 1300)],
+                ),
             ),
         ],
         [seamless(peaks), Land(160, 24, 3).filled(mix(SNOW_SHADE, HAZE))],
     )
+
+
+CHALETS = ((60, 40), (250, 48), (480, 44), (700, 54), (900, 38), (1120, 50), (1300, 42))
 
 
 def alps():
@@ -81,9 +98,9 @@ def alps():
             hazed(
                 HAZE,
                 0.34,
-                pasture.grove(50, pine, 36, 62, colours=(FIR,), clear=[(430, 760)]),
-                [pasture.put(x, chalet, size, 8) for x, size in ((480, 44), (560, 54), (700, 42))],
-                pasture.put(630, tower, 22, height=70, colour=PLASTER, roof=TILE),
+                # Chalets strewn over the pasture, not a hamlet round a church that a wide view shows again.
+                pasture.grove(50, pine, 36, 62, colours=(FIR,), clear=[(x - 40, x + 40) for x, _ in CHALETS]),
+                [pasture.put(x, chalet, size, 8) for x, size in CHALETS],
                 pasture.filled(SNOW, SNOW_SHADE),
             ),
             hazed(

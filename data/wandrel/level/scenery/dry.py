@@ -27,7 +27,7 @@ def desert():
         640,
         [
             bank.filled("#f0cf88"),
-            obelisk(330, 0, 82, colour=OCHRE),
+            pillar(330, 0, 52, colour=OCHRE),
             pillar(940, 0, 60, colour=OCHRE),
             palm(1180, 0, 80),
             FLAT.grove(7, boulder, 16, 34, colours=("#d8b078",)),
@@ -37,7 +37,10 @@ def desert():
             hazed(
                 haze,
                 0.24,
-                [far.put(x, obelisk, size, colour=OCHRE) for x, size in ((260, 80), (430, 110), (780, 96), (1330, 70))],
+                [
+                    far.put(x, obelisk, size, colour=OCHRE)
+                    for x, size in ((100, 60), (260, 80), (430, 110), (600, 64), (780, 96), (1010, 74), (1330, 70))
+                ],
                 dune(far, "#efc880"),
             ),
             hazed(
@@ -77,7 +80,15 @@ def badland():
     plain = Land(140, 10, 1)
     buttes = [
         mesa(x, -110, size, breadth=breadth)
-        for x, size, breadth in ((170, 300, 76), (520, 220, 30), (900, 390, 58), (1230, 240, 24))
+        for x, size, breadth in (
+            (170, 300, 76),
+            (360, 150, 40),
+            (520, 220, 30),
+            (700, 180, 50),
+            (900, 390, 58),
+            (1070, 140, 34),
+            (1230, 240, 24),
+        )
     ]
     paint(
         "badland",
@@ -143,7 +154,11 @@ def burning_mountain():
         ],
         [
             # A chain of smoking cones, so that a wide view shows a range rather than one mountain over and over.
-            hazed(haze, 0.55, [volcano(x, -110, size) for x, size in ((140, 150), (1230, 130))]),
+            hazed(
+                haze,
+                0.55,
+                [volcano(x, -110, size) for x, size in ((140, 150), (660, 110), (1040, 100), (1230, 130))],
+            ),
             hazed(haze, 0.3, [volcano(x, -100, size) for x, size in ((480, 190), (840, 230))]),
             hazed(haze, 0.52, range_.filled("#6c5660")),
         ],
@@ -159,7 +174,14 @@ def crater():
     ]
     cliffs = [
         mesa(x, -50, size, colour="#62505c", breadth=breadth)
-        for x, size, breadth in ((150, 150, 60), (420, 210, 44), (720, 120, 110), (1010, 180, 70), (1250, 100, 50))
+        for x, size, breadth in (
+            (150, 150, 60),
+            (420, 210, 44),
+            (570, 90, 40),
+            (720, 120, 110),
+            (1010, 180, 70),
+            (1250, 100, 50),
+        )
     ]
     paint(
         "volcano2",

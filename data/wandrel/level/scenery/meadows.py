@@ -25,7 +25,7 @@ def verge(colour, seed, *things, flowers=BLOSSOM):
 
 def mill_country():
     # Mill country: a mill on every rise, none of them the mill.
-    mills = ((300, 62), (470, 104), (960, 76), (1200, 56))
+    mills = ((80, 48), (300, 62), (470, 104), (760, 52), (960, 76), (1200, 56))
     far = Land(128, 36, 3)
     near = Land(66, 24, 8)
     foothills = Land(178, 30, 5)
@@ -142,7 +142,14 @@ def river_downs():
     moor = Land(205, 26, 14)
     crags = [
         mesa(x, -150, size, colour="#9aa4ac", breadth=breadth, cap="#78b068")
-        for x, size, breadth in ((230, 220, 110), (820, 290, 90), (1180, 180, 120))
+        for x, size, breadth in (
+            (40, 150, 70),
+            (230, 220, 110),
+            (520, 130, 60),
+            (820, 290, 90),
+            (1000, 140, 50),
+            (1180, 180, 120),
+        )
     ]
     paint(
         "grassland3",

@@ -32,8 +32,18 @@ def capital():
         [
             hazed(haze, 0.15, street_wall("#c4baa8")),
             [lamp_post(x, 0, 56) for x in range(170, WIDTH, 350)],
-            market_stall(340, 0, 48),
-            market_stall(1050, 0, 48, colour=BLUE),
+            # A market along the whole street, not two stalls that a wide view shows again.
+            [
+                market_stall(x, 0, size, colour=colour)
+                for x, size, colour in (
+                    (90, 44, GOLD),
+                    (340, 48, RED),
+                    (560, 42, GREEN),
+                    (800, 46, RED),
+                    (1050, 48, BLUE),
+                    (1260, 44, GREEN),
+                )
+            ],
             FLAT.grove(5, bush, 26, 38),
         ],
         [
@@ -53,7 +63,7 @@ def capital():
                 0.64,
                 roofs.grove(44, townhouse, 56, 86, colours=WALLS),
                 battlements(118, "#c0b8ac"),
-                [tower(x, 0, 48, 185, "#c8c0b4", "#6f88b0") for x in (90, 560, 900, 1250)],
+                [tower(x, 0, 48, 185, "#c8c0b4", "#6f88b0") for x in (90, 330, 560, 760, 1000, 1250)],
             )
         ],
         [
@@ -80,7 +90,17 @@ def wizard_town():
         [
             street_wall("#a89cc8"),
             [lamp_post(x, 0, 68, colour="#9ff0ff") for x in range(120, WIDTH, 280)],
-            market_stall(540, 0, 50, colour=PURPLE),
+            [
+                market_stall(x, 0, size, colour=colour)
+                for x, size, colour in (
+                    (40, 46, "#48a0b0"),
+                    (300, 50, PURPLE),
+                    (540, 50, PURPLE),
+                    (780, 44, GOLD),
+                    (1000, 48, "#48a0b0"),
+                    (1200, 46, PURPLE),
+                )
+            ],
             FLAT.grove(4, crystals, 24, 38, colours=("#e090f5",)),
         ],
         [
@@ -107,7 +127,14 @@ def wizard_town():
                 0.6,
                 [
                     floating_isle(x, y, size) + crooked_tower(x, y - 2, size * 0.9)
-                    for x, y, size in ((440, -370, 150), (1000, -400, 110))
+                    for x, y, size in (
+                        (90, -350, 60),
+                        (440, -370, 150),
+                        (700, -430, 70),
+                        (1000, -400, 110),
+                        (1200, -345, 56),
+                        (1330, -440, 48),
+                    )
                 ],
                 hills.grove(40, poplar, 30, 54, colours=("#48a0a0",)),
                 hills.filled("#7880c0"),

@@ -99,7 +99,10 @@ def autumn_wood():
                 haze,
                 0.54,
                 far.grove(20, tree, 90, 150, colours=leaves, clear=[(520, 720)]),
-                far.put(655, cottage, 80, 8),
+                [
+                    far.put(x, cottage, size, 8)
+                    for x, size in ((100, 50), (340, 44), (655, 80), (880, 48), (1060, 56), (1290, 46))
+                ],
                 far.filled("#c8984c"),
                 far.grove(9, pine, 90, 130, depth=30, clear=[(500, 740)]),
             ),
@@ -144,7 +147,14 @@ def jungle():
     ]
     karsts = [
         mesa(x, -120, size, colour="#8aa498", breadth=breadth, cap="#4f9c60")
-        for x, size, breadth in ((140, 300, 44), (430, 370, 56), (980, 330, 100), (1290, 250, 40))
+        for x, size, breadth in (
+            (140, 300, 44),
+            (300, 200, 36),
+            (430, 370, 56),
+            (700, 230, 60),
+            (980, 330, 100),
+            (1290, 250, 40),
+        )
     ]
     paint(
         "jungle",
@@ -214,8 +224,18 @@ def swamp():
             hazed(
                 haze,
                 0.22,
-                stilt_hut(760, -52, 150),
-                stilt_hut(905, -66, 96, flip=True),
+                # A village on stilts along the water, rather than one hut that a wide view shows again.
+                [
+                    stilt_hut(x, y, size, flip=flip)
+                    for x, y, size, flip in (
+                        (40, -60, 90, False),
+                        (330, -58, 110, True),
+                        (620, -64, 84, False),
+                        (760, -52, 150, False),
+                        (905, -66, 96, True),
+                        (1080, -56, 104, False),
+                    )
+                ],
                 seamless([willow(x, -28, size) for x, size in ((190, 330), (490, 230), (1210, 300))]),
                 near.filled("#6c8444"),
                 near.grove(18, reeds, 30, 52),
