@@ -1,15 +1,49 @@
 #include "shell/ShellStore.h"
 
+#include "common/Global.h"
 #include "debug/Debug.h"
 #include "platform/store/Store.h"
+#include "utils/SaveUtil.h"
 
 #include <fmt/format.h>
 
 namespace ks::shell {
+namespace {
+
+namespace stored = utils::stored;
+
+/// What the shell reads of its store: the quality, the achievements reported, the run count and the shot cycle.
+constexpr utils::StoredKey STORED_KEYS[] = {
+    {"QUALITY", &stored::text},
+    {"medals", &stored::flags},
+    {"playCount", &stored::number},
+    {"cycleShotsTimeMax", &stored::number},
+};
+
+/// The answer that the write got.
+FlushResult write(Store& store) {
+    const FlushResult result = store.flush();
+    if (result != FlushResult::FLUSHED)
+        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+    return result;
+}
+
+} // namespace
+
+bool readableShellStore(const Value& copy) {
+    return utils::holdsKeys(copy, STORED_KEYS);
+}
 
 void writeShellStore(Store& store) {
-    if (const FlushResult result = store.flush(); result != FlushResult::FLUSHED)
-        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+    // The dialog holds one message at a time, so that a run of refused writes is told once.
+    if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
+        common::Global::showOk(
+            fmt::format("Your latest achievement or quality setting could not be saved: {}.", describe(result)),
+            &common::Global::unshowOk);
+}
+
+void writeShellStoreQuietly(Store& store) {
+    write(store);
 }
 
 const char* damageNotice(StoreDamage damage) {

@@ -20,13 +20,24 @@ constexpr std::string_view MUSIC = "MainMusicSnd";
 constexpr Seconds MUSIC_FADE = 0.5;
 constexpr double MENU_FRAME_RATE = 48;
 
+/// What both editions read of their store: the progress of each, and the castles of the editor.
+constexpr utils::StoredKey STORED_KEYS[] = {
+    {"levels", &utils::stored::number},          {"projectiles", &utils::stored::number},
+    {"castlesCrushed", &utils::stored::numbers}, {"alreadyWon", &utils::stored::flag},
+    {"alreadyWonGold", &utils::stored::flag},    {"castles", &utils::stored::texts},
+};
+
+bool readable(const Value& copy) {
+    return utils::holdsKeys(copy, STORED_KEYS);
+}
+
 } // namespace
 
 Main::Main(ContextPtr context) : Module(context), context(context), fsm(context->stateErrors()) {}
 
 void Main::setUp() {
     Module::setUp();
-    context->store().init(STORE_NAME);
+    context->store().init(STORE_NAME, &readable);
     context->store().tellPlayer = {this, &Main::tellPlayer};
     notices = make<PopUps>(context);
     castles = loadLevels(*context);
