@@ -2,10 +2,12 @@
 
 #include "common/Global.h"
 #include "debug/Debug.h"
+#include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
 #include "utils/SaveUtil.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace ks::shell {
 namespace {
@@ -28,6 +30,48 @@ FlushResult write(Store& store) {
     return result;
 }
 
+/// Tells of refused writes in the dialog of Wandrel's save messages, which holds one message at a time. Those that
+/// come while it is up are told by it; one that finds another message up waits until that one has gone. A service of
+/// the runtime.
+class RefusalNotice : public Object {
+public:
+    void tell(FlushResult result) {
+        owed = fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result));
+        if (showOwed())
+            return;
+        if (showing)
+            owed.clear();
+        else if (!std::exchange(waiting, true))
+            Runtime::current().addFrameListener({this, &RefusalNotice::retry});
+    }
+
+private:
+    bool showOwed() {
+        const Callback<> answer{this, [this] {
+                                    showing = false;
+                                    common::Global::unshowOk();
+                                }};
+        if (!common::Global::showOk(owed, answer))
+            return false;
+        showing = true;
+        owed.clear();
+        return true;
+    }
+
+    void retry() {
+        if (!showOwed())
+            return;
+        waiting = false;
+        Runtime::current().removeFrameListener({this, &RefusalNotice::retry});
+    }
+
+    std::string owed;
+    /// This notice is up.
+    bool showing = false;
+    /// It waits for another message to go.
+    bool waiting = false;
+};
+
 } // namespace
 
 bool readableShellStore(const Value& copy) {
@@ -35,11 +79,8 @@ bool readableShellStore(const Value& copy) {
 }
 
 void writeShellStore(Store& store) {
-    // The dialog holds one message at a time, so that a run of refused writes is told once.
     if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
-        common::Global::showOk(
-            fmt::format("Your latest achievement or quality setting could not be saved: {}.", describe(result)),
-            &common::Global::unshowOk);
+        service<RefusalNotice>().tell(result);
 }
 
 void writeShellStoreQuietly(Store& store) {

@@ -1,3 +1,4 @@
+#include "common/Global.h"
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
 #include "shell/Main.h"
@@ -10,6 +11,10 @@ namespace ks::test {
 namespace {
 
 using namespace drive;
+using common::Global;
+
+constexpr const char* REFUSED = "Your latest achievement or quality setting was not saved: the disk refused it.";
+constexpr const char* FULL = "Your latest achievement or quality setting was not saved: the disk is full.";
 
 struct ShellStoreRefusal : Journey {
     const std::filesystem::path file = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
@@ -20,6 +25,13 @@ struct ShellStoreRefusal : Journey {
     static void chooseQualityTwice() {
         click("BTN_Q");
         click("BTN_Q");
+    }
+    /// Lets the characters of the screen say all that they have to say, which takes clicks.
+    static void hearOut() {
+        for (int line = 0; line < 10 && shows("click to continue"); ++line) {
+            click(Spot(100, 500));
+            wait(500);
+        }
     }
     static void earnTwoAchievements() {
         runningShell().submitSteamAchievement("KPS3_cultured", 1, false);
@@ -35,35 +47,43 @@ TEST_F(ShellStoreRefusal, AChangeThatTheDiskRefusesIsToldOnceWhereverThePlayerIs
         const char* state;
         const char* playable;
         void (*changeTwice)();
+        /// Or else read-only.
         bool full;
-        const char* told;
+        /// Wandrel's save is refused first, and its message is up.
+        bool slotSaveFirst = false;
     } cases[] = {
-        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, false,
-         "Your latest achievement or quality setting could not be saved: the disk refused it."},
-        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, true,
-         "Your latest achievement or quality setting could not be saved: the disk is full."},
-        {"map", "map", "grassland_map", &ShellStoreRefusal::earnTwoAchievements, false,
-         "Your latest achievement or quality setting could not be saved: the disk refused it."},
-        {"level grassland_0", "game", "fan_mc", &ShellStoreRefusal::earnTwoAchievements, true,
-         "Your latest achievement or quality setting could not be saved: the disk is full."},
-        {"module Keepsmash2", nullptr, "resetSaves_btn", &ShellStoreRefusal::earnTwoAchievements, false,
-         "Your latest achievement or quality setting could not be saved: the disk refused it."},
-        {"module Keepsmash1BZ", nullptr, "newGame_btn", &ShellStoreRefusal::chooseQualityTwice, true,
-         "Your latest achievement or quality setting could not be saved: the disk is full."},
+        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, false},
+        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, true},
+        {"map", "map", "grassland_map", &ShellStoreRefusal::earnTwoAchievements, false},
+        {"map", "map", "grassland_map", &ShellStoreRefusal::earnTwoAchievements, true, true},
+        {"level grassland_0", "game", "fan_mc", &ShellStoreRefusal::earnTwoAchievements, true},
+        {"module Keepsmash2", nullptr, "resetSaves_btn", &ShellStoreRefusal::earnTwoAchievements, false},
+        {"module Keepsmash1BZ", nullptr, "newGame_btn", &ShellStoreRefusal::chooseQualityTwice, true},
     };
-    for (const auto& [screen, shellState, playable, changeTwice, full, told] : cases) {
+    for (const auto& [screen, shellState, playable, changeTwice, full, slotSaveFirst] : cases) {
+        const char* told = full ? FULL : REFUSED;
         const std::string where = std::string(screen) + ": " + told;
         std::filesystem::remove_all(saves.path);
         restart();
         open(screen);
         ASSERT_TRUE(waitUntil([&] { return find(playable) != nullptr; })) << where;
         wait(500);
+        hearOut();
         const std::string before = readFile(file);
         FaultyDisk& disk = FaultyDisk::install();
         disk.readOnly = !full;
         disk.full = full;
 
+        if (slotSaveFirst) {
+            Global::save();
+            ASSERT_TRUE(shows("Failed to save game.")) << where;
+        }
         changeTwice();
+        if (slotSaveFirst) {
+            EXPECT_EQ(countOf(told), 0) << where << ": behind the message that is up";
+            click("OKBtn");
+            wait(500);
+        }
         EXPECT_EQ(countOf(told), 1) << where;
         click("OKBtn");
         wait(500);
