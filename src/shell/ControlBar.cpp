@@ -46,7 +46,8 @@ void ControlBar::setUp() {
 
     exitDialog = clip("EXITGAME");
     exitDialog->removeFromParent();
-    // Once round the cycle, storing each level on the way, back to the one stored.
+    // Once round the cycle, storing each level on the way, back to the one stored: nothing that the player chose, so a
+    // refused write is not theirs to hear of.
     for (int level = 0; level < Quality::CYCLE_LENGTH; ++level)
         qualityGlobalFunction(false);
 }
@@ -123,7 +124,7 @@ void ControlBar::chooseQuality(MouseEvent& click) {
 }
 
 void ControlBar::qualityGlobalFunction(bool notify) {
-    quality.step();
+    quality.step(notify);
     showQuality();
     if (notify)
         onQualityChosen();

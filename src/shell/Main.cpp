@@ -111,12 +111,12 @@ void Main::loadGameData() {
 }
 
 void Main::openStore() {
-    store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME);
+    store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME, &readableShellStore);
     GameSettings::setShellStore(store);
     qualitySetting.emplace(store);
     achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));
     store->data().set(PLAY_COUNT_KEY, store->data()[PLAY_COUNT_KEY].numberOr(0) + 1);
-    writeShellStore(*store);
+    writeShellStoreQuietly(*store);
 }
 
 void Main::listenToStage() {

@@ -35,10 +35,13 @@ const QualityLevel& Quality::level() const {
     return found ? *found : LEVELS.front();
 }
 
-void Quality::step() {
+void Quality::step(bool chosen) {
     const size_t next = (&level() - LEVELS.data() + 1) % LEVELS.size();
     store->data().set(KEY, LEVELS[next].name);
-    writeShellStore(*store);
+    if (chosen)
+        writeShellStore(*store);
+    else
+        writeShellStoreQuietly(*store);
 }
 
 } // namespace ks::shell

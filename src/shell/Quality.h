@@ -29,8 +29,9 @@ public:
     explicit Quality(std::shared_ptr<Store> store);
 
     const QualityLevel& level() const;
-    /// Moves to the next level and stores it.
-    void step();
+    /// Moves to the next level and stores it. A write that the disk refuses is told to the player only when they
+    /// chose the level: see `writeShellStore`.
+    void step(bool chosen);
 
 private:
     const QualityLevel* stored() const;

@@ -1,15 +1,90 @@
 #include "shell/ShellStore.h"
 
+#include "common/Global.h"
 #include "debug/Debug.h"
+#include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
+#include "utils/SaveUtil.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace ks::shell {
+namespace {
+
+namespace stored = utils::stored;
+
+/// What the shell reads of its store: the quality, the achievements reported, the run count and the shot cycle.
+constexpr utils::StoredKey STORED_KEYS[] = {
+    {"QUALITY", &stored::text},
+    {"medals", &stored::flags},
+    {"playCount", &stored::number},
+    {"cycleShotsTimeMax", &stored::number},
+};
+
+/// The answer that the write got.
+FlushResult write(Store& store) {
+    const FlushResult result = store.flush();
+    if (result != FlushResult::FLUSHED)
+        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+    return result;
+}
+
+/// Tells of refused writes in the dialog of Wandrel's save messages, which holds one message at a time. Those that
+/// come while it is up are told by it; one that finds another message up waits until that one has gone. A service of
+/// the runtime.
+class RefusalNotice : public Object {
+public:
+    void tell(FlushResult result) {
+        owed = fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result));
+        if (showOwed())
+            return;
+        if (showing)
+            owed.clear();
+        else if (!std::exchange(waiting, true))
+            Runtime::current().addFrameListener({this, &RefusalNotice::retry});
+    }
+
+private:
+    bool showOwed() {
+        const Callback<> answer{this, [this] {
+                                    showing = false;
+                                    common::Global::unshowOk();
+                                }};
+        if (!common::Global::showOk(owed, answer))
+            return false;
+        showing = true;
+        owed.clear();
+        return true;
+    }
+
+    void retry() {
+        if (!showOwed())
+            return;
+        waiting = false;
+        Runtime::current().removeFrameListener({this, &RefusalNotice::retry});
+    }
+
+    std::string owed;
+    /// This notice is up.
+    bool showing = false;
+    /// It waits for another message to go.
+    bool waiting = false;
+};
+
+} // namespace
+
+bool readableShellStore(const Value& copy) {
+    return utils::holdsKeys(copy, STORED_KEYS);
+}
 
 void writeShellStore(Store& store) {
-    if (const FlushResult result = store.flush(); result != FlushResult::FLUSHED)
-        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+    if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
+        service<RefusalNotice>().tell(result);
+}
+
+void writeShellStoreQuietly(Store& store) {
+    write(store);
 }
 
 const char* damageNotice(StoreDamage damage) {

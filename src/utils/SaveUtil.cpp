@@ -1,11 +1,60 @@
 #include "utils/SaveUtil.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace ks::utils {
+namespace {
 
-void SaveUtil::init(std::string_view storeName) {
-    store = Store::open(module, storeName);
+template <bool (*Holds)(const Value&)>
+bool listOf(const Value& value) {
+    return value.isList() && std::ranges::all_of(value.items(), Holds);
+}
+
+} // namespace
+
+bool holdsKeys(const Value& copy, std::span<const StoredKey> keys) {
+    return std::ranges::all_of(keys, [&copy](const StoredKey& key) {
+        const Value& value = copy[key.name];
+        return value.isNull() || key.holds(value);
+    });
+}
+
+namespace stored {
+
+bool number(const Value& value) {
+    return value.isNumber();
+}
+
+bool flag(const Value& value) {
+    return value.isBool();
+}
+
+bool text(const Value& value) {
+    return value.isText();
+}
+
+bool numbers(const Value& value) {
+    return listOf<number>(value);
+}
+
+bool numberLists(const Value& value) {
+    return listOf<numbers>(value);
+}
+
+bool texts(const Value& value) {
+    return listOf<text>(value);
+}
+
+bool flags(const Value& value) {
+    return value.isRecord() &&
+           std::ranges::all_of(value.members(), [](const auto& member) { return member.second.isBool(); });
+}
+
+} // namespace stored
+
+void SaveUtil::init(std::string_view storeName, StoreFile::Accepts accepts) {
+    store = Store::open(module, storeName, std::move(accepts));
 }
 
 Value SaveUtil::getData() const {

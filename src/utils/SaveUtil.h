@@ -5,10 +5,33 @@
 #include "platform/store/Store.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace ks::utils {
+
+/// A key that a store's owner reads, and what it must hold to be read: one of the kinds below.
+struct StoredKey {
+    std::string_view name;
+    bool (*holds)(const Value& value);
+};
+
+/// Whether each of `keys` that `copy` holds is of its kind. Keys that are absent or null are fine, and so are keys
+/// that nobody reads: a copy of any older version has them so.
+bool holdsKeys(const Value& copy, std::span<const StoredKey> keys);
+
+/// The kinds that a stored key can hold.
+namespace stored {
+bool number(const Value& value);
+bool flag(const Value& value);
+bool text(const Value& value);
+/// Lists of these, and records of flags.
+bool numbers(const Value& value);
+bool numberLists(const Value& value);
+bool texts(const Value& value);
+bool flags(const Value& value);
+} // namespace stored
 
 /// A classic edition's saved progress, owned by its context. Until `init` it holds nothing and changes nothing.
 class SaveUtil {
@@ -17,9 +40,9 @@ public:
     explicit SaveUtil(std::string module, Callback<const std::string&> onFailure = {})
         : module(std::move(module)), onFailure(std::move(onFailure)) {}
 
-    /// A stored copy that cannot be read is set aside, and the run goes on with the copy before it, or empty: see
-    /// `tellDamage`.
-    void init(std::string_view storeName);
+    /// A stored copy that cannot be read, or whose values `accepts` refuses, is set aside, and the run goes on with
+    /// the copy before it, or empty: see `tellDamage`.
+    void init(std::string_view storeName, StoreFile::Accepts accepts = {});
 
     /// A stored 0, false or empty text counts as absent.
     bool exists(std::string_view key) const { return getData(key).toBool(); }

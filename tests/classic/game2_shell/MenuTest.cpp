@@ -86,8 +86,15 @@ TEST_F(Game2Menu, EveryLinkIsKnownAndOnlyTheExpansionTriesToShare) {
 }
 
 TEST_F(Game2Menu, ADamagedRecordIsPlayable) {
-    launchWith(KPS2BZ, Value::fromJson(R"({"hasSave":true,"provincesUnlocked":1e30,"dizeroThrows":[7,[-2,"x",3]],
-        "achievements":"many","savedDizeros":[1,"a"],"undeadDay":0,"undeadGold":-5})"));
+    // The store sets aside a copy like this one, but the online service's record is taken as it comes.
+    launch(KPS2BZ);
+    FakeOnlineService& service = goOnline();
+    service.loggedIn = false;
+    service.userData[""] = Value::fromJson(R"({"hasSave":true,"provincesUnlocked":1e30,"dizeroThrows":[7,[-2,"x",3]],
+        "achievements":"many","savedDizeros":[1,"a"],"undeadDay":0,"undeadGold":-5})");
+    navigator().restartState();
+    service.showLogin({});
+    wait(100);
     EXPECT_EQ(record().savedDizeros, std::vector<std::string>{"a"});
     EXPECT_EQ(record().undeadDay, 1u);
     choose("continue_btn");

@@ -20,13 +20,30 @@ constexpr std::string_view MUSIC = "MainMusicSnd";
 constexpr Seconds MUSIC_FADE = 0.5;
 constexpr double MENU_FRAME_RATE = 48;
 
+namespace stored = utils::stored;
+
+/// What both editions read of their store: how far the player is, and the castles of the editor.
+constexpr utils::StoredKey BOTH_EDITIONS[] = {
+    {"levels", &stored::number}, {"projectiles", &stored::number}, {"castles", &stored::texts}};
+/// And what the expansion reads besides.
+constexpr utils::StoredKey EXPANSION[] = {
+    {"castlesCrushed", &stored::numbers}, {"alreadyWon", &stored::flag}, {"alreadyWonGold", &stored::flag}};
+
+bool readableByBase(const Value& copy) {
+    return utils::holdsKeys(copy, BOTH_EDITIONS);
+}
+
+bool readableByExpansion(const Value& copy) {
+    return readableByBase(copy) && utils::holdsKeys(copy, EXPANSION);
+}
+
 } // namespace
 
 Main::Main(ContextPtr context) : Module(context), context(context), fsm(context->stateErrors()) {}
 
 void Main::setUp() {
     Module::setUp();
-    context->store().init(STORE_NAME);
+    context->store().init(STORE_NAME, context->isExpansion() ? &readableByExpansion : &readableByBase);
     context->store().tellPlayer = {this, &Main::tellPlayer};
     notices = make<PopUps>(context);
     castles = loadLevels(*context);

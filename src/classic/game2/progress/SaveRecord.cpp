@@ -1,6 +1,7 @@
 #include "classic/game2/progress/SaveRecord.h"
 
 #include "classic/game2/Edition.h"
+#include "utils/SaveUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,21 @@ std::vector<std::string> texts(const Value& stored) {
     return found;
 }
 
+namespace stored = utils::stored;
+
+constexpr utils::StoredKey BOTH_EDITIONS[] = {
+    {"savedDizeros", &stored::texts},
+    {"provincesUnlocked", &stored::number},
+    {"dizeroThrows", &stored::numberLists},
+    {"achievements", &stored::numbers},
+    {"hasSave", &stored::flag},
+    {"hasBeatGame", &stored::flag},
+};
+constexpr utils::StoredKey EXPANSION[] = {
+    {"sharedDizeros", &stored::texts}, {"hasBeatUndead", &stored::flag}, {"hasUndeadSave", &stored::flag},
+    {"undeadDay", &stored::number},    {"undeadGold", &stored::number},  {"undeadProjectiles", &stored::texts},
+};
+
 template <class T>
 Value listOf(const std::vector<T>& items) {
     return Value::list({items.begin(), items.end()});
@@ -64,6 +80,11 @@ SaveRecord SaveRecord::fromValue(const Value& stored, const Edition& edition) {
         record.undeadProjectiles = texts(stored["undeadProjectiles"]);
     }
     return record;
+}
+
+bool SaveRecord::readable(const Value& stored, const Edition& edition) {
+    return utils::holdsKeys(stored, BOTH_EDITIONS) &&
+           (!edition.hasExpansionContent || utils::holdsKeys(stored, EXPANSION));
 }
 
 Value SaveRecord::toValue(const Edition& edition) const {

@@ -38,6 +38,8 @@ struct SaveRecord {
 
     /// What is missing or of the wrong kind is fresh, and numbers are brought into range.
     static SaveRecord fromValue(const Value& stored, const Edition& edition);
+    /// Whether each key of the edition that `stored` holds is of its kind, as a stored copy must be to serve.
+    static bool readable(const Value& stored, const Edition& edition);
     Value toValue(const Edition& edition) const;
 };
 

@@ -14,7 +14,9 @@ bool Saves::isOnline() const {
 }
 
 void Saves::initSave() {
-    context->store().init(STORE_NAME);
+    // The runtime keeps the store, and its check, after the module has gone: the editions last as long.
+    context->store().init(
+        STORE_NAME, [&edition = context->rules](const Value& copy) { return SaveRecord::readable(copy, edition); });
     newSave(false);
     loadedSave = false;
 }

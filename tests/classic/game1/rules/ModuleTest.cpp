@@ -98,7 +98,7 @@ TEST_F(Game1Module, ThreeWinsOpenTheFourthCastleAndANewStone) {
 }
 
 TEST_F(Game1Module, ANewGameIsUnsavedUntilALevelEndsAndHasItsOwnEnding) {
-    launchWith(BASE, R"({"levels":99,"projectiles":"many"})");
+    launchWith(BASE, R"({"levels":99,"projectiles":-3})");
     click("levelSelect_btn");
     click("c23");
     finish(true);
@@ -187,7 +187,8 @@ TEST_F(Game1Module, EachOfTheTwoEndingsShowsOnce) {
 }
 
 TEST_F(Game1Module, NonsenseInTheExpansionsStoreCountsAsNotCrushed) {
-    launchWith(BONANZO, R"({"castlesCrushed":[0,"two",-3,null,4294967295,1],"levels":4,"castles":7})");
+    // Of the kinds that the store accepts: other kinds make the copy damaged.
+    launchWith(BONANZO, R"({"castlesCrushed":[0,1e12,-3,-0.5,4294967295,1],"levels":4,"castles":["no castle"]})");
     click("levelSelect_btn");
     EXPECT_EQ(textOf("tx0.score_txt") + ", " + textOf("medals_txt"), "2 of 6, 2 of 50");
     EXPECT_FALSE(find("tx1"));
