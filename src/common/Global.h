@@ -149,18 +149,22 @@ public:
 
     // Overlays. While a dialog is shown or fading, showing another of its kind does nothing.
     /// The buttons of these two only call back; the caller closes the dialog.
-    /// False when another is shown or fading, which keeps its place.
+    /// A message, such as each message about saves, is modal: it lies above every screen, panel and tooltip on a
+    /// dimmed stage, and nothing behind it hears the pointer. One asked for while the king talks waits for his last
+    /// line to end; a line asked for while a message is up waits until it has been answered and has gone.
+    /// False when another is shown, fading or waiting, which keeps its place.
     static bool showOk(std::string_view text, const Callback<>& onOk = {});
     static void unshowOk();
     static void showYesNo(std::string_view text, const Callback<>& onYes = {}, const Callback<>& onNo = {});
     static void unshowYesNo();
     /// Closes itself. `onClose` is called at the click, before the fade.
     static void showSettings(const Callback<>& onClose = {});
-    /// The king speaks in a pose until a click anywhere. `onDone` is called once he has gone, however that comes.
+    /// The king speaks in a pose until a click anywhere. `onDone` is called once he has gone, however that comes, also
+    /// when he is sent away while waiting for a message to be answered.
     static void showCharacterSpeech(std::string_view text, std::string_view frameLabel = {},
                                     const Callback<>& onDone = {});
     static void unshowCharacterSpeech();
-    /// Whether the settings or the king are up. The level and the map then ignore input.
+    /// Whether the settings or the king are up, or the king waits to speak. The level and the map then ignore input.
     static bool showingDialog();
     /// There is one tooltip, of either kind.
     static void showToolTip(std::string_view text, const DisplayObject& target, bool above = true);

@@ -2,6 +2,7 @@
 
 #include "common/Global.h"
 #include "common/Shell.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Library.h"
 #include "platform/library/MovieClip.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr Seconds FADE_TIME = 0.2;
 constexpr double TOOL_TIP_GAP = 5;
 constexpr double TOOL_TIP_MARGIN = 2;
+constexpr Rgb DIMMING_COLOUR = 0x000000;
+constexpr double DIMMING = 0.5;
 
 void centre(Component& dialog) {
     dialog.draw();
@@ -39,13 +42,59 @@ void fadeOut(const std::shared_ptr<Component>& dialog, const Callback<>& onCompl
     Tweener::main().to(dialog, FADE_TIME, {.alpha = 0}, {.ease = Ease::linear, .onComplete = onComplete});
 }
 
+/// A message is modal: the whole stage behind it is dimmed, and a press there reaches nothing behind it.
+void dimBehind(Component& message) {
+    const auto dimming = make<Shape>();
+    dimming->graphics().beginFill(DIMMING_COLOUR, DIMMING);
+    dimming->graphics().drawRect(-message.x(), -message.y(), Global::WIDTH(), Global::HEIGHT());
+    dimming->graphics().endFill();
+    message.addChildAt(dimming, 0);
+    for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_WHEEL})
+        message.addEventListener(type, {&message, [](MouseEvent& event) { event.stopPropagation(); }});
+}
+
 } // namespace
 
 bool Overlays::showOk(std::string_view text, const Callback<>& onOk) {
-    if (okDialog)
+    if (okDialog || waitingMessage)
         return false;
-    okDialog = showCentred<ui::OKDialog>(text, onOk);
+    // A message that came during the king's talk would cover his words, and its click would end them unread.
+    if (characterSpeech)
+        waitingMessage = Message{std::string(text), onOk};
+    else
+        presentMessage({std::string(text), onOk});
     return true;
+}
+
+void Overlays::presentMessage(const Message& message) {
+    okDialog = showCentred<ui::OKDialog>(message.text, message.onOk);
+    dimBehind(*okDialog);
+    raiseMessage();
+    Global::stage().addEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
+}
+
+void Overlays::keepMessageOnTop(const Event& event) {
+    Stage& stage = Global::stage();
+    const auto* added = event.targetAs<DisplayObject>();
+    if (okDialog && okDialog->parent() == &stage && added && added != okDialog.get() && added->parent() == &stage &&
+        stage.getChildIndex(added) > stage.getChildIndex(okDialog))
+        raiseMessage();
+}
+
+void Overlays::raiseMessage() {
+    okDialog->bringToFront();
+    Shell::current().raiseOwnControls(Global::stage());
+}
+
+void Overlays::unshowOk() {
+    waitingMessage.reset();
+    fadeAway(okDialog, {this, &Overlays::handleMessageGone});
+}
+
+void Overlays::handleMessageGone() {
+    Global::stage().removeEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
+    if (heldSpeech)
+        presentSpeech(*std::exchange(heldSpeech, std::nullopt));
 }
 
 void Overlays::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {
@@ -64,22 +113,34 @@ void Overlays::showSettings(const Callback<>& onClose) {
     settingsDialog = showCentred<ui::SettingsDialog>(onSaveOrCancel, onSaveOrCancel);
 }
 
-void Overlays::fadeAway(Holder& holder) {
+void Overlays::fadeAway(Holder& holder, const Callback<>& onGone) {
     if (!holder)
         return;
     holder->setMouseEnabled(false);
     holder->setMouseChildren(false);
-    fadeOut(holder, {this, [&holder] { destroyAndReset(holder); }});
+    fadeOut(holder, {this, [&holder, onGone] {
+                         destroyAndReset(holder);
+                         onGone();
+                     }});
 }
 
 void Overlays::showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone) {
-    if (characterSpeech)
+    if (characterSpeech || heldSpeech)
         return;
-    const auto speech = make<ui::CharacterSpeechDialog>(&Global::stage(), 0, 0, text, frameLabel);
-    speech->show();
-    centre(*speech);
-    characterSpeech = speech;
-    onSpeechDone = onDone;
+    const Speech speech{std::string(text), std::string(frameLabel), onDone};
+    // The message is answered first, so that the king is neither hidden by it nor brushed aside by its click.
+    if (okDialog)
+        heldSpeech = speech;
+    else
+        presentSpeech(speech);
+}
+
+void Overlays::presentSpeech(const Speech& speech) {
+    const auto dialog = make<ui::CharacterSpeechDialog>(&Global::stage(), 0, 0, speech.text, speech.frameLabel);
+    dialog->show();
+    centre(*dialog);
+    characterSpeech = dialog;
+    onSpeechDone = speech.onDone;
     Global::stage().addEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     sound::SoundEngine::play("Talk");
 }
@@ -89,12 +150,18 @@ void Overlays::handleStageClick() {
 }
 
 void Overlays::unshowCharacterSpeech() {
+    Global::stage().removeEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
+    // One that was held back has gone too, however it ends.
+    if (heldSpeech)
+        return std::exchange(heldSpeech, std::nullopt)->onDone();
     if (!characterSpeech)
         return;
-    Global::stage().removeEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     destroyAndReset(characterSpeech);
     // It may show the next speech, with a callback of its own.
     std::exchange(onSpeechDone, {})();
+    // The talk has ended when no line follows.
+    if (!characterSpeech && waitingMessage)
+        presentMessage(*std::exchange(waitingMessage, std::nullopt));
 }
 
 template <class Kind>

@@ -3,11 +3,14 @@
 #include "platform/core/Callback.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace ks::inline platform {
 class Component;
 class DisplayObject;
+class Event;
 } // namespace ks::inline platform
 
 namespace ks::common {
@@ -17,13 +20,13 @@ namespace ks::common {
 class Overlays : public Object {
 public:
     bool showOk(std::string_view text, const Callback<>& onOk);
-    void unshowOk() { fadeAway(okDialog); }
+    void unshowOk();
     void showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo);
     void unshowYesNo() { fadeAway(yesNoDialog); }
     void showSettings(const Callback<>& onClose);
     void showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone);
     void unshowCharacterSpeech();
-    bool showingDialog() const { return settingsDialog || characterSpeech; }
+    bool showingDialog() const { return settingsDialog || characterSpeech || heldSpeech; }
 
     void showToolTip(std::string_view text, const DisplayObject& target, bool above);
     void showToolTipGraphic(std::shared_ptr<DisplayObject> graphic, const DisplayObject& target, bool above);
@@ -35,18 +38,38 @@ public:
 private:
     using Holder = std::shared_ptr<Component>;
 
-    /// The holder stays set until the fade has ended.
-    void fadeAway(Holder& holder);
+    struct Message {
+        std::string text;
+        Callback<> onOk;
+    };
+    struct Speech {
+        std::string text;
+        std::string frameLabel;
+        Callback<> onDone;
+    };
+
+    /// The holder stays set until the fade has ended, and then `onGone` is called.
+    void fadeAway(Holder& holder, const Callback<>& onGone = {});
+    void presentMessage(const Message& message);
+    void handleMessageGone();
+    /// Nothing that comes to the stage after the message covers it, but the shell's own controls stay above it.
+    void keepMessageOnTop(const Event& event);
+    void raiseMessage();
+    void presentSpeech(const Speech& speech);
     void handleStageClick();
     template <class Kind>
     Kind& toolTipOfKind();
     void placeToolTip(const DisplayObject& target, bool above);
 
     Holder okDialog;
+    /// Asked for while the king talks, and shown once he has done.
+    std::optional<Message> waitingMessage;
     Holder yesNoDialog;
     Holder settingsDialog;
     Holder characterSpeech;
     Callback<> onSpeechDone;
+    /// Asked for while a message is up, and begun once it has been answered and has gone.
+    std::optional<Speech> heldSpeech;
     Holder toolTip;
     std::shared_ptr<DisplayObject> loading;
 };

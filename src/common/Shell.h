@@ -31,6 +31,8 @@ public:
 
     /// Puts the border back on top of everything.
     virtual void updateGameBorder(Stage&) {}
+    /// Puts what the shell keeps over every screen, its control bar and its border, back above a message.
+    virtual void raiseOwnControls(Stage&) {}
 };
 
 } // namespace ks::common

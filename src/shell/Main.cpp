@@ -226,6 +226,13 @@ void Main::updateGameBorder(Stage&) {
     gameBorder->update();
 }
 
+void Main::raiseOwnControls(Stage& stage) {
+    if (globalControl && globalControl->parent() == &stage)
+        globalControl->bringToFront();
+    if (gameBorder)
+        updateGameBorder(stage);
+}
+
 void Main::loadVintaraGame(std::string_view path) {
     moduleHost->loadModule(std::string(path));
 }

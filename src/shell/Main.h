@@ -61,6 +61,7 @@ public:
     void addFailedLevel() override;
     void submitSteamAchievement(const std::string& name, double value, bool isRank) override;
     void updateGameBorder(Stage& stage) override;
+    void raiseOwnControls(Stage& stage) override;
 
     // screens::MenuHost
     void loadVintaraGame(std::string_view path) override;

@@ -4,6 +4,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "sound/SoundEngine.h"
+#include "ui/dialogs/OKDialog.h"
 
 namespace ks::test {
 namespace {
@@ -40,6 +41,24 @@ TEST_F(Overlays, AMessageStaysUntilItsCallerClosesItAndBlocksTheNextUntilItHasFa
     Global::showOk("Second");
     drive::wait(300);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Overlays, AMessageStaysAboveWhatComesAfterItAndNothingBehindItHearsThePointer) {
+    for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_WHEEL})
+        Stage::current().addEventListener(type, count);
+    Global::showOk("Full", &Global::unshowOk);
+    Stage::current().addChild(boxAt(0, 0));
+    Global::showToolTip("Later", *boxAt(400, 300));
+    drive::wait(400);
+    EXPECT_TRUE(dynamic_cast<ui::OKDialog*>(&top()));
+
+    drive::click({10, 10});
+    drive::wheel(3);
+    EXPECT_EQ(calls, 0);
+    drive::click("OKBtn");
+    drive::wait(300);
+    drive::click({10, 10});
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Overlays, AQuestionCanBeClosedFromItsOwnButton) {

@@ -65,6 +65,9 @@ protected:
         open("map");
         Global::levels().getLevel(level)->setCompleted(true);
         Global::save();
+        // A message that the save failed holds everything else back until it is answered.
+        if (waitUntil([] { return find("OKBtn") != nullptr; }, 500))
+            click("OKBtn");
 
         open("module Keepsmash2");
         ASSERT_TRUE(waitUntil([] { return find("dizeroBuilder_btn") != nullptr; }));

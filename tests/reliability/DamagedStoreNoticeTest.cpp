@@ -67,8 +67,9 @@ TEST_F(DamagedSlotStore, TheNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMe
     open("menu");
     openSlots();
     ASSERT_TRUE(shows("Your saves were damaged"));
-    // A slot behind the notice is opened before the notice is answered.
-    click("local.slot_0.btn");
+    // A slot behind the notice is opened before the notice is answered. The notice takes every click, so this one
+    // comes from elsewhere.
+    find("local.slot_0.btn")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
     wait(500);
     ASSERT_EQ(state(), "cutscene");
     click("OKBtn");

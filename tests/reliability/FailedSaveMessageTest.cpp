@@ -54,6 +54,11 @@ TEST_F(FailedSave, ThePlayerIsToldWhyOnceAndPlaysOn) {
         EXPECT_EQ(state(), "map") << told;
 
         winAndSave("grassland_2");
+        // The king has begun to greet the player meanwhile, and the message waits for him.
+        for (int line = 0; line < 2 && !find("OKBtn"); ++line) {
+            click({430, 20});
+            wait(300);
+        }
         EXPECT_EQ(countOf(told), 1) << told << ": each failure is told";
         click("OKBtn");
         wait(500);

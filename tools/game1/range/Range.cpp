@@ -30,10 +30,10 @@ void Range::onFrame() {
     battle->update(clock.elapsed(), clock.dt);
 }
 
-void Range::open(const DizeroCode& castle, int upgrade) {
+void Range::open(const DizeroCode& castle, int upgrade, bool withTutorial) {
     battle->clear();
     awaitStartingFrame();
-    battle->init(castle, 0, upgrade, false);
+    battle->init(castle, 0, upgrade, withTutorial);
 }
 
 std::string Range::faultUnaided() const {

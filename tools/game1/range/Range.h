@@ -12,7 +12,7 @@ public:
     explicit Range(const Edition& edition);
 
     /// Starts a battle of the campaign, on a frame from which recorded throws replay.
-    void open(const DizeroCode& castle, int upgrade);
+    void open(const DizeroCode& castle, int upgrade, bool withTutorial = false);
     /// Empty if the castle just opened stays as it was built, with nobody hurt, and falls asleep.
     std::string faultUnaided() const;
 

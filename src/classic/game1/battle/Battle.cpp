@@ -38,6 +38,8 @@ constexpr Millis UPGRADE_NOTICE_DELAY = 4000;
 /// Keeps a double click from counting twice.
 constexpr Millis INPUT_PAUSE = 300;
 constexpr Millis LONGEST_SWING = 2000;
+/// As long as an ending's panel takes to come.
+constexpr Seconds HINT_FADE = 0.5;
 /// From this length of frame the world runs slow, and a timed release would come too early.
 constexpr Seconds SLOW_FRAME = 0.1;
 
@@ -148,6 +150,15 @@ void Battle::addTutorials() {
     reloading->setScale(1.6);
     reloading->setAlpha(0);
     context->tweener().to(reloading, 0.2, {.alpha = 1}, {.delay = 4});
+    hintOverCastle = reloading;
+}
+
+/// The panel of an ending comes where the hint over the castle stands, and the hint has no more to say.
+void Battle::dismissHint() {
+    if (const auto hint = hintOverCastle.lock()) {
+        context->tweener().killTweensOf(hint);
+        context->tweener().to(hint, HINT_FADE, {.alpha = 0});
+    }
 }
 
 void Battle::clear() {
@@ -189,7 +200,10 @@ void Battle::closeInput() {
 void Battle::scheduleEnd(Millis delay, bool success) {
     closeInput();
     endScheduled = true;
-    context->caller().addCall(delay, {this, [this, success] { end(success); }});
+    context->caller().addCall(delay, {this, [this, success] {
+                                          dismissHint();
+                                          end(success);
+                                      }});
 }
 
 void Battle::sendLevelComplete(Value result) {

@@ -94,6 +94,7 @@ private:
     void begin(Seconds delay);
     void initWorld();
     void addTutorials();
+    void dismissHint();
     void showUpgradePopUp();
     /// The camera has come to rest on the trebuchet.
     void start();
@@ -116,6 +117,8 @@ private:
     std::shared_ptr<Dizero> target;
     std::shared_ptr<BattleHud> ui;
     std::shared_ptr<Sprite> overlays;
+    /// The second tutorial of a first battle; it goes with the world layer.
+    std::weak_ptr<MovieClip> hintOverCastle;
 
     int shots = 0;
     bool input = false;

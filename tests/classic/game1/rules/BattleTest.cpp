@@ -22,13 +22,13 @@ class Siege : public testing::Test {
 protected:
     ~Siege() override { range->destroy(); }
 
-    void open(const Edition& edition, const char* pieces = FAR_KING, int upgrade = 0) {
+    void open(const Edition& edition, const char* pieces = FAR_KING, int upgrade = 0, bool withTutorial = false) {
         range = make<Range>(edition);
         battle = range->battle.get();
         battle->addEventListener(GameEvent::LEVEL_COMPLETE,
                                  unowned([this](GameEvent& event) { result = event.params.toJson(); }));
         range->open({.name = "Fort", .creator = "Ada", .medals = {1, 3, 5}, .pieces = DizeroCode::readPieces(pieces)},
-                    upgrade);
+                    upgrade, withTutorial);
     }
 
     void awaitInput() const {
@@ -57,6 +57,15 @@ protected:
         king.setAngle(0.2);
         king.wake(king.space()->stamp());
         ASSERT_TRUE(waitUntil([this] { return battle->dizero().isCrushed(); }));
+    }
+
+    /// How much of the hint that a first battle shows over the castle can be seen.
+    double hintOverTheCastle() const {
+        for (const auto& child : battle->playArea().children())
+            if (const auto hint = std::dynamic_pointer_cast<MovieClip>(child);
+                hint && hint->symbol().ends_with("Tutorial2MC"))
+                return hint->visible() ? hint->alpha() : 0;
+        return 0;
     }
 
     State state() const { return battle->trebuchet().getState(); }
@@ -148,6 +157,24 @@ TEST_F(Siege, ACrushOnTheSecondShotEarnsSilver) {
     click("ok_btn");
     wait(250);
     EXPECT_EQ(result, R"({"success":true,"shots":2})");
+}
+
+TEST_F(Siege, TheHintOverTheCastleGivesWayToTheEndingsPanel) {
+    const struct {
+        const Edition* edition;
+        const char* ending;
+    } cases[] = {{&BONANZO, "shots_txt"}, {&BASE, "=MISSION SUCCESS"}};
+    for (const auto& [edition, ending] : cases) {
+        open(*edition, FAR_KING, 0, true);
+        awaitInput();
+        wait(300);
+        EXPECT_EQ(hintOverTheCastle(), 1) << ending;
+        crush();
+        ASSERT_TRUE(waitUntil([ending] { return find(ending) != nullptr; })) << ending;
+        wait(500);
+        EXPECT_EQ(hintOverTheCastle(), 0) << ending;
+        range->destroy();
+    }
 }
 
 TEST_F(Siege, ACrushDuringTheCamerasReturnKeepsInputBlocked) {
