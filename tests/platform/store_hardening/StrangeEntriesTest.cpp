@@ -78,10 +78,12 @@ public:
     WaitingWriter(const WaitingWriter&) = delete;
     WaitingWriter& operator=(const WaitingWriter&) = delete;
 
-    /// Lets the writer go, if nobody read.
+    /// Lets the writer go, if nobody read: with a reader open until it is done, it never waits, however late it
+    /// comes to the FIFO.
     ~WaitingWriter() {
-        ::close(::open(reached().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        const int reader = ::open(reached().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         writer.join();
+        ::close(reader);
         ::close(node);
     }
 
