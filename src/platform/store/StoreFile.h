@@ -20,8 +20,9 @@ enum class StoreDamage {
 };
 
 /// The stored copies of one store: the current one and the one before it. Whenever a write is cut short, one of
-/// them is whole. A copy that cannot serve (it cannot be read, is damaged, or holds values that its owner cannot use)
-/// is set aside, never overwritten, and the other one is used; only the few newest copies set aside are kept.
+/// them is whole. A copy that cannot serve (it is a link or anything else but a regular file, is too large, cannot be
+/// read, is damaged, or holds values that its owner cannot use) is set aside, never overwritten and never over another
+/// file, and the other one is used; only the few newest copies set aside are kept.
 /// Operations throw `DiskError`.
 class StoreFile {
 public:
