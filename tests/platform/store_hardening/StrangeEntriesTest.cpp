@@ -106,8 +106,8 @@ TEST(StrangeEntries, SomethingOtherThanAFileAtTheNewOrPreviousNameIsSetAsideAndT
         const char* suffix;
         std::function<void(const fs::path&)> make;
     } cases[] = {
-        {".new", [](const fs::path& at) { fillFolder(at); }},
-        {".previous", [](const fs::path& at) { fillFolder(at); }},
+        {".new", fillFolder},
+        {".previous", fillFolder},
         {".previous", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
     };
     for (const auto& [suffix, make] : cases) {
