@@ -27,10 +27,10 @@ public:
     /// Every file written, in order.
     std::vector<std::filesystem::path> written;
 
-    std::optional<std::string> read(const std::filesystem::path& path) override {
+    std::optional<std::string> read(const std::filesystem::path& path, std::size_t mostBytes) override {
         std::error_code error;
         failIf((unreadable || unreadableFiles.contains(path)) && std::filesystem::exists(path, error), path, EIO);
-        return Disk::read(path);
+        return Disk::read(path, mostBytes);
     }
 
     void write(const std::filesystem::path& path, std::string_view bytes) override {
@@ -43,6 +43,11 @@ public:
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         failIf(readOnly, to, EROFS);
         Disk::rename(from, to);
+    }
+
+    void renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        failIf(readOnly, to, EROFS);
+        Disk::renameToUnused(from, to);
     }
 
     void remove(const std::filesystem::path& path) override {

@@ -1,10 +1,13 @@
 #include "platform/store/Disk.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ks::inline platform {
 namespace {
@@ -19,11 +22,22 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    std::string readAll() const {
+    /// A regular file of at most `mostBytes`, whatever it grows to while it is read.
+    std::string readAll(std::size_t mostBytes) const {
+        struct stat status {};
+        checked(::fstat(descriptor, &status));
+        if (!S_ISREG(status.st_mode))
+            throw DiskError(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (std::cmp_greater(status.st_size, mostBytes))
+            throw DiskError(path, EFBIG);
         std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
         char buffer[1 << 16];
-        while (const ssize_t count = checked(::read(descriptor, buffer, sizeof buffer)))
-            bytes.append(buffer, count);
+        while (const ssize_t count = checked(::read(descriptor, buffer, sizeof buffer))) {
+            if (bytes.size() + static_cast<std::size_t>(count) > mostBytes)
+                throw DiskError(path, EFBIG);
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        }
         return bytes;
     }
 
@@ -64,12 +78,20 @@ bool DiskError::isOutOfSpace() const {
     return code == ENOSPC || code == EDQUOT;
 }
 
-std::optional<std::string> Disk::read(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::exists(path, error))
-        return OpenFile(path, O_RDONLY).readAll();
-    check(path, error);
-    return std::nullopt;
+bool DiskError::isNameTaken() const {
+    return code == EEXIST;
+}
+
+std::optional<std::string> Disk::read(const std::filesystem::path& path, std::size_t mostBytes) {
+    // What is not a regular file is not even opened, since opening a device may do something. The open itself
+    // follows no link and waits for no writer, and what it opened is looked at again, so that nothing that took the
+    // file's place in the moment since is read either.
+    const std::filesystem::file_type found = Disk::type(path);
+    if (found == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (found != std::filesystem::file_type::regular)
+        throw DiskError(path, found == std::filesystem::file_type::directory ? EISDIR : EINVAL);
+    return OpenFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY).readAll(mostBytes);
 }
 
 void Disk::write(const std::filesystem::path& path, std::string_view bytes) {
@@ -90,10 +112,32 @@ void Disk::rename(const std::filesystem::path& from, const std::filesystem::path
     OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }
 
+void Disk::renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system that cannot rename on these terms can still make a second name that must be new, for
+        // anything but a folder.
+        if (errno != EINVAL && errno != ENOSYS)
+            throw DiskError(to, errno);
+        if (::link(from.c_str(), to.c_str()) != 0)
+            throw DiskError(to, errno);
+        if (::unlink(from.c_str()) != 0)
+            throw DiskError(from, errno);
+    }
+    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
 void Disk::remove(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     check(path, error);
+}
+
+std::filesystem::file_type Disk::type(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_type found = std::filesystem::symlink_status(path, error).type();
+    if (found != std::filesystem::file_type::not_found)
+        check(path, error);
+    return found;
 }
 
 std::vector<std::filesystem::path> Disk::list(const std::filesystem::path& folder) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ public:
     DiskError(const std::filesystem::path& path, int code);
 
     bool isOutOfSpace() const;
+    /// The name that was to be given is taken.
+    bool isNameTaken() const;
 
 private:
     int code;
@@ -28,15 +31,22 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
-    /// None when there is no such file.
-    virtual std::optional<std::string> read(const std::filesystem::path& path);
+    /// None when there is no such file. Only a regular file is read, never through a link, and only when it holds at
+    /// most `mostBytes`: anything else that has the name throws, at once and without reading it, so that a FIFO, a
+    /// device or a huge file in its place can neither hold the caller up nor fill its memory.
+    virtual std::optional<std::string> read(const std::filesystem::path& path, std::size_t mostBytes);
     /// Makes the folder if need be, and returns only once the bytes are on the medium. Whatever had that name, a link
     /// included, is removed first and a new file made in its place, so that nothing is written through a link.
     virtual void write(const std::filesystem::path& path, std::string_view bytes);
     /// Replaces `to` in one step, and returns only once the change is on the medium.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// As `rename`, but `to` must be unused: whatever has that name is never replaced, however late it came, and the
+    /// error says `isNameTaken`.
+    virtual void renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
+    /// What has that name, not following a link: `not_found` when nothing.
+    virtual std::filesystem::file_type type(const std::filesystem::path& path);
     /// The entries of a folder, in no order; none when there is no such folder.
     virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder);
 };

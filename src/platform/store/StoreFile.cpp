@@ -3,9 +3,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <fmt/format.h>
+#include <set>
 #include <utility>
+#include <vector>
 #include <zlib.h>
 
 namespace ks::inline platform {
@@ -46,6 +48,8 @@ std::optional<Value> decode(std::string_view bytes) {
 }
 
 constexpr std::string_view ASIDE_SUFFIX = ".damaged";
+/// Copies set aside are counted only up to this number, so that the count of one never overflows.
+constexpr int MOST_ASIDE = 999'999'999;
 
 /// The number of a copy set aside from `file`, or none for any other file.
 std::optional<int> asideNumber(const path& entry, const path& file) {
@@ -61,6 +65,18 @@ std::optional<int> asideNumber(const path& entry, const path& file) {
         number = number * 10 + (digit - '0');
     }
     return number;
+}
+
+/// The number after the newest, or, when that would pass what is counted, the first that is free.
+int nextAsideNumber(const std::set<int>& taken) {
+    if (taken.empty())
+        return 1;
+    if (*taken.rbegin() < MOST_ASIDE)
+        return *taken.rbegin() + 1;
+    int free = 1;
+    while (taken.contains(free))
+        ++free;
+    return free;
 }
 
 /// The part of a copy that a full disk let through, or an old copy set aside, would only take the room that other
@@ -83,9 +99,10 @@ StoreFile::StoreFile(const std::filesystem::path& folder, std::string_view modul
 StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
     std::optional<std::string> bytes;
     try {
-        bytes = service<Disk>().read(copy);
+        bytes = service<Disk>().read(copy, LARGEST_COPY);
     } catch (const DiskError&) {
-        // A folder in its place, or a file that the system will not give: either way it cannot serve.
+        // A folder, a link or a FIFO in its place, a file too large, or one that the system will not give: none of
+        // them can serve.
         return {.present = true};
     }
     if (!bytes)
@@ -98,15 +115,37 @@ StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
 
 void StoreFile::setAside(const std::filesystem::path& copy) const {
     Disk& disk = service<Disk>();
-    std::vector<int> older;
-    for (const std::filesystem::path& entry : disk.list(current.parent_path()))
-        if (const std::optional<int> number = asideNumber(entry, current))
-            older.push_back(*number);
-    const int number = older.empty() ? 1 : *std::ranges::max_element(older) + 1;
-    disk.rename(copy, withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, number)));
-    for (const int old : older)
-        if (old <= number - KEPT_ASIDE)
-            discard(withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, old)));
+    // A name may be taken between the look at the folder and the rename, which then fails rather than replace it;
+    // the folder is looked at again.
+    constexpr int TRIES = 3;
+    for (int tries = 1;; ++tries) {
+        std::vector<std::pair<int, std::filesystem::path>> older;
+        std::set<int> taken;
+        for (const std::filesystem::path& entry : disk.list(current.parent_path()))
+            if (const std::optional<int> number = asideNumber(entry, current)) {
+                older.emplace_back(*number, entry);
+                taken.insert(*number);
+            }
+        const int number = nextAsideNumber(taken);
+        try {
+            disk.renameToUnused(copy, withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, number)));
+        } catch (const DiskError& error) {
+            if (error.isNameTaken() && tries < TRIES)
+                continue;
+            throw;
+        }
+        for (const auto& [old, entry] : older)
+            if (old <= number - KEPT_ASIDE)
+                discard(entry);
+        return;
+    }
+}
+
+void StoreFile::clearTheWay(const std::filesystem::path& name) const {
+    using enum std::filesystem::file_type;
+    if (const std::filesystem::file_type found = service<Disk>().type(name);
+        found != not_found && found != regular && found != symlink)
+        setAside(name);
 }
 
 StoreFile::Loaded StoreFile::load() {
@@ -136,9 +175,13 @@ StoreFile::Loaded StoreFile::load() {
 void StoreFile::save(const Value& data) {
     Disk& disk = service<Disk>();
     const std::string json = data.toJson();
+    const std::string bytes = heading(json) + json;
     const std::filesystem::path fresh = withSuffix(current, ".new");
+    if (bytes.size() > LARGEST_COPY)
+        throw DiskError(fresh, EFBIG);
+    clearTheWay(fresh);
     try {
-        disk.write(fresh, heading(json) + json);
+        disk.write(fresh, bytes);
     } catch (const DiskError&) {
         discard(fresh);
         throw;
@@ -151,8 +194,10 @@ void StoreFile::save(const Value& data) {
     // Until the new copy has taken its place, the current one is to be looked at again.
     const bool serving = std::exchange(currentServes, false);
     if (serving) {
+        clearTheWay(previous);
         disk.rename(current, previous);
     } else if (const Copy old = examine(current); old.data) {
+        clearTheWay(previous);
         disk.rename(current, previous);
     } else if (old.present) {
         setAside(current);

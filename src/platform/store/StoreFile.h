@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,8 +20,9 @@ enum class StoreDamage {
 };
 
 /// The stored copies of one store: the current one and the one before it. Whenever a write is cut short, one of
-/// them is whole. A copy that cannot serve (it cannot be read, is damaged, or holds values that its owner cannot use)
-/// is set aside, never overwritten, and the other one is used; only the few newest copies set aside are kept.
+/// them is whole. A copy that cannot serve (it is a link or anything else but a regular file, is too large, cannot be
+/// read, is damaged, or holds values that its owner cannot use) is set aside, never overwritten and never over another
+/// file, and the other one is used; only the few newest copies set aside are kept.
 /// Operations throw `DiskError`.
 class StoreFile {
 public:
@@ -35,6 +37,13 @@ public:
 
     /// How many copies set aside are kept for each store.
     static constexpr int KEPT_ASIDE = 3;
+
+    /// The most bytes that a copy holds; a larger one is damaged, and is set aside unread. A whole campaign writes
+    /// copies of less than 3 kB, Wandrel's slots being the largest; only the castles that a player keeps in a classic
+    /// editor grow without end, each at most a code that the editor will import (64,000 characters). This is room
+    /// for two hundred such castles and is read in a moment, while anything larger was put there by something else.
+    /// A save that would write more is refused, so that every copy written can be read.
+    static constexpr std::size_t LARGEST_COPY = std::size_t{16} << 20;
 
     /// Any module and name are safe: they cannot reach outside `folder`, or meet another pair's file. Without
     /// `accepts`, every copy that is whole serves.
@@ -57,8 +66,12 @@ private:
     };
 
     Copy examine(const std::filesystem::path& copy) const;
-    /// Numbered after the newest copy set aside before it, and in the same folder.
+    /// Numbered after the newest copy set aside before it, and in the same folder; it never takes the place of
+    /// another file.
     void setAside(const std::filesystem::path& copy) const;
+    /// Sets aside what has a name that the next save writes or renames to, when that is neither a file nor a link,
+    /// which the save would simply replace: a folder there would hold every save back.
+    void clearTheWay(const std::filesystem::path& name) const;
 
     std::filesystem::path current;
     std::filesystem::path previous;

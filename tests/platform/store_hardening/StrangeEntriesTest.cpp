@@ -1,0 +1,274 @@
+#include "platform/core/Files.h"
+#include "platform/store/Disk.h"
+#include "platform/store/Store.h"
+#include "support/ScratchFolder.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <set>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace ks::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One store in a save folder of its own, which somebody else fills with things that no save of the game writes.
+class Saves {
+public:
+    Saves() { restart(); }
+
+    void restart() {
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.saveFolder = folder.path / "saves"});
+    }
+
+    static std::shared_ptr<Store> store() { return Store::open("game", "progress"); }
+    static int level() { return store()->data()["level"].intOr(0); }
+    static StoreDamage damage() { return store()->takeDamage(); }
+
+    static FlushResult saveLevel(int level) {
+        store()->data().set("level", level);
+        return store()->flush();
+    }
+
+    fs::path aside(int number) const { return file.string() + ".damaged" + std::to_string(number); }
+
+    ScratchFolder folder;
+    std::optional<Runtime> runtime;
+    const fs::path file = StoreFile(folder.path / "saves", "game", "progress").path();
+};
+
+/// The bytes of a sound copy that holds `json`, padded with blanks to `size` bytes.
+std::string soundCopy(std::string json, std::size_t size) {
+    constexpr std::size_t HEADING = std::string_view("keepsmash store 1 01234567\n").size();
+    json.resize(size - HEADING, ' ');
+    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(json.data()), json.size());
+    return fmt::format("keepsmash store 1 {:08x}\n{}", sum, json);
+}
+
+/// A FIFO whose writer waits for a reader, to hand it a copy that would serve.
+class WaitingWriter {
+public:
+    WaitingWriter(const fs::path& fifo, std::string bytes) {
+        if (::mkfifo(fifo.c_str(), 0600) != 0)
+            throw std::system_error(errno, std::generic_category(), fifo.string());
+        // The FIFO is reached through this wherever it is moved to, and no file made later at its name is.
+        node = ::open(fifo.c_str(), O_PATH | O_CLOEXEC);
+        writer = std::thread([this, bytes = std::move(bytes)] {
+            // A reader that leaves at once must not end the test.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            if (const int end = ::open(reached().c_str(), O_WRONLY | O_CLOEXEC); end >= 0) {
+                [[maybe_unused]] const ssize_t written = ::write(end, bytes.data(), bytes.size());
+                ::close(end);
+            }
+        });
+    }
+    WaitingWriter(const WaitingWriter&) = delete;
+    WaitingWriter& operator=(const WaitingWriter&) = delete;
+
+    /// Lets the writer go, if nobody read: with a reader open until it is done, it never waits, however late it
+    /// comes to the FIFO.
+    ~WaitingWriter() {
+        const int reader = ::open(reached().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        ::close(reader);
+        ::close(node);
+    }
+
+private:
+    std::string reached() const { return fmt::format("/proc/self/fd/{}", node); }
+
+    int node = -1;
+    std::thread writer;
+};
+
+void fillFolder(const fs::path& folder) {
+    fs::create_directory(folder);
+    writeFile(folder / "inside", "kept");
+}
+
+constexpr std::uintmax_t TWO_GIB = std::uintmax_t{2} << 30;
+
+TEST(StrangeEntries, SomethingOtherThanAFileAtTheNewOrPreviousNameIsSetAsideAndTheSaveGoesThrough) {
+    const struct {
+        const char* suffix;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {".new", fillFolder},
+        {".previous", fillFolder},
+        {".previous", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+    };
+    for (const auto& [suffix, make] : cases) {
+        Saves saves;
+        const fs::path entry = saves.file.string() + suffix;
+        ASSERT_EQ(saves.saveLevel(1), FlushResult::FLUSHED);
+        make(entry);
+        const fs::file_type type = fs::symlink_status(entry).type();
+
+        EXPECT_EQ(saves.saveLevel(2), FlushResult::FLUSHED) << suffix;
+        EXPECT_EQ(saves.saveLevel(3), FlushResult::FLUSHED) << suffix;
+        saves.restart();
+        EXPECT_EQ(saves.level(), 3) << suffix;
+        EXPECT_EQ(saves.damage(), StoreDamage::NONE) << suffix;
+        EXPECT_EQ(fs::symlink_status(saves.aside(1)).type(), type) << suffix;
+        if (type == fs::file_type::directory)
+            EXPECT_EQ(readFile(saves.aside(1) / "inside"), "kept") << suffix;
+    }
+}
+
+TEST(StrangeEntries, WhatIsNotARegularFileInTheStoresPlaceIsADamagedCopyAndSetAside) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+    } cases[] = {
+        {"a link to /dev/zero", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to nothing",
+         [](const fs::path& file, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "missing", file); }},
+        {"a link to a sound copy",
+         [](const fs::path& file, const fs::path& elsewhere) {
+             writeFile(elsewhere / "sound", soundCopy(R"({"level":3})", 100));
+             fs::create_symlink(elsewhere / "sound", file);
+         }},
+        {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }},
+    };
+    for (const auto& [what, make] : cases) {
+        Saves saves;
+        saves.saveLevel(1);
+        saves.saveLevel(2);
+        fs::remove(saves.file);
+        make(saves.file, saves.folder.path);
+        const fs::file_type type = fs::symlink_status(saves.file).type();
+
+        saves.restart();
+        EXPECT_EQ(saves.level(), 1) << what;
+        EXPECT_EQ(saves.damage(), StoreDamage::LAST_SAVE_LOST) << what;
+        EXPECT_EQ(fs::symlink_status(saves.aside(1)).type(), type) << what;
+        EXPECT_EQ(saves.saveLevel(4), FlushResult::FLUSHED) << what;
+        saves.restart();
+        EXPECT_EQ(saves.level(), 4) << what;
+        EXPECT_EQ(saves.damage(), StoreDamage::NONE) << what;
+    }
+}
+
+TEST(StrangeEntries, AFIFOInTheStoresPlaceIsNeverOpened) {
+    Saves saves;
+    saves.saveLevel(1);
+    saves.saveLevel(2);
+    fs::remove(saves.file);
+    const WaitingWriter writer(saves.file, soundCopy(R"({"level":3})", 100));
+
+    saves.restart();
+    EXPECT_EQ(saves.level(), 1);
+    EXPECT_EQ(saves.damage(), StoreDamage::LAST_SAVE_LOST);
+    EXPECT_EQ(fs::symlink_status(saves.aside(1)).type(), fs::file_type::fifo);
+}
+
+TEST(StrangeEntries, ACopyLargerThanTheBoundIsDamagedAndSetAsideUnread) {
+    constexpr std::size_t BOUND = StoreFile::LARGEST_COPY;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool serves;
+    } cases[] = {
+        {"a sound copy of the bound", [](const fs::path& file) { writeFile(file, soundCopy(R"({"level":3})", BOUND)); },
+         true},
+        {"a sound copy one byte past the bound",
+         [](const fs::path& file) { writeFile(file, soundCopy(R"({"level":3})", BOUND + 1)); }, false},
+        {"a sparse file of 2 GiB",
+         [](const fs::path& file) {
+             writeFile(file, "");
+             fs::resize_file(file, TWO_GIB);
+         },
+         false},
+    };
+    for (const auto& [what, make, serves] : cases) {
+        Saves saves;
+        saves.saveLevel(1);
+        saves.saveLevel(2);
+        make(saves.file);
+        const std::uintmax_t size = fs::file_size(saves.file);
+
+        saves.restart();
+        EXPECT_EQ(saves.level(), serves ? 3 : 1) << what;
+        EXPECT_EQ(saves.damage(), serves ? StoreDamage::NONE : StoreDamage::LAST_SAVE_LOST) << what;
+        if (!serves)
+            EXPECT_EQ(fs::file_size(saves.aside(1)), size) << what;
+    }
+}
+
+TEST(StrangeEntries, ASaveLargerThanTheBoundIsRefusedAndTheStoredCopiesStay) {
+    Saves saves;
+    saves.saveLevel(1);
+    saves.store()->data().set("castles", std::string(StoreFile::LARGEST_COPY, 'x'));
+    EXPECT_EQ(saves.saveLevel(2), FlushResult::FAILED);
+    EXPECT_FALSE(fs::exists(saves.file.string() + ".new"));
+
+    saves.restart();
+    EXPECT_EQ(saves.level(), 1);
+    EXPECT_EQ(saves.damage(), StoreDamage::NONE);
+}
+
+TEST(StrangeEntries, SettingACopyAsideNeverReplacesOneSetAsideBefore) {
+    Saves saves;
+    constexpr int HIGHEST_COUNTED = 999'999'999;
+    saves.saveLevel(1);
+    saves.saveLevel(2);
+    writeFile(saves.aside(HIGHEST_COUNTED), "set aside long ago");
+    const std::string damaged[] = {"noise", "more noise", "still more noise"};
+    for (const std::string& noise : damaged) {
+        writeFile(saves.file, noise);
+        saves.restart();
+        EXPECT_EQ(saves.level(), 1) << noise;
+    }
+
+    EXPECT_EQ(readFile(saves.aside(HIGHEST_COUNTED)), "set aside long ago");
+    std::multiset<std::string> kept;
+    for (const fs::path& entry : fs::directory_iterator(saves.file.parent_path()))
+        if (entry.filename().string().starts_with(saves.file.filename().string() + ".damaged") &&
+            entry != saves.aside(HIGHEST_COUNTED))
+            kept.insert(readFile(entry));
+    EXPECT_EQ(kept, std::multiset<std::string>(std::begin(damaged), std::end(damaged)));
+}
+
+TEST(StrangeEntries, RenamingToAnUnusedNameNeverReplacesWhatHasIt) {
+    const ScratchFolder folder;
+    const fs::path from = folder.path / "from", to = folder.path / "to";
+    const std::function<void()> takers[] = {
+        [&] { writeFile(to, "there before"); },
+        [&] { fs::create_directory(to); },
+        [&] { fs::create_symlink(folder.path / "missing", to); },
+    };
+    const Runtime runtime;
+    for (const auto& take : takers) {
+        writeFile(from, "moved");
+        take();
+        const fs::file_type type = fs::symlink_status(to).type();
+        try {
+            service<Disk>().renameToUnused(from, to);
+            ADD_FAILURE() << "renamed over " << static_cast<int>(type);
+        } catch (const DiskError& error) {
+            EXPECT_TRUE(error.isNameTaken()) << error.what();
+        }
+        EXPECT_EQ(readFile(from), "moved");
+        EXPECT_EQ(fs::symlink_status(to).type(), type);
+        fs::remove_all(to);
+    }
+    service<Disk>().renameToUnused(from, to);
+    EXPECT_EQ(readFile(to), "moved");
+    EXPECT_FALSE(fs::exists(from));
+}
+
+} // namespace
+} // namespace ks::test
