@@ -227,10 +227,11 @@ void Main::updateGameBorder(Stage&) {
 }
 
 void Main::raiseOwnControls(Stage& stage) {
-    if (globalControl && globalControl->parent() == &stage)
-        globalControl->bringToFront();
+    // The control bar lies on the border, as it does whenever it refreshes.
     if (gameBorder)
         updateGameBorder(stage);
+    if (globalControl && globalControl->parent() == &stage)
+        globalControl->bringToFront();
 }
 
 void Main::loadVintaraGame(std::string_view path) {
