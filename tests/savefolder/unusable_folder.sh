@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: unusable_folder.sh GAME DRIVE
 # A save folder that cannot be used lets the game open: the title menu names the folder and why, says once that the
-# progress will not be kept, and then plays.
+# progress will not be kept, and then plays, from the saves in it where they can be read.
 set -uo pipefail
 
 scratch=$(mktemp -d)
@@ -39,3 +39,14 @@ data/Keepsmash a file is in the way
 data a file is in the way
 read-only/Keepsmash it may not be written to
 EOF_ROWS
+
+# The saves already in a folder that may not be written to still serve: the slot made before is there to play.
+mkdir -p "$scratch/kept"
+printf '%s\n' 'open menu' 'wait 1500' 'click play_mc_3' 'until =NEW GAME' 'click =NEW GAME' 'wait 3000' >"$scratch/start"
+"$2" --saves "$scratch/kept" "$scratch/start" >/dev/null || fail "No slot was made to keep."
+chmod 444 "$scratch"/kept/*
+chmod 555 "$scratch/kept"
+printf '%s\n' 'open menu' 'wait 1500' 'click OKBtn' 'wait 1000' 'click play_mc_3' 'until =NEW GAME' 'tree' >"$script"
+shown=$("${as_player[@]}" "$2" --saves "$scratch/kept" "$script") || fail "The game did not play on kept saves."
+free=$(grep -c '"NEW GAME"' <<<"$shown")
+[[ $free == 2 ]] || fail "The slot in a folder that may not be written to was not read: $free slots are free."

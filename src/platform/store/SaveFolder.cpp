@@ -18,6 +18,11 @@ std::filesystem::path withoutSeparator(const std::filesystem::path& folder) {
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
+/// Whether the saves already in a folder that cannot be written to may still be read.
+bool canBeRead(const std::filesystem::path& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 SaveFolder SaveFolder::claim(const std::filesystem::path& given) {
@@ -33,8 +38,10 @@ SaveFolder SaveFolder::claim(const std::filesystem::path& given) {
 
     // A link in the lock's place is not followed, so that the claim never makes a file outside the folder.
     const int lock = ::open((folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock < 0)
-        return {folder, Claim::UNUSABLE, lastError(), -1};
+    if (lock < 0) {
+        const std::error_code error = lastError();
+        return {folder, Claim::UNUSABLE, error, -1, canBeRead(folder)};
+    }
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const std::error_code error = lastError();
         ::close(lock);
@@ -44,17 +51,17 @@ SaveFolder SaveFolder::claim(const std::filesystem::path& given) {
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         const std::error_code error = lastError();
         ::close(lock);
-        return {folder, Claim::UNUSABLE, error, -1};
+        return {folder, Claim::UNUSABLE, error, -1, canBeRead(folder)};
     }
     return {folder, Claim::OWNED, {}, lock};
 }
 
-SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, int lock)
-    : folder(std::move(folder)), claimed(claimed), fault(fault), lock(lock) {}
+SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, int lock, bool readable)
+    : folder(std::move(folder)), claimed(claimed), fault(fault), lock(lock), readable(readable) {}
 
 SaveFolder::SaveFolder(SaveFolder&& other) noexcept
     : folder(std::move(other.folder)), claimed(other.claimed), fault(other.fault), lock(std::exchange(other.lock, -1)),
-      told(other.told) {}
+      readable(other.readable), told(other.told) {}
 
 SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
     if (this != &other) {
@@ -63,6 +70,7 @@ SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
         claimed = other.claimed;
         fault = other.fault;
         lock = std::exchange(other.lock, -1);
+        readable = other.readable;
         told = other.told;
     }
     return *this;
@@ -79,6 +87,10 @@ void SaveFolder::release() {
 
 std::filesystem::path SaveFolder::storeFolder() const {
     return claimed == Claim::OWNED ? folder : std::filesystem::path();
+}
+
+std::filesystem::path SaveFolder::readOnlyFolder() const {
+    return claimed == Claim::UNUSABLE && readable ? folder : std::filesystem::path();
 }
 
 } // namespace ks::inline platform

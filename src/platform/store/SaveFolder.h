@@ -37,18 +37,22 @@ public:
     /// What `RuntimeOptions::saveFolder` should be: the folder when it is owned, else empty, which keeps the stores
     /// in memory.
     std::filesystem::path storeFolder() const;
+    /// The folder when it is unusable only because it cannot be written to: the saves in it can still be read, so the
+    /// stores start from them and keep what changes in memory. Empty otherwise.
+    std::filesystem::path readOnlyFolder() const;
 
     /// Whether the folder is unusable, the first time that it is asked; false after that, so that it is told once.
     bool takeUnusable() { return claimed == Claim::UNUSABLE && !std::exchange(told, true); }
 
 private:
-    SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, int lock);
+    SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, int lock, bool readable = false);
     void release();
 
     std::filesystem::path folder;
     Claim claimed;
     std::error_code fault;
     int lock;
+    bool readable;
     bool told = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
+#include "platform/store/SaveFolder.h"
 
 #include <map>
 
@@ -33,20 +34,27 @@ std::string_view describe(FlushResult result) {
 }
 
 std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name, StoreFile::Accepts accepts) {
-    const std::filesystem::path& folder = Runtime::current().saveFolder;
-    StoreFile file(folder, module, name, std::move(accepts));
+    const Runtime& runtime = Runtime::current();
+    const SaveFolder* claim = runtime.findService<SaveFolder>();
+    const std::filesystem::path& folder = runtime.saveFolder;
+    // A folder that cannot be written to still holds the player's saves, which the run starts from.
+    const std::filesystem::path readFrom = folder.empty() && claim ? claim->readOnlyFolder() : folder;
+    StoreFile file(readFrom, module, name, std::move(accepts));
     std::shared_ptr<Store>& store = service<OpenStores>().byPath[file.path()];
     if (!store)
-        store = std::make_shared<Store>(folder.empty() ? std::nullopt : std::optional(std::move(file)));
+        store =
+            std::make_shared<Store>(readFrom.empty() ? std::nullopt : std::optional(std::move(file)), !folder.empty());
     return store;
 }
 
-Store::Store(std::optional<StoreFile> storeFile) : file(std::move(storeFile)) {
+Store::Store(std::optional<StoreFile> storeFile, bool writes) : file(std::move(storeFile)) {
     if (!file)
         return;
     StoreFile::Loaded loaded = file->load();
     record = std::move(loaded.data).value_or(record);
     damage = loaded.damage;
+    if (!writes)
+        file.reset();
 }
 
 FlushResult Store::flush() {

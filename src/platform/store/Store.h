@@ -23,8 +23,9 @@ public:
     /// One that was never written is empty, and so is one whose copies cannot serve: see `takeDamage`. Never throws.
     static std::shared_ptr<Store> open(std::string_view module, std::string_view name, StoreFile::Accepts accepts = {});
 
-    /// Without a file, the store lasts as long as the runtime.
-    explicit Store(std::optional<StoreFile> file);
+    /// Without a file, the store lasts as long as the runtime. One that `writes` nothing starts from its file's
+    /// copies and keeps what changes in memory.
+    explicit Store(std::optional<StoreFile> file, bool writes = true);
 
     /// What the opening found, the first time that it is asked; `NONE` after that, so that it is told once.
     StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
