@@ -72,6 +72,8 @@ TEST_F(StoredKeys, ACopyWhoseKeysTheGameCannotReadIsSetAsideToldAndTheOneBeforeS
         {GAME1, Value::record({{"levels", 3}}), Value::record({{"levels", 6}, {"projectiles", 2}}), true, "levels"},
         // The base edition does not read the expansion's keys.
         {GAME1, Value::record({{"levels", 3}}), Value::record({{"levels", 6}, {"alreadyWon", "yes"}}), true, "levels"},
+        // Nor the castles of the expansion's editor, which the base edition has not got.
+        {GAME1, Value::record({{"levels", 3}}), Value::record({{"levels", 6}, {"castles", "A"}}), true, "levels"},
         {GAME1_EXPANSION, Value::record({{"alreadyWon", true}}), Value::record({{"alreadyWon", "yes"}}), false,
          "alreadyWon"},
         {GAME1_EXPANSION, Value::record({{"castlesCrushed", numbers(50, 4)}}),

@@ -22,12 +22,13 @@ constexpr double MENU_FRAME_RATE = 48;
 
 namespace stored = utils::stored;
 
-/// What both editions read of their store: how far the player is, and the castles of the editor.
-constexpr utils::StoredKey BOTH_EDITIONS[] = {
-    {"levels", &stored::number}, {"projectiles", &stored::number}, {"castles", &stored::texts}};
-/// And what the expansion reads besides.
-constexpr utils::StoredKey EXPANSION[] = {
-    {"castlesCrushed", &stored::numbers}, {"alreadyWon", &stored::flag}, {"alreadyWonGold", &stored::flag}};
+/// What both editions read of their store: how far the player is.
+constexpr utils::StoredKey BOTH_EDITIONS[] = {{"levels", &stored::number}, {"projectiles", &stored::number}};
+/// And what the expansion reads besides, its editor's castles among them.
+constexpr utils::StoredKey EXPANSION[] = {{"castlesCrushed", &stored::numbers},
+                                          {"alreadyWon", &stored::flag},
+                                          {"alreadyWonGold", &stored::flag},
+                                          {"castles", &stored::texts}};
 
 bool readableByBase(const Value& copy) {
     return utils::holdsKeys(copy, BOTH_EDITIONS);
