@@ -22,22 +22,35 @@ def glade(seed, *things):
     ]
 
 
+# Where the cave's pit props stand along a tile, and how broad and high each is.
+MINE_FRAMES = ((70, 66, 80), (300, 86, 100), (540, 72, 86), (760, 80, 96), (1000, 62, 76), (1240, 92, 106))
+
+
+def mine_frame(x, breadth, height):
+    """A pit prop: two posts under a beam, braced, with a lamp hung in it."""
+    half = breadth / 2
+    brace = height - 24
+    return landmark(
+        line(
+            f"M{x - half} 0V-{height}M{x + half} 0V-{height}M{x - half - 12} -{height + 2}H{x + half + 12}"
+            f"M{x - half} -{brace}l22 -24M{x + half} -{brace}l-22 -24",
+            "#80644c",
+            8,
+            stroke_linecap="butt",
+        )
+        + halo(x, -(height - 18), 26, LAMP, 0.8)
+        + rect(x - 4, -(height - 6), 8, 14, LAMP, 2),
+        kind="mine frame",
+    )
+
+
 def cave():
     haze = "#4c5488"
     bank = Land(14, 10, 3, (3, 5, 11))
     far = Land(116, 22, 5, (2, 5, 9))
     near = Land(34, 16, 8, (2, 5, 9))
-    props = [
-        line(
-            f"M{x - 40} 0V-96M{x + 40} 0V-96M{x - 52} -98H{x + 52}M{x - 40} -72l22 -24M{x + 40} -72l-22 -24",
-            "#80644c",
-            8,
-            stroke_linecap="butt",
-        )
-        + halo(x, -78, 26, LAMP, 0.8)
-        + rect(x - 4, -90, 8, 14, LAMP, 2)
-        for x in (420, 1120)
-    ]
+    # Pit props shore the cave up all along it, each of its own breadth and height, so that no two read as one.
+    props = [mine_frame(x, breadth, height) for x, breadth, height in MINE_FRAMES]
     paint(
         "cave",
         700,
