@@ -18,8 +18,12 @@ public:
     DiskError(const std::filesystem::path& path, int code);
 
     bool isOutOfSpace() const;
+    /// What was to be written passes the most that is allowed.
+    bool isTooLarge() const;
     /// The name that was to be given is taken.
     bool isNameTaken() const;
+    /// The file system cannot do this on these terms: network file systems refuse a rename that must not replace.
+    bool isUnsupported() const;
 
 private:
     int code;
@@ -41,8 +45,11 @@ public:
     /// Replaces `to` in one step, and returns only once the change is on the medium.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
     /// As `rename`, but `to` must be unused: whatever has that name is never replaced, however late it came, and the
-    /// error says `isNameTaken`.
+    /// error says `isNameTaken`. A folder is moved too, also where the file system cannot do this in one step.
     virtual void renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// The system's one-step rename that never replaces, without the sync; where the file system offers none, the
+    /// error says `isUnsupported`.
+    virtual void renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
     /// What has that name, not following a link: `not_found` when nothing.
