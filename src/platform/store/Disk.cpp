@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -86,6 +87,10 @@ bool DiskError::isNameTaken() const {
     return code == EEXIST;
 }
 
+bool DiskError::isLockHeld() const {
+    return code == EWOULDBLOCK;
+}
+
 bool DiskError::isUnsupported() const {
     return code == EINVAL || code == ENOSYS;
 }
@@ -150,6 +155,11 @@ void Disk::renameToUnused(const std::filesystem::path& from, const std::filesyst
 void Disk::renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         throw DiskError(to, errno);
+}
+
+void Disk::lock(int descriptor, const std::filesystem::path& path) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        throw DiskError(path, errno);
 }
 
 void Disk::remove(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ks::inline platform {
@@ -17,11 +18,16 @@ public:
     /// `code` is an `errno` value.
     DiskError(const std::filesystem::path& path, int code);
 
+    /// The system's own answer.
+    std::error_code reason() const { return {code, std::generic_category()}; }
+
     bool isOutOfSpace() const;
     /// What was to be written passes the most that is allowed.
     bool isTooLarge() const;
     /// The name that was to be given is taken.
     bool isNameTaken() const;
+    /// A lock that is held by another process.
+    bool isLockHeld() const;
     /// The file system cannot do this on these terms: network file systems refuse a rename that must not replace.
     bool isUnsupported() const;
 
@@ -50,6 +56,10 @@ public:
     /// The system's one-step rename that never replaces, without the sync; where the file system offers none, the
     /// error says `isUnsupported`.
     virtual void renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Takes an exclusive advisory lock on what `descriptor` has open (`path` names it), without waiting and without
+    /// writing to it. It is held until the descriptor is closed or the process ends, however it ends. When another
+    /// process holds it the error says `isLockHeld`; any other error means that the file system offers no lock there.
+    virtual void lock(int descriptor, const std::filesystem::path& path);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
     /// What has that name, not following a link: `not_found` when nothing.
