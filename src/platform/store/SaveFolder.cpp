@@ -100,7 +100,7 @@ SaveFolder SaveFolder::claim(const std::filesystem::path& given, Disk& disk) {
     } catch (const DiskError& held) {
         return {folder, Claim::IN_USE, held.reason()};
     }
-    // The lock file may be left from a run when the folder could still be written to.
+    // Neither lock needs write access, so the locks say nothing of whether the stores can be written.
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return {folder, Claim::UNUSABLE, lastError(), canBeRead(folder)};
     return claimed;

@@ -18,7 +18,7 @@ public:
     enum class Claim {
         OWNED,    ///< the stores may live there
         IN_USE,   ///< another process owns it
-        UNUSABLE, ///< it cannot be made, locked or written to: see `problem`
+        UNUSABLE, ///< it cannot be made or written to: see `problem`
     };
 
     /// The file that older copies of the game lock. It stays in the folder, empty. A lock needs no write access to
