@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/host/Host.h"
 #include "platform/library/Library.h"
+#include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
 #include "platform/text/TextField.h"
 #include "shell/AchievementRelay.h"
@@ -51,6 +52,15 @@ void startLogger(Stage& stage) {
     Debug::setOutputLevel(Debug::LEVEL_ALL);
 }
 
+/// Where the file system offers no lock, two copies on one folder would each undo what the other saved.
+void warnOfAnUnlockedFolder() {
+    const SaveFolder* folder = Runtime::current().findService<SaveFolder>();
+    if (folder && folder->state() == SaveFolder::Claim::OWNED && !folder->refusesOthers())
+        Debug::warn(fmt::format("The save folder {} cannot be locked ({}): a second copy of the game started on it "
+                                "cannot be refused.",
+                                folder->path().string(), folder->lockProblem().message()));
+}
+
 } // namespace
 
 Main& Main::launch() {
@@ -72,6 +82,7 @@ void Main::handleAddedToStage() {
     startLogger(*stage());
     Global::init(*stage());
     games::LevelPresentation::install();
+    warnOfAnUnlockedFolder();
 
     openStore();
     moduleHost = make<ModuleHost>(*this);

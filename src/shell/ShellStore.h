@@ -17,8 +17,8 @@ bool readableShellStore(const Value& copy);
 /// refuses is logged and told to the player, above whatever screen is up; the file keeps its last good copy, and the
 /// run goes on with the changes in memory.
 void writeShellStore(Store& store);
-/// As `writeShellStore`, but a refusal is only logged: for the writes that store nothing that the player did, such as
-/// start-up's run count.
+/// As `writeShellStore`, but a refusal is only logged: for the writes that store nothing that the player chose, such
+/// as start-up's run count and the shot cycle.
 void writeShellStoreQuietly(Store& store);
 
 /// What the player is told when the shell's store was opened from what was left of its copies; null when nothing

@@ -28,7 +28,8 @@ int ShotCycler::cycleLength() const {
 
 void ShotCycler::setCycleLength(int frames) {
     store->data().set(LENGTH_KEY, frames);
-    writeShellStore(*store);
+    // A tester's aid: what it keeps is nothing that the player chose, so a refusal is not the player's to hear.
+    writeShellStoreQuietly(*store);
 }
 
 void ShotCycler::onKeyDown(KeyboardEvent& event) {

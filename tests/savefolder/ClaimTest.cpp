@@ -35,12 +35,6 @@ TEST(SaveFolderClaim, IsRefusedWhileAnotherHoldsItAndFreeOnceItIsLetGo) {
 
 TEST(SaveFolderClaim, AFolderThatCannotHoldTheStoresIsUnusableAndNotInUse) {
     const auto file = [](const std::filesystem::path& path) { writeFile(path, "not a folder"); };
-    const auto folder = [](const std::filesystem::path& path) { std::filesystem::create_directories(path); };
-    const auto link = [](const std::filesystem::path& path) {
-        std::filesystem::create_directories(path.parent_path());
-        std::filesystem::create_symlink(path.parent_path().parent_path() / "outside", path);
-    };
-    const std::filesystem::path lock = std::filesystem::path("saves") / SaveFolder::LOCK_NAME;
     const struct {
         const char* name;
         std::filesystem::path spoilt;
@@ -49,8 +43,6 @@ TEST(SaveFolderClaim, AFolderThatCannotHoldTheStoresIsUnusableAndNotInUse) {
     } rows[] = {
         {"a file in its place", "saves", file, "saves"},
         {"a file in its path", "data", file, "data/saves"},
-        {"a folder in the lock's place", lock, folder, "saves"},
-        {"a link in the lock's place", lock, link, "saves"},
     };
     for (const auto& [name, spoilt, spoil, claimed] : rows) {
         const ScratchFolder scratch;
@@ -60,7 +52,6 @@ TEST(SaveFolderClaim, AFolderThatCannotHoldTheStoresIsUnusableAndNotInUse) {
         EXPECT_TRUE(claim.problem()) << name;
         EXPECT_EQ(claim.path(), scratch.path / claimed) << name;
         EXPECT_EQ(claim.storeFolder(), std::filesystem::path()) << name;
-        EXPECT_FALSE(std::filesystem::exists(scratch.path / "outside")) << name;
     }
 }
 

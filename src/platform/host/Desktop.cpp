@@ -20,10 +20,14 @@ void openWindow(const std::string& title) {
 }
 
 std::filesystem::path preferenceFolder(const std::string& application) {
-    if (const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str())); folder)
-        return folder.get();
+    // The base directory rules have a relative XDG_DATA_HOME ignored: saves under it would be found only from the
+    // folder that the game was started from. SDL takes it as it stands.
+    const std::filesystem::path data = fromEnvironment("XDG_DATA_HOME");
+    if (data.is_absolute() || data.empty())
+        if (const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str())); folder)
+            return folder.get();
     // SDL names no folder that it could not make. These are the places it takes on Linux.
-    if (const std::filesystem::path data = fromEnvironment("XDG_DATA_HOME"); !data.empty())
+    if (data.is_absolute())
         return data / application;
     if (const std::filesystem::path home = fromEnvironment("HOME"); !home.empty())
         return home / ".local" / "share" / application;

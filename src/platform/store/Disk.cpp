@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -78,8 +79,20 @@ bool DiskError::isOutOfSpace() const {
     return code == ENOSPC || code == EDQUOT;
 }
 
+bool DiskError::isTooLarge() const {
+    return code == EFBIG;
+}
+
 bool DiskError::isNameTaken() const {
     return code == EEXIST;
+}
+
+bool DiskError::isLockHeld() const {
+    return code == EWOULDBLOCK;
+}
+
+bool DiskError::isUnsupported() const {
+    return code == EINVAL || code == ENOSYS;
 }
 
 std::optional<std::string> Disk::read(const std::filesystem::path& path, std::size_t mostBytes) {
@@ -113,17 +126,40 @@ void Disk::rename(const std::filesystem::path& from, const std::filesystem::path
 }
 
 void Disk::renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        // A file system that cannot rename on these terms can still make a second name that must be new, for
-        // anything but a folder.
-        if (errno != EINVAL && errno != ENOSYS)
-            throw DiskError(to, errno);
-        if (::link(from.c_str(), to.c_str()) != 0)
-            throw DiskError(to, errno);
-        if (::unlink(from.c_str()) != 0)
-            throw DiskError(from, errno);
+    try {
+        renameExclusively(from, to);
+    } catch (const DiskError& error) {
+        if (!error.isUnsupported())
+            throw;
+        if (Disk::type(from) == std::filesystem::file_type::directory) {
+            // Making the folder takes the name only if it is free, and a rename replaces nothing but an empty folder:
+            // the one just made.
+            if (::mkdir(to.c_str(), OWNER_ONLY | S_IXUSR) != 0)
+                throw DiskError(to, errno);
+            if (::rename(from.c_str(), to.c_str()) != 0) {
+                const int code = errno;
+                ::rmdir(to.c_str());
+                throw DiskError(to, code);
+            }
+        } else {
+            // A second name that must be new, for anything but a folder.
+            if (::link(from.c_str(), to.c_str()) != 0)
+                throw DiskError(to, errno);
+            if (::unlink(from.c_str()) != 0)
+                throw DiskError(from, errno);
+        }
     }
     OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
+void Disk::renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        throw DiskError(to, errno);
+}
+
+void Disk::lock(int descriptor, const std::filesystem::path& path) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        throw DiskError(path, errno);
 }
 
 void Disk::remove(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ks::inline platform {
@@ -17,9 +18,18 @@ public:
     /// `code` is an `errno` value.
     DiskError(const std::filesystem::path& path, int code);
 
+    /// The system's own answer.
+    std::error_code reason() const { return {code, std::generic_category()}; }
+
     bool isOutOfSpace() const;
+    /// What was to be written passes the most that is allowed.
+    bool isTooLarge() const;
     /// The name that was to be given is taken.
     bool isNameTaken() const;
+    /// A lock that is held by another process.
+    bool isLockHeld() const;
+    /// The file system cannot do this on these terms: network file systems refuse a rename that must not replace.
+    bool isUnsupported() const;
 
 private:
     int code;
@@ -41,8 +51,15 @@ public:
     /// Replaces `to` in one step, and returns only once the change is on the medium.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
     /// As `rename`, but `to` must be unused: whatever has that name is never replaced, however late it came, and the
-    /// error says `isNameTaken`.
+    /// error says `isNameTaken`. A folder is moved too, also where the file system cannot do this in one step.
     virtual void renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// The system's one-step rename that never replaces, without the sync; where the file system offers none, the
+    /// error says `isUnsupported`.
+    virtual void renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Takes an exclusive advisory lock on what `descriptor` has open (`path` names it), without waiting and without
+    /// writing to it. It is held until the descriptor is closed or the process ends, however it ends. When another
+    /// process holds it the error says `isLockHeld`; any other error means that the file system offers no lock there.
+    virtual void lock(int descriptor, const std::filesystem::path& path);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
     /// What has that name, not following a link: `not_found` when nothing.

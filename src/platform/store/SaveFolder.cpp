@@ -1,8 +1,10 @@
 #include "platform/store/SaveFolder.h"
 
+#include "platform/store/Disk.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ks::inline platform {
@@ -23,45 +25,94 @@ bool canBeRead(const std::filesystem::path& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
+void closeLock(int& descriptor) {
+    if (descriptor >= 0)
+        ::close(std::exchange(descriptor, -1));
+}
+
+/// The lock file, made if need be, or -1 when anything but a regular file has its name or it cannot be opened.
+int openLockFile(const std::filesystem::path& lock) {
+    // A folder, a link, a FIFO or a device there is never opened, nor is a link followed, so that the claim neither
+    // waits nor makes a file outside the folder.
+    struct stat status {};
+    if (::lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return -1;
+    // A lock needs no write access, but a network file system may lock only what is open for writing.
+    for (const int access : {O_RDWR, O_RDONLY}) {
+        const int descriptor =
+            ::open(lock.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            continue;
+        // Something else may have taken the file's place since it was looked at.
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            return descriptor;
+        ::close(descriptor);
+        return -1;
+    }
+    return -1;
+}
+
+/// Whether the lock was taken; false when the file system offers none there, with why in `fault`. Throws the
+/// `DiskError` that says `isLockHeld`.
+bool takeLock(Disk& disk, int descriptor, const std::filesystem::path& path, std::error_code& fault) {
+    try {
+        disk.lock(descriptor, path);
+        return true;
+    } catch (const DiskError& error) {
+        if (error.isLockHeld())
+            throw;
+        fault = error.reason();
+        return false;
+    }
+}
+
 } // namespace
 
 SaveFolder SaveFolder::claim(const std::filesystem::path& given) {
+    Disk disk;
+    return claim(given, disk);
+}
+
+SaveFolder SaveFolder::claim(const std::filesystem::path& given, Disk& disk) {
     std::filesystem::path folder = withoutSeparator(given);
     if (folder.empty())
-        return {folder, Claim::UNUSABLE, std::make_error_code(std::errc::no_such_file_or_directory), -1};
+        return {folder, Claim::UNUSABLE, std::make_error_code(std::errc::no_such_file_or_directory)};
     std::error_code fault;
     std::filesystem::create_directories(folder, fault);
     if (!fault && !std::filesystem::is_directory(folder, fault) && !fault)
         fault = std::make_error_code(std::errc::not_a_directory);
     if (fault)
-        return {folder, Claim::UNUSABLE, fault, -1};
+        return {folder, Claim::UNUSABLE, fault};
 
-    // A link in the lock's place is not followed, so that the claim never makes a file outside the folder.
-    const int lock = ::open((folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock < 0) {
-        const std::error_code error = lastError();
-        return {folder, Claim::UNUSABLE, error, -1, canBeRead(folder)};
+    SaveFolder claimed(folder, Claim::OWNED, {});
+    try {
+        // The folder is locked first, so that a copy that finds it held has made nothing in it.
+        claimed.folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (claimed.folderLock < 0)
+            claimed.lockFault = lastError();
+        else if (!takeLock(disk, claimed.folderLock, folder, claimed.lockFault))
+            closeLock(claimed.folderLock);
+        const std::filesystem::path lockFile = folder / LOCK_NAME;
+        claimed.fileLock = openLockFile(lockFile);
+        std::error_code fileFault;
+        if (claimed.fileLock >= 0 && !takeLock(disk, claimed.fileLock, lockFile, fileFault))
+            closeLock(claimed.fileLock);
+    } catch (const DiskError& held) {
+        return {folder, Claim::IN_USE, held.reason()};
     }
-    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        const std::error_code error = lastError();
-        ::close(lock);
-        return {folder, error == std::errc::operation_would_block ? Claim::IN_USE : Claim::UNUSABLE, error, -1};
-    }
-    // The lock file may be left from a run when the folder could still be written to.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        const std::error_code error = lastError();
-        ::close(lock);
-        return {folder, Claim::UNUSABLE, error, -1, canBeRead(folder)};
-    }
-    return {folder, Claim::OWNED, {}, lock};
+    // Neither lock needs write access, so the locks say nothing of whether the stores can be written.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return {folder, Claim::UNUSABLE, lastError(), canBeRead(folder)};
+    return claimed;
 }
 
-SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, int lock, bool readable)
-    : folder(std::move(folder)), claimed(claimed), fault(fault), lock(lock), readable(readable) {}
+SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, bool readable)
+    : folder(std::move(folder)), claimed(claimed), fault(fault), readable(readable) {}
 
 SaveFolder::SaveFolder(SaveFolder&& other) noexcept
-    : folder(std::move(other.folder)), claimed(other.claimed), fault(other.fault), lock(std::exchange(other.lock, -1)),
-      readable(other.readable), told(other.told) {}
+    : folder(std::move(other.folder)), claimed(other.claimed), fault(other.fault), readable(other.readable),
+      told(other.told), folderLock(std::exchange(other.folderLock, -1)), fileLock(std::exchange(other.fileLock, -1)),
+      lockFault(other.lockFault) {}
 
 SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
     if (this != &other) {
@@ -69,9 +120,11 @@ SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
         folder = std::move(other.folder);
         claimed = other.claimed;
         fault = other.fault;
-        lock = std::exchange(other.lock, -1);
         readable = other.readable;
         told = other.told;
+        folderLock = std::exchange(other.folderLock, -1);
+        fileLock = std::exchange(other.fileLock, -1);
+        lockFault = other.lockFault;
     }
     return *this;
 }
@@ -81,8 +134,8 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::release() {
-    if (lock >= 0)
-        ::close(std::exchange(lock, -1));
+    closeLock(folderLock);
+    closeLock(fileLock);
 }
 
 std::filesystem::path SaveFolder::storeFolder() const {

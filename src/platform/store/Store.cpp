@@ -18,7 +18,9 @@ FlushResult attempt(const std::function<void()>& change) {
         change();
         return FlushResult::FLUSHED;
     } catch (const DiskError& error) {
-        return error.isOutOfSpace() ? FlushResult::NO_SPACE : FlushResult::FAILED;
+        if (error.isOutOfSpace())
+            return FlushResult::NO_SPACE;
+        return error.isTooLarge() ? FlushResult::TOO_LARGE : FlushResult::FAILED;
     }
 }
 
@@ -28,6 +30,7 @@ std::string_view describe(FlushResult result) {
     switch (result) {
     case FlushResult::FLUSHED: return "it was saved";
     case FlushResult::NO_SPACE: return "the disk is full";
+    case FlushResult::TOO_LARGE: return "it is too large";
     case FlushResult::FAILED: return "the disk refused it";
     }
     return {};

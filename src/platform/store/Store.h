@@ -10,7 +10,13 @@
 
 namespace ks::inline platform {
 
-enum class FlushResult { FLUSHED, NO_SPACE, FAILED };
+enum class FlushResult {
+    FLUSHED,
+    NO_SPACE,
+    /// The copy would pass the most bytes that a store holds.
+    TOO_LARGE,
+    FAILED,
+};
 
 /// Why a write failed, to end a message: "the disk is full".
 std::string_view describe(FlushResult result);

@@ -79,6 +79,12 @@ int nextAsideNumber(const std::set<int>& taken) {
     return free;
 }
 
+/// How many numbers before `number` the copy numbered `old` was set aside. Numbers go round: the one after the
+/// highest counted is the first that is free again, so that copies set aside before it are still the older ones.
+int setAsideBefore(int number, int old) {
+    return (number - old + MOST_ASIDE) % MOST_ASIDE;
+}
+
 /// The part of a copy that a full disk let through, or an old copy set aside, would only take the room that other
 /// stores need.
 void discard(const path& file) {
@@ -135,7 +141,7 @@ void StoreFile::setAside(const std::filesystem::path& copy) const {
             throw;
         }
         for (const auto& [old, entry] : older)
-            if (old <= number - KEPT_ASIDE)
+            if (setAsideBefore(number, old) >= KEPT_ASIDE)
                 discard(entry);
         return;
     }

@@ -212,7 +212,7 @@ TEST(StrangeEntries, ASaveLargerThanTheBoundIsRefusedAndTheStoredCopiesStay) {
     Saves saves;
     saves.saveLevel(1);
     saves.store()->data().set("castles", std::string(StoreFile::LARGEST_COPY, 'x'));
-    EXPECT_EQ(saves.saveLevel(2), FlushResult::FAILED);
+    EXPECT_EQ(saves.saveLevel(2), FlushResult::TOO_LARGE);
     EXPECT_FALSE(fs::exists(saves.file.string() + ".new"));
 
     saves.restart();
@@ -227,13 +227,17 @@ TEST(StrangeEntries, SettingACopyAsideNeverReplacesOneSetAsideBefore) {
     saves.saveLevel(2);
     writeFile(saves.aside(HIGHEST_COUNTED), "set aside long ago");
     const std::string damaged[] = {"noise", "more noise", "still more noise"};
-    for (const std::string& noise : damaged) {
+    for (int count = 1; const std::string& noise : damaged) {
         writeFile(saves.file, noise);
         saves.restart();
         EXPECT_EQ(saves.level(), 1) << noise;
+        // Once as many newer ones are kept, it goes as the oldest, and until then it is as it was.
+        if (count++ < StoreFile::KEPT_ASIDE)
+            EXPECT_EQ(readFile(saves.aside(HIGHEST_COUNTED)), "set aside long ago") << noise;
+        else
+            EXPECT_FALSE(fs::exists(saves.aside(HIGHEST_COUNTED))) << noise;
     }
 
-    EXPECT_EQ(readFile(saves.aside(HIGHEST_COUNTED)), "set aside long ago");
     std::multiset<std::string> kept;
     for (const fs::path& entry : fs::directory_iterator(saves.file.parent_path()))
         if (entry.filename().string().starts_with(saves.file.filename().string() + ".damaged") &&

@@ -1,0 +1,306 @@
+#include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/Desktop.h"
+#include "platform/store/Disk.h"
+#include "platform/store/SaveFolder.h"
+#include "platform/store/Store.h"
+#include "support/Journey.h"
+#include "support/ScratchFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ks::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Claim = SaveFolder::Claim;
+
+/// Every entry below a folder, with what it holds: what a copy of the game that was refused must leave as it was.
+std::map<fs::path, std::string> contents(const fs::path& folder) {
+    std::map<fs::path, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_status status = fs::symlink_status(entry.path());
+        found[entry.path()] = fs::is_regular_file(status) ? readFile(entry.path())
+                              : fs::is_symlink(status)    ? "-> " + fs::read_symlink(entry.path()).string()
+                                                          : std::to_string(static_cast<int>(status.type()));
+    }
+    return found;
+}
+
+void makeFolder(const fs::path& path) {
+    fs::create_directory(path);
+}
+
+void makeFifo(const fs::path& path) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+}
+
+void linkOutside(const fs::path& path) {
+    fs::create_symlink(path.parent_path().parent_path() / "outside", path);
+}
+
+/// What may come to stand at the lock file's name, before a run or during one.
+const struct {
+    const char* name;
+    std::function<void(const fs::path&)> put;
+} STRANGE_LOCKS[] = {
+    {"a folder", &makeFolder},
+    {"a FIFO", &makeFifo},
+    {"a link to nowhere", &linkOutside},
+    {"a link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+};
+
+TEST(FolderLock, HoldsForTheWholeRunWhateverHappensToTheLockFile) {
+    const std::function<void(const fs::path&)> changes[] = {
+        [](const fs::path& lock) { fs::remove(lock); },
+        [](const fs::path& lock) {
+            writeFile(lock.string() + ".other", "");
+            fs::rename(lock.string() + ".other", lock);
+        },
+        [](const fs::path& lock) { fs::permissions(lock, fs::perms::owner_read); },
+        [](const fs::path& lock) {
+            fs::remove(lock);
+            makeFolder(lock);
+        },
+        [](const fs::path& lock) {
+            fs::remove(lock);
+            makeFifo(lock);
+        },
+        [](const fs::path& lock) {
+            fs::remove(lock);
+            linkOutside(lock);
+        },
+    };
+    const char* names[] = {"deleted", "replaced", "made read-only", "a folder", "a FIFO", "a link"};
+    for (size_t row = 0; row < std::size(changes); ++row) {
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        const SaveFolder first = SaveFolder::claim(saves);
+        ASSERT_EQ(first.state(), Claim::OWNED) << names[row];
+        writeFile(saves / "main+DUZ_RELEASE.store", "the first copy's");
+        changes[row](saves / SaveFolder::LOCK_NAME);
+        const auto before = contents(scratch.path);
+
+        const SaveFolder second = SaveFolder::claim(saves);
+        EXPECT_EQ(second.state(), Claim::IN_USE) << names[row];
+        EXPECT_EQ(second.storeFolder(), fs::path()) << names[row];
+        EXPECT_EQ(contents(scratch.path), before) << names[row] << ": the refused copy wrote";
+    }
+}
+
+/// How a copy of the game from before the folder itself was locked takes the folder.
+int claimAsAnOlderCopy(const fs::path& saves) {
+    const int lock = ::open((saves / SaveFolder::LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0)
+        return lock;
+    if (lock >= 0)
+        ::close(lock);
+    return -1;
+}
+
+TEST(FolderLock, ACopyOfAnOlderBuildIsRefusedAndRefusesInTurn) {
+    const ScratchFolder scratch;
+    const fs::path saves = scratch.path / "saves";
+    {
+        const SaveFolder held = SaveFolder::claim(saves);
+        ASSERT_EQ(held.state(), Claim::OWNED);
+        EXPECT_EQ(claimAsAnOlderCopy(saves), -1);
+    }
+    const int older = claimAsAnOlderCopy(saves);
+    ASSERT_GE(older, 0);
+    EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE);
+    ::close(older);
+    EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::OWNED);
+}
+
+/// Runs `claims` as a player who is not root and does not own the lock file, and says whether it held.
+bool asAnotherPlayer(const fs::path& saves, const std::function<bool()>& claims) {
+    if (::geteuid() != 0)
+        return claims();
+    constexpr uid_t NOBODY = 65534;
+    fs::permissions(saves.parent_path(), fs::perms::owner_all | fs::perms::others_exec);
+    if (::chown(saves.c_str(), NOBODY, NOBODY) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
+        ::_exit(dropped && claims() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderLock, NothingAtTheLockFilesNameKeepsAWritableFolderFromItsSaves) {
+    const auto lockFile = [](fs::perms perms) {
+        return [perms](const fs::path& path) {
+            writeFile(path, "");
+            fs::permissions(path, perms);
+        };
+    };
+    std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> rows = {
+        {"a read-only file", lockFile(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)},
+        {"a file that may not even be read", lockFile(fs::perms::none)},
+    };
+    for (const auto& [name, put] : STRANGE_LOCKS)
+        rows.emplace_back(name, put);
+    for (const auto& [name, put] : rows) {
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        fs::create_directory(saves);
+        put(saves / SaveFolder::LOCK_NAME);
+        const bool held = asAnotherPlayer(saves, [&saves] {
+            const SaveFolder claim = SaveFolder::claim(saves);
+            return claim.state() == Claim::OWNED && claim.storeFolder() == saves && claim.refusesOthers() &&
+                   SaveFolder::claim(saves).state() == Claim::IN_USE;
+        });
+        EXPECT_TRUE(held) << name;
+        EXPECT_FALSE(fs::exists(scratch.path / "outside")) << name;
+    }
+}
+
+/// A file system without locks, as network folders may be.
+class LocklessDisk : public Disk {
+public:
+    explicit LocklessDisk(int code) : code(code) {}
+
+    void lock(int, const fs::path& path) override { throw DiskError(path, code); }
+
+private:
+    int code;
+};
+
+TEST(FolderLock, WhereTheFileSystemOffersNoLockTheSavesShowAndAreKept) {
+    for (const int code : {ENOLCK, EOPNOTSUPP}) {
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        {
+            const Runtime before({.saveFolder = saves});
+            Store::open("game", "progress")->data().set("level", 4);
+            ASSERT_EQ(Store::open("game", "progress")->flush(), FlushResult::FLUSHED);
+        }
+        LocklessDisk disk(code);
+        const SaveFolder claim = SaveFolder::claim(saves, disk);
+        EXPECT_EQ(claim.state(), Claim::OWNED) << code;
+        EXPECT_FALSE(claim.refusesOthers()) << code;
+        EXPECT_EQ(claim.lockProblem(), std::error_code(code, std::generic_category())) << code;
+        {
+            const Runtime run({.saveFolder = claim.storeFolder()});
+            const std::shared_ptr<Store> store = Store::open("game", "progress");
+            EXPECT_EQ(store->data()["level"], 4) << code;
+            store->data().set("level", 5);
+            EXPECT_EQ(store->flush(), FlushResult::FLUSHED) << code;
+        }
+        const Runtime after({.saveFolder = saves});
+        EXPECT_EQ(Store::open("game", "progress")->data()["level"], 5) << code;
+    }
+}
+
+/// The whole game on a folder whose file system offers no lock.
+struct LocklessFolder : Journey {
+    LocklessFolder() {
+        endRun(runtime);
+        LocklessDisk disk(ENOLCK);
+        SaveFolder claim = SaveFolder::claim(saves.path, disk);
+        runtime.emplace(RuntimeOptions{.saveFolder = claim.storeFolder()});
+        runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
+    }
+};
+
+TEST_F(LocklessFolder, KeepsThePlayersProgressAndTheLogSaysThatASecondCopyCannotBeRefused) {
+    std::vector<std::string> logged;
+    debug::Debug::setOutputCallback(unowned([&](const std::string& line) { logged.push_back(line); }));
+    drive::open("menu");
+    drive::wait(1500);
+    EXPECT_FALSE(drive::find("OKBtn")) << "a message over a folder that keeps its saves";
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [this](const std::string& line) {
+                                        return line.find(saves.path.string()) != std::string::npos &&
+                                               line.find("cannot be refused") != std::string::npos;
+                                    }),
+              1);
+    drive::click("play_mc_3");
+    drive::wait(1000);
+    drive::click("local.slot_1.btn");
+    ASSERT_EQ(state(), "cutscene");
+
+    restart();
+    drive::open("menu");
+    drive::wait(1500);
+    drive::click("play_mc_3");
+    drive::wait(1000);
+    EXPECT_EQ(std::ranges::count(drive::texts(), "NEW GAME"), 2) << "the new slot was not kept";
+}
+
+/// Sets an environment variable, or takes it away, for the life of this object.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name))
+            before = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() {
+        if (before)
+            ::setenv(name, before->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+/// Works in another folder for the life of this object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : before(fs::current_path()) { fs::current_path(folder); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { fs::current_path(before); }
+
+private:
+    fs::path before;
+};
+
+TEST(PreferenceFolder, ARelativeDataHomeIsIgnored) {
+    const ScratchFolder scratch;
+    fs::create_directory(scratch.path / "started-from");
+    const WorkingFolder working(scratch.path / "started-from");
+    const Environment home("HOME", (scratch.path / "home").c_str());
+    const std::string absolute = scratch.path / "absolute";
+    const struct {
+        const char* data;
+        fs::path expected;
+    } rows[] = {
+        {"relative", scratch.path / "home/.local/share/Keepsmash"},
+        {"./data", scratch.path / "home/.local/share/Keepsmash"},
+        {nullptr, scratch.path / "home/.local/share/Keepsmash"},
+        {absolute.c_str(), scratch.path / "absolute/Keepsmash"},
+    };
+    for (const auto& [data, expected] : rows) {
+        const Environment environment("XDG_DATA_HOME", data);
+        EXPECT_EQ(SaveFolder::claim(preferenceFolder("Keepsmash")).path(), expected) << (data ? data : "unset");
+    }
+    EXPECT_TRUE(fs::is_empty(scratch.path / "started-from"));
+}
+
+} // namespace
+} // namespace ks::test
