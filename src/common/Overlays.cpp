@@ -102,6 +102,13 @@ void Overlays::showYesNo(std::string_view text, const Callback<>& onYes, const C
         yesNoDialog = showCentred<ui::YesNoDialog>(text, onYes, onNo);
 }
 
+void Overlays::unshowYesNo() {
+    fadeAway(yesNoDialog);
+    // An answered question is gone for its caller at once: one asked while it fades is a new question, which must stay
+    // until it is answered, or the screen that hid itself to ask it never comes back.
+    yesNoDialog = nullptr;
+}
+
 void Overlays::showSettings(const Callback<>& onClose) {
     if (settingsDialog)
         return;
@@ -116,10 +123,14 @@ void Overlays::showSettings(const Callback<>& onClose) {
 void Overlays::fadeAway(Holder& holder, const Callback<>& onGone) {
     if (!holder)
         return;
-    holder->setMouseEnabled(false);
-    holder->setMouseChildren(false);
-    fadeOut(holder, {this, [&holder, onGone] {
-                         destroyAndReset(holder);
+    const Holder fading = holder;
+    fading->setMouseEnabled(false);
+    fading->setMouseChildren(false);
+    fadeOut(fading, {this, [&holder, fading, onGone] {
+                         // Another of its kind may hold the place by now, and it stays.
+                         if (holder == fading)
+                             holder = nullptr;
+                         fading->destroy();
                          onGone();
                      }});
 }

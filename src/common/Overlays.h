@@ -22,7 +22,7 @@ public:
     bool showOk(std::string_view text, const Callback<>& onOk);
     void unshowOk();
     void showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo);
-    void unshowYesNo() { fadeAway(yesNoDialog); }
+    void unshowYesNo();
     void showSettings(const Callback<>& onClose);
     void showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone);
     void unshowCharacterSpeech();
@@ -48,7 +48,8 @@ private:
         Callback<> onDone;
     };
 
-    /// The holder stays set until the fade has ended, and then `onGone` is called.
+    /// The holder stays set until the fade has ended, unless another dialog takes its place, and then `onGone` is
+    /// called.
     void fadeAway(Holder& holder, const Callback<>& onGone = {});
     void presentMessage(const Message& message);
     void handleMessageGone();

@@ -29,7 +29,7 @@ public:
     /// A value below 1 is ignored.
     virtual void submitSteamAchievement(const std::string& /*name*/, double /*value*/, bool /*isRank*/ = false) {}
 
-    /// Puts the border back on top of everything.
+    /// Puts the border back on top of everything, and the control bar on top of the border.
     virtual void updateGameBorder(Stage&) {}
     /// Puts what the shell keeps over every screen, its control bar and its border, back above a message.
     virtual void raiseOwnControls(Stage&) {}

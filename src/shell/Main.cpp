@@ -233,16 +233,17 @@ void Main::submitSteamAchievement(const std::string& name, double value, bool) {
     achievements->submit(name, value);
 }
 
-void Main::updateGameBorder(Stage&) {
-    gameBorder->update();
+void Main::updateGameBorder(Stage& stage) {
+    if (gameBorder)
+        gameBorder->update();
+    // The control bar lies on the border, as it does whenever it refreshes, whatever brought the border up: a screen
+    // that starts again shows its loading graphic without a change of state, and so without a refresh to follow.
+    if (globalControl && globalControl->parent() == &stage)
+        globalControl->bringToFront();
 }
 
 void Main::raiseOwnControls(Stage& stage) {
-    // The control bar lies on the border, as it does whenever it refreshes.
-    if (gameBorder)
-        updateGameBorder(stage);
-    if (globalControl && globalControl->parent() == &stage)
-        globalControl->bringToFront();
+    updateGameBorder(stage);
 }
 
 void Main::loadVintaraGame(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include "platform/library/MovieClip.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Style.h"
 #include "ui/LabelFitting.h"
 
 namespace ks::ui {
@@ -15,6 +16,8 @@ constexpr double VERTICAL_PADDING = 25;
 
 void MessageDialog::addChildren() {
     _label = make<Label>(&holder(), 0, 0, _text);
+    // The game's own message, in the game's own face, whatever face the screen beneath has chosen for its widgets.
+    _label->setFont(Style().fontName);
     _label->setFontSize(FONT_SIZE);
     _label->setAlign(TextAlign::Center);
 }

@@ -18,6 +18,8 @@
 #include "platform/tween/Tweener.h"
 #include "utils/StringUtil.h"
 
+#include <algorithm>
+
 namespace ks::classic::game1 {
 namespace {
 
@@ -38,7 +40,7 @@ constexpr Millis UPGRADE_NOTICE_DELAY = 4000;
 /// Keeps a double click from counting twice.
 constexpr Millis INPUT_PAUSE = 300;
 constexpr Millis LONGEST_SWING = 2000;
-/// As long as an ending's panel takes to come.
+/// The longest that the hint over the castle takes to fade once the battle is decided.
 constexpr Seconds HINT_FADE = 0.5;
 /// From this length of frame the world runs slow, and a timed release would come too early.
 constexpr Seconds SLOW_FRAME = 0.1;
@@ -153,11 +155,12 @@ void Battle::addTutorials() {
     hintOverCastle = reloading;
 }
 
-/// The panel of an ending comes where the hint over the castle stands, and the hint has no more to say.
-void Battle::dismissHint() {
+/// The panel of an ending comes where the hint over the castle stands, and the hint has no more to say. It is gone
+/// before the panel comes in, which would let it show through while it fades in.
+void Battle::dismissHint(Millis before) {
     if (const auto hint = hintOverCastle.lock()) {
         context->tweener().killTweensOf(hint);
-        context->tweener().to(hint, HINT_FADE, {.alpha = 0});
+        context->tweener().to(hint, std::min(HINT_FADE, before / MILLIS_PER_SECOND), {.alpha = 0});
     }
 }
 
@@ -200,10 +203,8 @@ void Battle::closeInput() {
 void Battle::scheduleEnd(Millis delay, bool success) {
     closeInput();
     endScheduled = true;
-    context->caller().addCall(delay, {this, [this, success] {
-                                          dismissHint();
-                                          end(success);
-                                      }});
+    dismissHint(delay);
+    context->caller().addCall(delay, {this, [this, success] { end(success); }});
 }
 
 void Battle::sendLevelComplete(Value result) {

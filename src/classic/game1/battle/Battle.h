@@ -94,7 +94,7 @@ private:
     void begin(Seconds delay);
     void initWorld();
     void addTutorials();
-    void dismissHint();
+    void dismissHint(Millis before);
     void showUpgradePopUp();
     /// The camera has come to rest on the trebuchet.
     void start();

@@ -1,0 +1,65 @@
+#include "journeys/support/Besieger.h"
+#include "platform/core/Error.h"
+#include "platform/display/Stage.h"
+#include "shell/GameBorder.h"
+#include "support/Journey.h"
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+
+constexpr const char* STRIP_BUTTONS[] = {"BTN_EXIT", "BTN_MUTE", "BTN_Q", "BTN_FS"};
+
+struct ControlStrip : Journey {
+    /// Whether the strip lies above the border, and every one of its buttons can be reached by the pointer.
+    static testing::AssertionResult isOnTop() {
+        const Stage& stage = Stage::current();
+        const auto exit = find("BTN_EXIT");
+        if (!exit || exit->parent()->parent() != &stage)
+            return testing::AssertionFailure() << "the strip is not on the stage";
+        if (stage.getChildIndex(exit->parent()) < stage.getChildIndex(&runningShell().border()))
+            return testing::AssertionFailure() << "the strip lies under the border";
+        for (const char* button : STRIP_BUTTONS) {
+            try {
+                Spot(button).locate();
+            } catch (const Error& error) {
+                return testing::AssertionFailure() << error.what();
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+/// A level that starts again shows its loading graphic, which brings the border up, without a change of screen, after
+/// which the shell would have put the strip back on top.
+TEST_F(ControlStrip, StaysAboveTheBorderWhenALevelStartsAgain) {
+    const struct {
+        const char* way;
+        void (*startAgain)();
+    } cases[] = {
+        {"the restart button", [] { clickWhenReachable("restart_btn"); }},
+        {"play again after a win",
+         [] {
+             winLevel(castles::readPlays("grassland_0").front());
+             clickWhenReachable("replay_btn");
+         }},
+    };
+    for (const auto& [way, startAgain] : cases) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open("level grassland_0");
+        ASSERT_TRUE(reaches("game")) << way;
+        wait(1000);
+        ASSERT_TRUE(isOnTop()) << way << ", before";
+        startAgain();
+        wait(3000);
+        ASSERT_TRUE(find("restart_btn")) << way << ": the level is up again";
+        EXPECT_TRUE(isOnTop()) << way;
+        click("BTN_Q");
+        EXPECT_EQ(state(), "game") << way;
+    }
+}
+
+} // namespace
+} // namespace ks::test
