@@ -93,8 +93,8 @@ void Overlays::presentMessage() {
     shownMessage = std::move(waitingMessages.front());
     waitingMessages.pop_front();
     const MessageId id = shownMessage->id;
-    const auto dialog = make<ui::OKDialog>(&Global::stage(), 0, 0, shownMessage->text,
-                                           Callback<>{this, [this, id] { answer(id); }});
+    const auto dialog =
+        make<ui::OKDialog>(&Global::stage(), 0, 0, shownMessage->text, Callback<>{this, [this, id] { answer(id); }});
     dialog->draw();
     // Centred, but never beyond the stage, whatever the length of its text.
     dialog->setPosition((Global::WIDTH() - dialog->width()) / 2,

@@ -105,6 +105,7 @@ void Main::start() {
 }
 
 void Main::onSleep() {
+    root.popups->suspendNotices();
     menu->gotoSleep();
 }
 
