@@ -138,7 +138,7 @@ void Overlays::unshowOk(MessageId id) {
     // The turn is given back when no message of the shell is left to show in it.
     if (waitingMessages.empty() && !okDialog && turn) {
         hasTurn = false;
-        service<utils::MessageTurns>().end(*std::exchange(turn, std::nullopt));
+        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
     }
 }
 
@@ -150,7 +150,7 @@ void Overlays::handleMessageGone() {
     // The others, the classic games' among them, have their turns before the next of the shell's.
     hasTurn = false;
     if (turn)
-        service<utils::MessageTurns>().end(*std::exchange(turn, std::nullopt));
+        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
     askTurn();
 }
 

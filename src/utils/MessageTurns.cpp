@@ -1,5 +1,7 @@
 #include "utils/MessageTurns.h"
 
+#include "platform/core/Runtime.h"
+
 #include <algorithm>
 
 namespace ks::utils {
@@ -21,6 +23,11 @@ void MessageTurns::end(Ticket ticket) {
     } else {
         std::erase_if(waiting, [ticket](const Turn& turn) { return turn.ticket == ticket; });
     }
+}
+
+void MessageTurns::release(Ticket ticket) {
+    if (MessageTurns* turns = Runtime::current().findService<MessageTurns>())
+        turns->end(ticket);
 }
 
 bool MessageTurns::isPending(Ticket ticket) const {

@@ -21,6 +21,9 @@ public:
     /// Ends the turn that is up and begins the next, or withdraws one that waits. Any other ticket does nothing.
     void end(Ticket ticket);
 
+    /// The same with the current runtime's turns, where there are any: also while the runtime ends.
+    static void release(Ticket ticket);
+
     bool isUp(Ticket ticket) const { return up && up->ticket == ticket; }
     bool isPending(Ticket ticket) const;
 

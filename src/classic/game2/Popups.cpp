@@ -107,7 +107,7 @@ void Popups::showWaitingNotice() {
 void Popups::endNoticeTurn() {
     hasNoticeTurn = false;
     if (noticeTurn)
-        service<utils::MessageTurns>().end(*std::exchange(noticeTurn, std::nullopt));
+        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
 }
 
 void Popups::suspendNotices() {

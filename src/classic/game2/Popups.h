@@ -57,6 +57,8 @@ public:
     void tell(const utils::SaveUtil::Notice& message);
     /// Off the stage, a message that is up goes back to wait, and gives up its turn.
     void suspendNotices();
+    /// Gives up the turn, or withdraws from it, however the message stands.
+    void endNoticeTurn();
 
     /// The notice stays above everything that the root shows while it is up, popups and screens alike.
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
@@ -76,7 +78,6 @@ private:
     void awaitRoomFor(std::string text, bool first);
     void showWaitingNotice();
     void listenForRoom(bool listen);
-    void endNoticeTurn();
     void keepAchievementOnTop(Event& event);
 
     std::shared_ptr<GameContext> context;

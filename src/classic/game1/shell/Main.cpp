@@ -67,6 +67,8 @@ void Main::setUp() {
 }
 
 void Main::tearDown() {
+    // Nobody waits behind a notice that can no longer be answered.
+    endNoticeTurn();
     fsm.destroy();
     destroyAndReset(editor);
     game->destroy();
@@ -160,7 +162,7 @@ void Main::handleNoticeClosed() {
 
 void Main::endNoticeTurn() {
     if (noticeTurn)
-        service<utils::MessageTurns>().end(*std::exchange(noticeTurn, std::nullopt));
+        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
 }
 
 void Main::removeScreen() {
