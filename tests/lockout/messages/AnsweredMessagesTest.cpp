@@ -60,6 +60,22 @@ TEST_F(AnsweredMessages, AMessageWithoutACallbackGoesAtItsOKAndThePlayerLeavesBy
     EXPECT_TRUE(reaches("map"));
 }
 
+TEST_F(AnsweredMessages, TheOKOfALostContextStillStartsTheLevelAgain) {
+    open("level grassland_0");
+    ASSERT_TRUE(waitUntil([] { return find("fan_mc") != nullptr; }));
+    wait(500);
+    hearOut();
+    const std::weak_ptr<games::Game> lost = shared(findBelow<games::Game>(Stage::current()));
+    lost.lock()->view()->onContextLost();
+    wait(500);
+    ASSERT_TRUE(shows("The game has lost the GPU context."));
+    answer();
+    EXPECT_FALSE(find("OKBtn"));
+    EXPECT_EQ(state(), "game");
+    EXPECT_TRUE(lost.expired() || lost.lock()->isDestroyed()) << "a new screen plays the level";
+    EXPECT_TRUE(findBelow<games::Game>(Stage::current()));
+}
+
 TEST_F(AnsweredMessages, AMessageOfAnyLengthHasItsOKOnTheStage) {
     std::string unbroken(255, 'x');
     std::string words;
