@@ -159,12 +159,16 @@ void Global::deleteSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
     save(false);
 }
 
-bool Global::showOk(std::string_view text, const Callback<>& onOk) {
+Global::MessageId Global::showOk(std::string_view text, const Callback<>& onOk) {
     return service<Overlays>().showOk(text, onOk);
 }
 
-void Global::unshowOk() {
-    service<Overlays>().unshowOk();
+void Global::unshowOk(MessageId id) {
+    service<Overlays>().unshowOk(id);
+}
+
+bool Global::isMessagePending(MessageId id) {
+    return service<Overlays>().isMessagePending(id);
 }
 
 void Global::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {

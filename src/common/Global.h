@@ -7,6 +7,7 @@
 #include "platform/core/Signal.h"
 #include "utils/StringCryptor.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -147,14 +148,20 @@ public:
     static void deleteSlot(std::shared_ptr<engine::LocalStorageDevice> device, int slot);
     static std::string slotContainerName(int slot);
 
-    // Overlays. While a dialog is shown or fading, showing another of its kind does nothing.
-    /// The buttons of these two only call back; the caller closes the dialog.
+    // Overlays. While a dialog is shown or fading, showing another of its kind does nothing, but for the messages.
     /// A message, such as each message about saves, is modal: it lies above every screen, panel and tooltip on a
-    /// dimmed stage, and nothing behind it hears the pointer. One asked for while the king talks waits for his last
-    /// line to end; a line asked for while a message is up waits until it has been answered and has gone.
-    /// False when another is shown, fading or waiting, which keeps its place.
-    static bool showOk(std::string_view text, const Callback<>& onOk = {});
-    static void unshowOk();
+    /// dimmed stage, and nothing behind it hears the pointer. Its OK takes it away and then calls `onOk`. Messages
+    /// take turns, with the classic games' own too (`utils::MessageTurns`): one asked for while another is up waits
+    /// until that one has gone, and one asked for while the king talks waits for his last line to end; a line asked
+    /// for while a message is up waits until it has been answered and has gone. The same text with the same `onOk`,
+    /// while it is up or waits, is the same message.
+    using MessageId = std::uint64_t;
+    static MessageId showOk(std::string_view text, const Callback<>& onOk = {});
+    /// Takes away only that message, whether it is up or waits; its `onOk` is not called.
+    static void unshowOk(MessageId id);
+    /// Until it has been answered, or taken away.
+    static bool isMessagePending(MessageId id);
+    /// The buttons of the question only call back; the caller closes it.
     static void showYesNo(std::string_view text, const Callback<>& onYes = {}, const Callback<>& onNo = {});
     static void unshowYesNo();
     /// Closes itself. `onClose` is called at the click, before the fade.

@@ -15,6 +15,9 @@
 #include "ui/dialogs/OKDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/YesNoDialog.h"
+#include "utils/MessageTurns.h"
+
+#include <algorithm>
 
 namespace ks::common {
 namespace {
@@ -55,22 +58,60 @@ void dimBehind(Component& message) {
 
 } // namespace
 
-bool Overlays::showOk(std::string_view text, const Callback<>& onOk) {
-    if (okDialog || waitingMessage)
-        return false;
-    // A message that came during the king's talk would cover his words, and its click would end them unread.
-    if (characterSpeech)
-        waitingMessage = Message{std::string(text), onOk};
-    else
-        presentMessage({std::string(text), onOk});
-    return true;
+Overlays::MessageId Overlays::showOk(std::string_view text, const Callback<>& onOk) {
+    // The same words with the same answer tell nothing new while they are up or waiting.
+    const auto same = [&](const Message& message) { return message.text == text && message.onOk == onOk; };
+    if (shownMessage && isMessagePending(shownMessage->id) && same(*shownMessage))
+        return shownMessage->id;
+    if (const auto waiting = std::ranges::find_if(waitingMessages, same); waiting != waitingMessages.end())
+        return waiting->id;
+    waitingMessages.push_back({++lastMessage, std::string(text), onOk});
+    const MessageId id = lastMessage;
+    askTurn();
+    return id;
 }
 
-void Overlays::presentMessage(const Message& message) {
-    okDialog = showCentred<ui::OKDialog>(message.text, message.onOk);
+bool Overlays::isMessagePending(MessageId id) const {
+    return (shownMessage && shownMessage->id == id && okDialog->mouseEnabled()) ||
+           std::ranges::any_of(waitingMessages, [id](const Message& message) { return message.id == id; });
+}
+
+void Overlays::askTurn() {
+    if (!turn && !waitingMessages.empty())
+        turn = service<utils::MessageTurns>().request({this, &Overlays::takeTurn});
+}
+
+void Overlays::takeTurn() {
+    hasTurn = true;
+    presentMessage();
+}
+
+void Overlays::presentMessage() {
+    // A message that came during the king's talk would cover his words, and its click would end them unread.
+    if (!hasTurn || okDialog || characterSpeech || waitingMessages.empty())
+        return;
+    shownMessage = std::move(waitingMessages.front());
+    waitingMessages.pop_front();
+    const MessageId id = shownMessage->id;
+    const auto dialog =
+        make<ui::OKDialog>(&Global::stage(), 0, 0, shownMessage->text, Callback<>{this, [this, id] { answer(id); }});
+    dialog->draw();
+    // Centred, but never beyond the stage, whatever the length of its text.
+    dialog->setPosition((Global::WIDTH() - dialog->width()) / 2,
+                        std::max(0.0, (Global::HEIGHT() - dialog->extent()) / 2));
+    dialog->show();
+    okDialog = dialog;
     dimBehind(*okDialog);
     raiseMessage();
     Global::stage().addEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
+}
+
+void Overlays::answer(MessageId id) {
+    if (!shownMessage || shownMessage->id != id || !okDialog->mouseEnabled())
+        return;
+    const Callback<> onOk = shownMessage->onOk;
+    unshowOk(id);
+    onOk();
 }
 
 void Overlays::keepMessageOnTop(const Event& event) {
@@ -86,15 +127,31 @@ void Overlays::raiseMessage() {
     Shell::current().raiseOwnControls(Global::stage());
 }
 
-void Overlays::unshowOk() {
-    waitingMessage.reset();
-    fadeAway(okDialog, {this, &Overlays::handleMessageGone});
+void Overlays::unshowOk(MessageId id) {
+    if (shownMessage && shownMessage->id == id) {
+        // Once only: a message that fades has already been taken away.
+        if (okDialog->mouseEnabled())
+            fadeAway(okDialog, {this, &Overlays::handleMessageGone});
+        return;
+    }
+    std::erase_if(waitingMessages, [id](const Message& message) { return message.id == id; });
+    // The turn is given back when no message of the shell is left to show in it.
+    if (waitingMessages.empty() && !okDialog && turn) {
+        hasTurn = false;
+        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
+    }
 }
 
 void Overlays::handleMessageGone() {
     Global::stage().removeEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
+    shownMessage.reset();
     if (heldSpeech)
         presentSpeech(*std::exchange(heldSpeech, std::nullopt));
+    // The others, the classic games' among them, have their turns before the next of the shell's.
+    hasTurn = false;
+    if (turn)
+        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
+    askTurn();
 }
 
 void Overlays::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {
@@ -171,8 +228,8 @@ void Overlays::unshowCharacterSpeech() {
     // It may show the next speech, with a callback of its own.
     std::exchange(onSpeechDone, {})();
     // The talk has ended when no line follows.
-    if (!characterSpeech && waitingMessage)
-        presentMessage(*std::exchange(waitingMessage, std::nullopt));
+    if (!characterSpeech)
+        presentMessage();
 }
 
 template <class Kind>

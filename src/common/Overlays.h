@@ -2,6 +2,8 @@
 
 #include "platform/core/Callback.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +21,11 @@ namespace ks::common {
 /// describes the operations.
 class Overlays : public Object {
 public:
-    bool showOk(std::string_view text, const Callback<>& onOk);
-    void unshowOk();
+    using MessageId = std::uint64_t;
+
+    MessageId showOk(std::string_view text, const Callback<>& onOk);
+    void unshowOk(MessageId id);
+    bool isMessagePending(MessageId id) const;
     void showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo);
     void unshowYesNo();
     void showSettings(const Callback<>& onClose);
@@ -39,6 +44,7 @@ private:
     using Holder = std::shared_ptr<Component>;
 
     struct Message {
+        MessageId id;
         std::string text;
         Callback<> onOk;
     };
@@ -51,7 +57,10 @@ private:
     /// The holder stays set until the fade has ended, unless another dialog takes its place, and then `onGone` is
     /// called.
     void fadeAway(Holder& holder, const Callback<>& onGone = {});
-    void presentMessage(const Message& message);
+    void askTurn();
+    void takeTurn();
+    void presentMessage();
+    void answer(MessageId id);
     void handleMessageGone();
     /// Nothing that comes to the stage after the message covers it, but the shell's own controls stay above it.
     void keepMessageOnTop(const Event& event);
@@ -63,8 +72,14 @@ private:
     void placeToolTip(const DisplayObject& target, bool above);
 
     Holder okDialog;
-    /// Asked for while the king talks, and shown once he has done.
-    std::optional<Message> waitingMessage;
+    /// The message that is up, or fading.
+    std::optional<Message> shownMessage;
+    /// Those that wait for their turn, or for the king to end his talk.
+    std::deque<Message> waitingMessages;
+    MessageId lastMessage = 0;
+    /// Of the turns that the messages of the shell and of the classic games take.
+    std::optional<std::uint64_t> turn;
+    bool hasTurn = false;
     Holder yesNoDialog;
     Holder settingsDialog;
     Holder characterSpeech;

@@ -201,7 +201,6 @@ void Game::levelUp() {
 void Game::handleContextLost() {
     Global::showOk("The game has lost the GPU context.\nClick OK to reload the level and play again.",
                    unowned([screen = weak(this)] {
-                       Global::unshowOk();
                        if (const auto game = screen.lock(); game && !game->isDestroyed())
                            game->reset();
                    }));

@@ -44,14 +44,17 @@ void MainMenu::init() {
 }
 
 void MainMenu::showNotice(std::string_view text) {
-    const Callback<> showControls{this, &MainMenu::showControls};
-    const auto answer = unowned([showControls] {
-        Global::unshowOk();
-        // The slots tell of their own damage once their dialog has opened, which outlasts this fade.
-        showControls();
-    });
-    if (Global::showOk(text, answer))
-        setControlsVisible(false);
+    // The slots tell of their own damage once their dialog has opened, which outlasts the fade of this.
+    notices.push_back(Global::showOk(text, {this, [this] {
+                                                if (!hasNotice())
+                                                    showControls();
+                                            }}));
+    setControlsVisible(false);
+}
+
+bool MainMenu::hasNotice() {
+    std::erase_if(notices, [](Global::MessageId id) { return !Global::isMessagePending(id); });
+    return !notices.empty();
 }
 
 void MainMenu::tearDown() {
@@ -116,7 +119,9 @@ void MainMenu::setControlsVisible(bool visible) {
 }
 
 void MainMenu::restore() {
-    Global::unshowOk();
+    // Only the menu's own: a message of another caller is answered by the player.
+    for (const Global::MessageId id : std::exchange(notices, {}))
+        Global::unshowOk(id);
     showControls();
 }
 

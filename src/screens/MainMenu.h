@@ -3,7 +3,9 @@
 #include "platform/core/Time.h"
 #include "platform/library/MovieClip.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ks::inline platform {
 struct LoginReply;
@@ -46,6 +48,7 @@ private:
     void unshowSaves();
     void showCredits();
     void showSettings();
+    bool hasNotice();
     void setControlsVisible(bool visible);
     void restore();
     void showControls();
@@ -56,6 +59,8 @@ private:
     std::shared_ptr<PanoramicBackground> panorama;
     std::shared_ptr<SavesDialogBox> savesDialog;
     std::shared_ptr<ui::CreditsDialogBox> creditsDialog;
+    /// The messages that it showed, which wait or are up.
+    std::vector<std::uint64_t> notices;
 };
 
 } // namespace ks::screens

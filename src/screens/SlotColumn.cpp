@@ -126,7 +126,7 @@ void SlotColumn::read() {
     Global::reset();
     // The notice may outlive the column, when a slot behind it is opened before it is answered.
     if (const char* notice = damageNotice(storage->takeDamage()))
-        Global::showOk(notice, &Global::unshowOk);
+        Global::showOk(notice);
 }
 
 void SlotColumn::open(int slot) {

@@ -127,7 +127,7 @@ void SharesScreen::play(GameEvent& event) {
     if (castle)
         dispatchEvent(GameEvent(GameEvent::PLAY, {}, castle));
     else
-        Global::showOk("This dizero could not be read.", &Global::unshowOk);
+        Global::showOk("This dizero could not be read.");
 }
 
 void SharesScreen::handleResize() {

@@ -42,8 +42,7 @@ void ModuleHost::loadModule(std::string path) {
         leave();
         if (entry != entries.end())
             destroyAndReset(entry->second.module);
-        Global::showOk("This game could not be loaded.\nIts file " + requested + " is missing or damaged.",
-                       &Global::unshowOk);
+        Global::showOk("This game could not be loaded.\nIts file " + requested + " is missing or damaged.");
         return;
     }
     show(entry->second);

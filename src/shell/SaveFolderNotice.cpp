@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/SaveFolder.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace ks::shell {
@@ -27,12 +28,34 @@ std::string reasonFor(std::error_code error) {
 
 } // namespace
 
+std::string shortenedPath(std::string path, std::string_view home) {
+    constexpr size_t LONGEST = 60;
+    constexpr std::string_view ELIDED = "\u2026";
+    if (!home.empty() && home != "/" && path.starts_with(home) &&
+        (path.size() == home.size() || path[home.size()] == '/'))
+        path = "~" + path.substr(home.size());
+    if (path.size() <= LONGEST)
+        return path;
+    // The start says where it lies, and the end which folder it is; a character is never cut in two.
+    const auto startOfCharacter = [&path](size_t at) {
+        while (at > 0 && at < path.size() && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80)
+            --at;
+        return at;
+    };
+    const size_t head = startOfCharacter(LONGEST / 3);
+    size_t tail = path.size() - (LONGEST - LONGEST / 3);
+    while (tail < path.size() && (static_cast<unsigned char>(path[tail]) & 0xC0) == 0x80)
+        ++tail;
+    return path.substr(0, head) + std::string(ELIDED) + path.substr(tail);
+}
+
 std::string saveFolderNotice(const SaveFolder& folder) {
     constexpr std::string_view NOT_KEPT = "You can play on, but your progress will not be kept.";
     if (folder.path().empty())
         return fmt::format("There is no folder for saved games.\n{}", NOT_KEPT);
-    return fmt::format("Games cannot be saved in\n{}\nbecause {}.\n{}", folder.path().string(),
-                       reasonFor(folder.problem()), NOT_KEPT);
+    const char* home = std::getenv("HOME");
+    return fmt::format("Games cannot be saved in\n{}\nbecause {}.\n{}",
+                       shortenedPath(folder.path().string(), home ? home : ""), reasonFor(folder.problem()), NOT_KEPT);
 }
 
 std::string takeSaveFolderNotice() {

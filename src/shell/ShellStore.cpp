@@ -7,7 +7,7 @@
 #include "utils/SaveUtil.h"
 
 #include <fmt/format.h>
-#include <utility>
+#include <optional>
 
 namespace ks::shell {
 namespace {
@@ -30,46 +30,18 @@ FlushResult write(Store& store) {
     return result;
 }
 
-/// Tells of refused writes in the dialog of Wandrel's save messages, which holds one message at a time. Those that
-/// come while it is up are told by it; one that finds another message up waits until that one has gone. A service of
-/// the runtime.
+/// Tells of refused writes in the messages of Wandrel's saves. Those that come while its message is up, or waits for
+/// its turn, are told by it; one that comes after it has been answered is told again. A service of the runtime.
 class RefusalNotice : public Object {
 public:
     void tell(FlushResult result) {
-        owed = fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result));
-        if (showOwed())
-            return;
-        if (showing)
-            owed.clear();
-        else if (!std::exchange(waiting, true))
-            Runtime::current().addFrameListener({this, &RefusalNotice::retry});
+        if (!told || !common::Global::isMessagePending(*told))
+            told = common::Global::showOk(
+                fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result)));
     }
 
 private:
-    bool showOwed() {
-        const Callback<> answer{this, [this] {
-                                    showing = false;
-                                    common::Global::unshowOk();
-                                }};
-        if (!common::Global::showOk(owed, answer))
-            return false;
-        showing = true;
-        owed.clear();
-        return true;
-    }
-
-    void retry() {
-        if (!showOwed())
-            return;
-        waiting = false;
-        Runtime::current().removeFrameListener({this, &RefusalNotice::retry});
-    }
-
-    std::string owed;
-    /// This notice is up.
-    bool showing = false;
-    /// It waits for another message to go.
-    bool waiting = false;
+    std::optional<common::Global::MessageId> told;
 };
 
 } // namespace

@@ -26,27 +26,32 @@ protected:
     Callback<> count = unowned([this] { ++calls; });
 };
 
-TEST_F(Overlays, AMessageStaysUntilItsCallerClosesItAndBlocksTheNextUntilItHasFaded) {
+TEST_F(Overlays, AMessageGoesAtItsOKAndTheNextWaitsUntilItHasFaded) {
     Global::showOk("First", count);
     EXPECT_DOUBLE_EQ(top().x() + top().width() / 2, 432);
     EXPECT_FALSE(Global::showingDialog());
     drive::wait(400);
     drive::click("OKBtn");
-    drive::wait(400);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(shown(), 1);
-
-    Global::unshowOk();
     EXPECT_THROW(drive::click("OKBtn"), Error);
     Global::showOk("Second");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(drive::shows("Second"));
+
+    drive::wait(300);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(drive::shows("Second"));
+    drive::wait(400);
+    drive::click("OKBtn");
     drive::wait(300);
     EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Overlays, AMessageStaysAboveWhatComesAfterItAndNothingBehindItHearsThePointer) {
     for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_WHEEL})
         Stage::current().addEventListener(type, count);
-    Global::showOk("Full", &Global::unshowOk);
+    Global::showOk("Full");
     Stage::current().addChild(boxAt(0, 0));
     Global::showToolTip("Later", *boxAt(400, 300));
     drive::wait(400);

@@ -65,9 +65,11 @@ protected:
         open("map");
         Global::levels().getLevel(level)->setCompleted(true);
         Global::save();
-        // A message that the save failed holds everything else back until it is answered.
-        if (waitUntil([] { return find("OKBtn") != nullptr; }, 500))
+        // The messages that the saves failed hold everything else back until each is answered in its turn.
+        while (waitUntil([] { return find("OKBtn") != nullptr; }, 500)) {
             click("OKBtn");
+            wait(300);
+        }
 
         open("module Keepsmash2");
         ASSERT_TRUE(waitUntil([] { return find("dizeroBuilder_btn") != nullptr; }));

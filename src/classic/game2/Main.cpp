@@ -48,6 +48,8 @@ void Main::setUp() {
 }
 
 void Main::tearDown() {
+    // Nobody waits behind a notice that can no longer be answered.
+    root.popups->endNoticeTurn();
     root.navigator->destroy();
     for (const auto& flow : flows)
         flow->destroy();
@@ -105,6 +107,7 @@ void Main::start() {
 }
 
 void Main::onSleep() {
+    root.popups->suspendNotices();
     menu->gotoSleep();
 }
 

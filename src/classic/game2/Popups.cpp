@@ -5,6 +5,7 @@
 #include "classic/game2/enums/ProjectileMaterial.h"
 #include "platform/library/Library.h"
 #include "platform/online/OnlineService.h"
+#include "utils/MessageTurns.h"
 
 #include <algorithm>
 #include <utility>
@@ -60,29 +61,59 @@ void Popups::tell(const utils::SaveUtil::Notice& message) {
 }
 
 void Popups::awaitRoomFor(std::string text, bool first) {
-    if (waitingNotices.empty())
-        if (const auto holder = container.lock())
-            holder->addEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
+    listenForRoom(true);
     if (first)
         waitingNotices.push_front(std::move(text));
     else
         waitingNotices.push_back(std::move(text));
 }
 
+void Popups::listenForRoom(bool listen) {
+    if (std::exchange(listening, listen) == listen)
+        return;
+    if (const auto holder = container.lock()) {
+        const Callback<> onFrame{this, &Popups::showWaitingNotice};
+        if (listen)
+            holder->addEventListener(Event::ENTER_FRAME, onFrame);
+        else
+            holder->removeEventListener(Event::ENTER_FRAME, onFrame);
+    }
+}
+
 void Popups::showWaitingNotice() {
-    if (waitingNotices.empty() || hasPopup())
+    const auto holder = container.lock();
+    if (!holder || !holder->stage() || notice || hasPopup())
+        return;
+    // Nothing is up: a message shown in this turn, and whatever took its place since, has gone.
+    if (std::exchange(shownInTurn, false) || waitingNotices.empty())
+        endNoticeTurn();
+    if (waitingNotices.empty())
+        return listenForRoom(false);
+    if (!noticeTurn)
+        noticeTurn = service<utils::MessageTurns>().request({this, [this] { hasNoticeTurn = true; }});
+    if (!hasNoticeTurn)
         return;
     std::string text = std::move(waitingNotices.front());
     waitingNotices.pop_front();
-    if (waitingNotices.empty())
-        if (const auto holder = container.lock())
-            holder->removeEventListener(Event::ENTER_FRAME, {this, &Popups::showWaitingNotice});
     showOKPopup(text, {this, [this] {
                            notice = nullptr;
                            noticeText.clear();
                        }});
     notice = popup;
     noticeText = std::move(text);
+    shownInTurn = true;
+}
+
+void Popups::endNoticeTurn() {
+    hasNoticeTurn = false;
+    if (noticeTurn)
+        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
+}
+
+void Popups::suspendNotices() {
+    if (notice && notice == popup)
+        unshowPopup();
+    endNoticeTurn();
 }
 
 void Popups::showOKPopup(std::string_view text, const Callback<>& onOK) {

@@ -3,9 +3,11 @@
 #include "classic/game2/utils/PopUp.h"
 #include "utils/SaveUtil.h"
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,10 +50,15 @@ public:
     void showVizorGoldSharePopup(const SharedEndActions& actions) { showSharedEnd("VizorGoldSharePopup", actions); }
     void showGameOverPopup(const Callback<>& onReplay, const Callback<>& onOK);
 
-    /// Shows a message about the player's saves in an OK popup, from the next frame on which no other popup is up. A
-    /// popup or a screen that comes while the message is up takes its place, and the message comes back after it,
-    /// until its OK button is pressed. A message that is up or waiting is not told twice.
+    /// Shows a message about the player's saves in an OK popup, from the next frame on which no other popup is up and
+    /// its turn has come among all the messages of the run, the shell's included (`utils::MessageTurns`). A popup or a
+    /// screen that comes while the message is up takes its place, and the message comes back after it, until its OK
+    /// button is pressed. A message that is up or waiting is not told twice.
     void tell(const utils::SaveUtil::Notice& message);
+    /// Off the stage, a message that is up goes back to wait, and gives up its turn.
+    void suspendNotices();
+    /// Gives up the turn, or withdraws from it, however the message stands.
+    void endNoticeTurn();
 
     /// The notice stays above everything that the root shows while it is up, popups and screens alike.
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
@@ -70,6 +77,7 @@ private:
 
     void awaitRoomFor(std::string text, bool first);
     void showWaitingNotice();
+    void listenForRoom(bool listen);
     void keepAchievementOnTop(Event& event);
 
     std::shared_ptr<GameContext> context;
@@ -80,6 +88,10 @@ private:
     std::shared_ptr<PopUp> notice;
     std::string noticeText;
     std::deque<std::string> waitingNotices;
+    std::optional<std::uint64_t> noticeTurn;
+    bool hasNoticeTurn = false;
+    bool shownInTurn = false;
+    bool listening = false;
 };
 
 } // namespace ks::classic::game2

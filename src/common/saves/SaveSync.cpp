@@ -88,7 +88,7 @@ void SaveSync::handleError(int code) {
     const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
     Debug::warn(message, fmt::format("Error code {}.", code));
     // A win that is not kept must not pass for one that is.
-    Global::showOk(message, {this, [] { Global::unshowOk(); }});
+    Global::showOk(message);
 }
 
 } // namespace ks::common

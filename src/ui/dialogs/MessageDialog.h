@@ -15,7 +15,10 @@ public:
         : ButtonDialog(parent, x, y), _text(text) {}
 
     const std::string& text() const { return _text; }
+    /// Sets the text smaller where it would make the dialog taller than the stage.
     void draw() override;
+    /// How far the back and the buttons reach down, as `draw` left them.
+    double extent() const { return _extent; }
 
 protected:
     void addChildren() override;
@@ -23,6 +26,7 @@ protected:
 private:
     std::string _text;
     std::shared_ptr<Label> _label;
+    double _extent = 0;
 };
 
 } // namespace ks::ui

@@ -11,12 +11,23 @@ constexpr Seconds FADE_OUT = 0.2;
 
 } // namespace
 
+Tweener& PopUps::tweener() const {
+    return ownTweens ? *ownTweens : context->tweener();
+}
+
 MovieClip& PopUps::show(std::string_view symbol) {
     const auto popUp = addChild(context->ownClip(symbol));
     popUp->setPosition(PLACE);
     popUp->setAlpha(0);
-    context->tweener().to(popUp, FADE_IN, {.alpha = 1});
+    tweener().to(popUp, FADE_IN, {.alpha = 1});
     return *popUp;
+}
+
+void PopUps::dismissAll() {
+    for (const auto& popUp : std::vector(children())) {
+        tweener().killTweensOf(popUp);
+        popUp->destroy();
+    }
 }
 
 void PopUps::closeOn(MovieClip& popUp, std::string_view button, const Callback<>& action) {
@@ -25,7 +36,7 @@ void PopUps::closeOn(MovieClip& popUp, std::string_view button, const Callback<>
         action();
     };
     const auto fade = [this, &popUp, finish] {
-        context->tweener().to(&popUp, FADE_OUT, {.alpha = 0}, {.onComplete = {&popUp, finish}});
+        tweener().to(&popUp, FADE_OUT, {.alpha = 0}, {.onComplete = {&popUp, finish}});
     };
     onClick(popUp, button, {this, fade});
 }
@@ -58,11 +69,12 @@ void PopUps::showMedalPopUp(int shots, Medal medal, const Callback<>& action) {
     closeOn(popUp, "ok_btn", action);
 }
 
-void PopUps::showNotice(std::string_view title, std::string_view text) {
+MovieClip& PopUps::showNotice(std::string_view title, std::string_view text, const Callback<>& onClosed) {
     MovieClip& popUp = show("NoticePopUpMC");
     popUp.setFieldText("title_txt", title);
     popUp.setFieldText("text_txt", text);
-    closeOn(popUp, "ok_btn", {});
+    closeOn(popUp, "ok_btn", onClosed);
+    return popUp;
 }
 
 } // namespace ks::classic::game1

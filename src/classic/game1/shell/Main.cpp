@@ -7,6 +7,8 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
+#include "platform/tween/Tweener.h"
+#include "utils/MessageTurns.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +48,7 @@ void Main::setUp() {
     Module::setUp();
     context->store().init(STORE_NAME, context->isExpansion() ? &readableByExpansion : &readableByBase);
     context->store().tellPlayer = {this, &Main::tellPlayer};
-    notices = make<PopUps>(context);
+    notices = make<PopUps>(context, make<Tweener>());
     castles = loadLevels(*context);
     game = Battle::create(context);
     game->addEventListener(GameEvent::LEVEL_COMPLETE, {this, &Main::handleLevelComplete});
@@ -65,6 +67,8 @@ void Main::setUp() {
 }
 
 void Main::tearDown() {
+    // Nobody waits behind a notice that can no longer be answered.
+    endNoticeTurn();
     fsm.destroy();
     destroyAndReset(editor);
     game->destroy();
@@ -81,11 +85,20 @@ void Main::onFirstShown() {
 void Main::onSleep() {
     if (state() == MENU)
         endMenu();
+    // Off the stage a notice cannot be answered, and would keep every other message waiting: it comes back later.
+    if (const auto shown = std::exchange(shownNotice, std::nullopt)) {
+        if (!shown->answered)
+            owedNotices.push_front(*shown);
+        notices->dismissAll();
+        raiseNotices();
+    }
+    endNoticeTurn();
 }
 
 void Main::onWake() {
     if (state() == MENU)
         startMenu();
+    askNoticeTurn();
 }
 
 void Main::onFrame() {
@@ -116,7 +129,40 @@ void Main::raiseNotices() {
 }
 
 void Main::tellPlayer(const utils::SaveUtil::Notice& notice) {
-    addChild(notices)->showNotice(notice.title, notice.text);
+    owedNotices.push_back({std::string(notice.title), notice.text});
+    askNoticeTurn();
+}
+
+void Main::askNoticeTurn() {
+    if (!noticeTurn && !owedNotices.empty() && stage())
+        noticeTurn = service<utils::MessageTurns>().request({this, &Main::showOwedNotice});
+}
+
+/// Called when its turn has come, perhaps before the turn has been given its ticket.
+void Main::showOwedNotice() {
+    if (owedNotices.empty())
+        return;
+    shownNotice = std::move(owedNotices.front());
+    owedNotices.pop_front();
+    MovieClip& popUp =
+        addChild(notices)->showNotice(shownNotice->title, shownNotice->text, {this, &Main::handleNoticeClosed});
+    onClick(popUp, "ok_btn", {this, [this] {
+                                  if (shownNotice)
+                                      shownNotice->answered = true;
+                              }});
+}
+
+void Main::handleNoticeClosed() {
+    shownNotice.reset();
+    raiseNotices();
+    // The shell's messages, if they wait, come before the next of these.
+    endNoticeTurn();
+    askNoticeTurn();
+}
+
+void Main::endNoticeTurn() {
+    if (noticeTurn)
+        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
 }
 
 void Main::removeScreen() {

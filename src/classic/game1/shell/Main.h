@@ -4,8 +4,12 @@
 #include "classic/game1/castle/Levels.h"
 #include "classic/module/Module.h"
 #include "utils/SaveUtil.h"
+
 #include "utils/states/RecordFSM.h"
 #include "utils/time/FrameTime.h"
+#include <cstdint>
+#include <deque>
+#include <optional>
 
 namespace ks::inline platform {
 class KeyboardEvent;
@@ -92,7 +96,12 @@ private:
     void startNewGame();
     void handleKey(KeyboardEvent& event);
     void onFrame();
+    /// The store's notices take their turns among all the messages of the run, the shell's included.
     void tellPlayer(const utils::SaveUtil::Notice& notice);
+    void askNoticeTurn();
+    void showOwedNotice();
+    void handleNoticeClosed();
+    void endNoticeTurn();
     /// Whatever screen comes, a message that is up stays above it.
     void raiseNotices();
 
@@ -101,6 +110,15 @@ private:
     Levels castles;
     std::shared_ptr<Battle> game;
     std::shared_ptr<PopUps> notices;
+    struct Owed {
+        std::string title;
+        std::string text;
+        bool answered = false;
+    };
+    /// Those that wait for their turn, and the one that is up.
+    std::deque<Owed> owedNotices;
+    std::optional<Owed> shownNotice;
+    std::optional<std::uint64_t> noticeTurn;
 };
 
 } // namespace ks::classic::game1

@@ -1,0 +1,128 @@
+#include "Answering.h"
+#include "classic/game1/battle/Battle.h"
+#include "classic/game1/shell/Main.h"
+#include "classic/module/Module.h"
+#include "classic/module/ModuleContext.h"
+#include "game/GameEvent.h"
+#include "openers/FindOnStage.h"
+#include "support/FaultyDisk.h"
+#include "support/Journey.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+
+constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is full.";
+constexpr const char* SHELLS = "Your latest achievement or quality setting was not saved: the disk is full.";
+
+struct ClassicTurns : Journey {
+    /// What was answered, in turn. Fails when two messages are up at once, or one that is up cannot be answered.
+    static std::vector<std::string> answerAll() {
+        std::vector<std::string> answered;
+        for (int step = 0; step < 8; ++step) {
+            wait(700);
+            const bool shells = find("OKBtn") != nullptr;
+            const bool gamesOwn = find("ok_btn") != nullptr && shows(GAMES_OWN);
+            EXPECT_FALSE(shells && gamesOwn) << "two messages at once";
+            if (!shells && !gamesOwn)
+                break;
+            const char* button = shells ? "OKBtn" : "ok_btn";
+            EXPECT_TRUE(answerable(button)) << (shells ? SHELLS : GAMES_OWN);
+            answered.emplace_back(shells ? SHELLS : GAMES_OWN);
+            click(button);
+        }
+        return answered;
+    }
+
+    static classic::Module& module() { return *findBelow<classic::Module>(Stage::current()); }
+    /// As the game saves, after a win.
+    static void saveTheGame() { module().moduleContext().store().save(); }
+    /// As the shell stores a change: the control bar's quality, above every game.
+    static void storeTheQuality() { click("BTN_Q"); }
+
+    void openOnAFullDisk(const std::string& edition, const char* menuButton) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open("module " + edition);
+        ASSERT_TRUE(waitUntil([&] { return find(menuButton) != nullptr; })) << edition;
+        wait(500);
+        FaultyDisk::install().full = true;
+    }
+};
+
+TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsTurn) {
+    const struct {
+        const char* edition;
+        const char* menuButton;
+    } editions[] = {{"Keepsmash1", "newGame_btn"},
+                    {"Keepsmash1BZ", "newGame_btn"},
+                    {"Keepsmash2", "resetSaves_btn"},
+                    {"Keepsmash2BZ", "resetSaves_btn"}};
+    for (const auto& [edition, menuButton] : editions) {
+        for (const bool gameFirst : {true, false}) {
+            const std::string where = std::string(edition) + (gameFirst ? ", the game's first" : ", the shell's first");
+            openOnAFullDisk(edition, menuButton);
+            if (gameFirst) {
+                saveTheGame();
+                wait(100);
+                storeTheQuality();
+            } else {
+                storeTheQuality();
+                saveTheGame();
+            }
+            const std::vector<std::string> answered = answerAll();
+            EXPECT_EQ(std::set(answered.begin(), answered.end()), (std::set<std::string>{GAMES_OWN, SHELLS})) << where;
+            EXPECT_EQ(answered.size(), 2u) << where;
+            EXPECT_TRUE(reachable(menuButton)) << where << ": the game is played on";
+        }
+    }
+}
+
+TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
+    openOnAFullDisk("Keepsmash1BZ", "newGame_btn");
+    FaultyDisk::install().full = false;
+    click("newGame_btn");
+    wait(1500);
+    click("continue_mc");
+    wait(1500);
+    click("t0");
+    wait(500);
+    click("a0.c0");
+    wait(2000);
+    FaultyDisk::install().full = true;
+    findBelow<classic::game1::Main>(Stage::current())
+        ->battle()
+        .dispatchEvent(
+            game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
+    const std::vector<std::string> answered = answerAll();
+    EXPECT_EQ(std::ranges::count(answered, GAMES_OWN), 1);
+    EXPECT_TRUE(reachable("back_btn")) << "the map is played on";
+}
+
+TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOnTheNextVisit) {
+    openOnAFullDisk("Keepsmash1", "newGame_btn");
+    saveTheGame();
+    wait(700);
+    ASSERT_TRUE(answerable("ok_btn"));
+    key("Back");
+    ASSERT_TRUE(reaches("menu"));
+    wait(1000);
+    storeTheQuality();
+    EXPECT_EQ(answerAll(), std::vector<std::string>{SHELLS});
+
+    // The game's own comes back once the game is on the stage again.
+    FaultyDisk::install().full = false;
+    click("play_mc_1");
+    wait(500);
+    click("=MAIN GAME");
+    ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
+    EXPECT_EQ(answerAll(), std::vector<std::string>{GAMES_OWN});
+    EXPECT_TRUE(reachable("newGame_btn"));
+}
+
+} // namespace
+} // namespace ks::test
