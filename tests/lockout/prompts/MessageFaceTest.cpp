@@ -21,7 +21,7 @@ struct MessageFace : Journey {
 
     /// How the message looks once it has opened, and then it is answered.
     static Look raiseMessage() {
-        Global::showOk(MESSAGE, &Global::unshowOk);
+        Global::showOk(MESSAGE);
         wait(1000);
         const auto text = std::dynamic_pointer_cast<TextField>(find(std::string("=") + MESSAGE));
         const auto ok = find("OKBtn");
