@@ -60,24 +60,25 @@ win_panel_is_up() {
     read -r red green blue < <(pixel 290 485)
     ((blue > 140 && blue > red + 80))
 }
-# The copy that the next start reads: the current one when it is whole, or else the one before it.
-serving_copy() {
-    "$PYTHON" - "$saves" <<'PY'
+# The copy that the next start reads: the current one when it is whole, or else the one before it. It is taken in one
+# read, into a file of its own, since the next save may rename it away at any moment.
+serving_copy="$XDG_DATA_HOME/serving.store"
+take_serving_copy() {
+    "$PYTHON" - "$saves" "$serving_copy" <<'PY'
 import sys, zlib
 for path in (sys.argv[1], sys.argv[1] + ".previous"):
     try:
-        heading, _, body = open(path, "rb").read().partition(b"\n")
+        data = open(path, "rb").read()
     except OSError:
         continue
+    heading, _, body = data.partition(b"\n")
     if heading == b"keepsmash store 1 %08x" % zlib.crc32(body):
-        print(path)
-        break
+        open(sys.argv[2], "wb").write(data)
+        sys.exit(0)
+sys.exit(1)
 PY
 }
-saved() {
-    local copy
-    copy=$(serving_copy) && [[ -n $copy ]] && "$PYTHON" "$print_save" "$copy" 2>/dev/null | grep -qxF "$1"
-}
+saved() { take_serving_copy && "$PYTHON" "$print_save" "$serving_copy" 2>/dev/null | grep -qxF "$1"; }
 # The game saves once it has moved on, which a busy machine may put off: the save is read again until it holds the
 # line, for at most SECONDS_TO_SAVE.
 SECONDS_TO_SAVE=60
