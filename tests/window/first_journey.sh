@@ -78,7 +78,12 @@ for path in (sys.argv[1], sys.argv[1] + ".previous"):
 sys.exit(1)
 PY
 }
-saved() { take_serving_copy && "$PYTHON" "$print_save" "$serving_copy" 2>/dev/null | grep -qxF "$1"; }
+# The listing is read whole: a grep that stopped at the line would break the pipe of a listing still being written,
+# and the listing would fail.
+saved() {
+    local listing
+    take_serving_copy && listing=$("$PYTHON" "$print_save" "$serving_copy" 2>/dev/null) && grep -qxF "$1" <<<"$listing"
+}
 # The game saves once it has moved on, which a busy machine may put off: the save is read again until it holds the
 # line, for at most SECONDS_TO_SAVE.
 SECONDS_TO_SAVE=60
