@@ -60,7 +60,7 @@ bool Global::init(Stage& stage) {
     handleResize();
     ui::bindClipScripts();
     analytics().init();
-    state().localStorage = make<LocalStorageDevice>(LOCAL_STORE);
+    state().localStorage = make<LocalStorageDevice>(LOCAL_STORE, &readableRoot);
     localStorage()->load();
     return true;
 }

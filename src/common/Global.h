@@ -7,6 +7,7 @@
 #include "platform/core/Signal.h"
 #include "utils/StringCryptor.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ public:
     static constexpr std::string_view LEVEL_GROUP_VOLCANO = "volcano";
     static constexpr std::string_view STARTING_LEVEL_NAME = "grassland_0";
     static constexpr std::string_view DEFAULT_SEIGE_WEAPON = "Trebuchet";
+    /// The entity classes of the siege weapons that a level can raise, and so that a slot can name.
+    static constexpr std::array<std::string_view, 4> SIEGE_WEAPONS{"Trebuchet", "Catapult", "Ballista", "Cannon"};
     static constexpr std::string_view soundAssetsURL = "KPS3_SoundMusic.pack";
 
     // Start-up, in the order in which the shell calls them.

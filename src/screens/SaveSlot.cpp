@@ -11,11 +11,12 @@ void SaveSlot::init() {
     showLoading();
 }
 
-MovieClip& SaveSlot::showView(std::string_view symbol, bool usable) {
+MovieClip& SaveSlot::showView(std::string_view symbol, bool usable, bool opens) {
     removeChildren();
     setEnabled(usable);
     const auto view = addChild(make<MovieClip>(symbol));
-    sendOnClick(*view->clip("btn"), Event::SELECT);
+    if (opens)
+        sendOnClick(*view->clip("btn"), Event::SELECT);
     return *view;
 }
 
@@ -38,6 +39,12 @@ void SaveSlot::showSave(std::string_view name, const engine::Bundle& container) 
     view.setFieldText("castles_txt", std::to_string(common::Global::lastDeserialisedLength()));
     if (const std::optional<std::string> date = container.getString("date"))
         view.setFieldText("date_txt", date->substr(0, date->find(' ')));
+}
+
+void SaveSlot::showDamaged(std::string_view name) {
+    MovieClip& view = showView("SaveSlotDamagedBtn", true, false);
+    sendOnClick(*view.clip("delete_btn"), CLEAR);
+    view.setFieldText("name_txt", name);
 }
 
 } // namespace ks::screens

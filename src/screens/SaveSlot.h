@@ -25,12 +25,15 @@ public:
     void showNewGame();
     /// The slot must be the one that `Global` read last.
     void showSave(std::string_view name, const engine::Bundle& container);
+    /// A slot whose save cannot be read opens nothing; it can only be deleted.
+    void showDamaged(std::string_view name);
 
 protected:
     void init() override;
 
 private:
-    MovieClip& showView(std::string_view symbol, bool usable);
+    /// A view that `opens` sends `Event::SELECT` when its button is clicked.
+    MovieClip& showView(std::string_view symbol, bool usable, bool opens = true);
     void sendOnClick(MovieClip& button, EventType<Event> notice);
 };
 

@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "debug/Debug.h"
 #include "engine/environment/CloudStorageDevice2.h"
+#include "platform/core/Error.h"
 #include "screens/SaveSlot.h"
 #include "utils/Caller.h"
 
@@ -116,10 +117,17 @@ void SlotColumn::read() {
             slots[index]->showNewGame();
             continue;
         }
+        const std::string name = fmt::format("{}{}", place == Place::Local ? "SLOT " : "ONLINE SLOT ", index + 1);
         Debug::beginTest();
-        Global::openSlot(storage, index);
-        slots[index]->showSave(fmt::format("{}{}", place == Place::Local ? "SLOT " : "ONLINE SLOT ", index + 1),
-                               *Global::curSaveContainer());
+        try {
+            Global::openSlot(storage, index);
+            slots[index]->showSave(name, *Global::curSaveContainer());
+        } catch (const Error& error) {
+            // The store refuses a copy that holds what the game cannot read, so this is only what got past it; the
+            // other slots are still to be played.
+            Debug::warn(fmt::format("Failed to read save slot '{}'.", Global::slotContainerName(index)), error.what());
+            slots[index]->showDamaged(name);
+        }
         Debug::endTest("Show slot");
     }
     // A slot that was only looked at must not stay open, or a later save would stamp it.

@@ -60,7 +60,40 @@ win_panel_is_up() {
     read -r red green blue < <(pixel 290 485)
     ((blue > 140 && blue > red + 80))
 }
-saved() { "$PYTHON" "$print_save" "$saves" 2>/dev/null | grep -qxF "$1"; }
+# The copy that the next start reads: the current one when it is whole, or else the one before it. It is taken in one
+# read, into a file of its own, since the next save may rename it away at any moment.
+serving_copy="$XDG_DATA_HOME/serving.store"
+take_serving_copy() {
+    "$PYTHON" - "$saves" "$serving_copy" <<'PY'
+import sys, zlib
+for path in (sys.argv[1], sys.argv[1] + ".previous"):
+    try:
+        data = open(path, "rb").read()
+    except OSError:
+        continue
+    heading, _, body = data.partition(b"\n")
+    if heading == b"keepsmash store 1 %08x" % zlib.crc32(body):
+        open(sys.argv[2], "wb").write(data)
+        sys.exit(0)
+sys.exit(1)
+PY
+}
+# The listing is read whole: a grep that stopped at the line would break the pipe of a listing still being written,
+# and the listing would fail.
+saved() {
+    local listing
+    take_serving_copy && listing=$("$PYTHON" "$print_save" "$serving_copy" 2>/dev/null) && grep -qxF "$1" <<<"$listing"
+}
+# The game saves once it has moved on, which a busy machine may put off: the save is read again until it holds the
+# line, for at most SECONDS_TO_SAVE.
+SECONDS_TO_SAVE=60
+comes_to_be_saved() {
+    local deadline=$((SECONDS + SECONDS_TO_SAVE))
+    until saved "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
 
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Keepsmash$' | head -n 1)
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1296 864
@@ -95,7 +128,7 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 cutscene_is_up && fail "The intro never ended"
-saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro was not saved as seen"
+comes_to_be_saved "slot_0/cutscenes/CutsceneCampaignIntro bool True" || fail "The intro was not saved as seen"
 
 # The first castle: the king's three lines, then the tutorial of the trebuchet and its Continue button.
 sleep 2

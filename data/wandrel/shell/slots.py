@@ -27,6 +27,14 @@ with clip("SaveSlotBtn") as saved:
     saved.text("castles_txt", "0", 123, 19, 42, size=16, **words)
     saved.button("delete_btn", round_looks(10, symbol("close", 10), RED), 164, 6)
 
+# A slot whose save cannot be read: it opens nothing, and can only be deleted.
+with clip("SaveSlotDamagedBtn") as damaged:
+    damaged.add(slot_looks(IRON)[0], mouse=False)
+    words = {"color": CREAM, "bold": True, "outline": dark(IRON, 0.7), "mouse": False}
+    damaged.text("name_txt", "SLOT 1", 8, 2, 140, size=15, **words)
+    damaged.text("label_txt", "DAMAGED", 8, 21, 140, size=13, **words)
+    damaged.button("delete_btn", round_looks(10, symbol("close", 10), RED), 164, 6)
+
 text_button("TryAgainBtn", "Try again", 130, 36, centred=False)
 
 with clip("EditionPicture") as edition:

@@ -14,7 +14,7 @@ constexpr std::string_view ENTRY_SAVES = "saves";
 void LocalStorageDevice::load(OnComplete onComplete, OnError onError) {
     if (!mayLoad(onError))
         return;
-    if (const Failure failure = readRoot(ENTRY_SAVES, container))
+    if (const Failure failure = readRoot(ENTRY_SAVES, container, true))
         return onError(*failure);
     loaded = true;
     onComplete(*this);
@@ -34,13 +34,19 @@ void LocalStorageDevice::sync(OnComplete onComplete, OnError onError) {
     onComplete(*this);
 }
 
-LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry, BundlePtr fallback) {
+LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry, BundlePtr fallback,
+                                                         bool everyCopyHoldsIt) {
     try {
-        // A copy whose entry does not decode cannot serve, any more than one that is damaged.
-        store = Store::open(STORE_MODULE, getName(), [entry = std::string(entry)](const Value& copy) {
-            const Value& stored = copy[entry];
-            return stored.isNull() || decodeRoot(stored) != nullptr;
-        });
+        // A copy whose entry does not decode, or holds what its owner cannot read, cannot serve, any more than one
+        // that is damaged; read as empty, it would be saved over the good copy before it.
+        store = Store::open(STORE_MODULE, getName(),
+                            [accepts = acceptsRoot, entry = std::string(entry), everyCopyHoldsIt](const Value& copy) {
+                                const Value& stored = copy[entry];
+                                if (stored.isNull())
+                                    return !everyCopyHoldsIt;
+                                const BundlePtr root = decodeRoot(stored);
+                                return root && (!accepts || accepts(*root));
+                            });
     } catch (const Error&) {
         return ERROR_LSO_LOAD_FAILED;
     }

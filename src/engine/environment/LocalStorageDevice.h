@@ -3,6 +3,7 @@
 #include "engine/environment/StorageDevice.h"
 #include "platform/store/StoreFile.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +24,13 @@ public:
     /// The module under which the application's own stores are opened.
     static constexpr std::string_view STORE_MODULE = "main";
 
-    using StorageDevice::StorageDevice;
+    /// Whether a decoded root holds values that its owner can read.
+    using AcceptsRoot = std::function<bool(const Bundle& root)>;
+
+    /// A stored copy whose root `accepts` refuses cannot serve, like one that does not decode. Without it, every
+    /// root that decodes serves.
+    explicit LocalStorageDevice(std::string name, AcceptsRoot accepts = {})
+        : StorageDevice(std::move(name)), acceptsRoot(std::move(accepts)) {}
 
     void load(OnComplete onComplete = {}, OnError onError = {}) override;
     void unload(OnComplete onComplete = {}, OnError onError = {}) override;
@@ -36,11 +43,13 @@ protected:
     /// An error code, or none for success.
     using Failure = std::optional<int>;
 
-    /// Opens the store and makes its entry the root. Without such an entry, `fallback` becomes the root.
-    Failure readRoot(std::string_view entry, BundlePtr fallback);
+    /// Opens the store and makes its entry the root. Without such an entry, `fallback` becomes the root; but where
+    /// `everyCopyHoldsIt`, since each write of the store puts it there, a copy without it cannot serve.
+    Failure readRoot(std::string_view entry, BundlePtr fallback, bool everyCopyHoldsIt = false);
     Failure writeRoot(std::string_view entry);
 
 private:
+    AcceptsRoot acceptsRoot;
     std::shared_ptr<Store> store;
 };
 
