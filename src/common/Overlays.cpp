@@ -96,9 +96,13 @@ void Overlays::presentMessage() {
     const auto dialog =
         make<ui::OKDialog>(&Global::stage(), 0, 0, shownMessage->text, Callback<>{this, [this, id] { answer(id); }});
     dialog->draw();
-    // Centred, but never beyond the stage, whatever the length of its text.
-    dialog->setPosition((Global::WIDTH() - dialog->width()) / 2,
-                        std::max(0.0, (Global::HEIGHT() - dialog->extent()) / 2));
+    // Centred by its declared size, as every dialog is; one too tall for that place is centred by its own reach, so
+    // that its OK stays on the stage whatever the length of its text.
+    const double declared = (Global::HEIGHT() - dialog->height()) / 2;
+    const double y = declared + dialog->extent() <= Global::HEIGHT()
+                         ? declared
+                         : std::max(0.0, (Global::HEIGHT() - dialog->extent()) / 2);
+    dialog->setPosition((Global::WIDTH() - dialog->width()) / 2, y);
     dialog->show();
     okDialog = dialog;
     dimBehind(*okDialog);

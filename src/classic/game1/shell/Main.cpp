@@ -10,6 +10,7 @@
 #include "platform/tween/Tweener.h"
 #include "utils/MessageTurns.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace ks::classic::game1 {
@@ -129,6 +130,10 @@ void Main::raiseNotices() {
 }
 
 void Main::tellPlayer(const utils::SaveUtil::Notice& notice) {
+    // The same words, while they are up or wait, tell the player nothing new.
+    const auto same = [&notice](const Owed& owed) { return owed.title == notice.title && owed.text == notice.text; };
+    if ((shownNotice && !shownNotice->answered && same(*shownNotice)) || std::ranges::any_of(owedNotices, same))
+        return;
     owedNotices.push_back({std::string(notice.title), notice.text});
     askNoticeTurn();
 }

@@ -1,0 +1,66 @@
+#include "../messages/Answering.h"
+#include "classic/module/Module.h"
+#include "classic/module/ModuleContext.h"
+#include "openers/FindOnStage.h"
+#include "support/FaultyDisk.h"
+#include "support/Journey.h"
+
+#include <algorithm>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+
+constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is full.";
+
+struct SameNotice : Journey {
+    static classic::Module& module() { return *findBelow<classic::Module>(Stage::current()); }
+    static void saveTheGame() { module().moduleContext().store().save(); }
+
+    /// How many times the player is told, each told once it is answered.
+    static int answerAll() {
+        int told = 0;
+        for (int step = 0; step < 8; ++step) {
+            wait(700);
+            if (!find("ok_btn") || !shows(GAMES_OWN))
+                break;
+            EXPECT_EQ(std::ranges::count(texts(), GAMES_OWN), 1) << "one at a time";
+            EXPECT_TRUE(answerable("ok_btn"));
+            click("ok_btn");
+            ++told;
+        }
+        return told;
+    }
+};
+
+TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALaterOneAgain) {
+    const struct {
+        const char* edition;
+        const char* menuButton;
+    } editions[] = {{"Keepsmash1", "newGame_btn"},
+                    {"Keepsmash1BZ", "newGame_btn"},
+                    {"Keepsmash2", "resetSaves_btn"},
+                    {"Keepsmash2BZ", "resetSaves_btn"}};
+    for (const auto& [edition, menuButton] : editions) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open(std::string("module ") + edition);
+        ASSERT_TRUE(waitUntil([&] { return find(menuButton) != nullptr; })) << edition;
+        wait(500);
+        FaultyDisk::install().full = true;
+        // Refused at once, and again while the notice is up.
+        saveTheGame();
+        saveTheGame();
+        wait(700);
+        saveTheGame();
+        EXPECT_EQ(answerAll(), 1) << edition;
+        // Refused again once it has been answered, which the player is told anew.
+        saveTheGame();
+        EXPECT_EQ(answerAll(), 1) << edition << ", a later refusal";
+        EXPECT_TRUE(reachable(menuButton)) << edition;
+    }
+}
+
+} // namespace
+} // namespace ks::test
