@@ -138,6 +138,16 @@ void SaveFolder::release() {
     closeLock(fileLock);
 }
 
+bool SaveFolder::holdsItsPath() const {
+    // Without the folder's own lock there is nothing to tell it by, and nothing held to lose.
+    if (folderLock < 0)
+        return true;
+    struct stat locked {};
+    struct stat named {};
+    return ::fstat(folderLock, &locked) == 0 && ::stat(folder.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+           locked.st_ino == named.st_ino;
+}
+
 std::filesystem::path SaveFolder::storeFolder() const {
     return claimed == Claim::OWNED ? folder : std::filesystem::path();
 }

@@ -14,6 +14,9 @@ struct OpenStores {
 };
 
 FlushResult attempt(const std::function<void()>& change) {
+    // A folder moved away while the game runs leaves its name to whatever is made there, which may be another copy's.
+    if (const SaveFolder* claim = Runtime::current().findService<SaveFolder>(); claim && !claim->holdsItsPath())
+        return FlushResult::FAILED;
     try {
         change();
         return FlushResult::FLUSHED;
