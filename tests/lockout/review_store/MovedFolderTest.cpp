@@ -51,5 +51,32 @@ TEST(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtI
     EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
 }
 
+TEST(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
+    const ScratchFolder scratch;
+    const fs::path saves = scratch.path / "saves";
+    SaveFolder first = SaveFolder::claim(saves);
+    ASSERT_EQ(first.state(), Claim::OWNED);
+    const Runtime run({.saveFolder = first.storeFolder()});
+    StoreFile(saves, "game", "progress").save(Value::record({{"level", 7}}));
+    Runtime::current().provide(std::make_shared<SaveFolder>(std::move(first)));
+
+    fs::rename(saves, scratch.path / "moved");
+    const SaveFolder second = SaveFolder::claim(saves);
+    ASSERT_EQ(second.state(), Claim::OWNED);
+    writeFile(StoreFile(saves, "game", "progress").path(), "the second copy's, which it cannot read");
+    const auto before = contents(saves);
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    EXPECT_EQ(contents(saves), before) << "opening a store changed the second copy's folder";
+
+    // Once the folder is back, what was never read of it is not saved over it.
+    fs::rename(saves, scratch.path / "other");
+    fs::rename(scratch.path / "moved", saves);
+    const std::string kept = readFile(StoreFile(saves, "game", "progress").path());
+    store->data().set("shots", 1);
+    EXPECT_NE(store->flush(), FlushResult::FLUSHED);
+    EXPECT_NE(store->clear(), FlushResult::FLUSHED);
+    EXPECT_EQ(readFile(StoreFile(saves, "game", "progress").path()), kept);
+}
+
 } // namespace
 } // namespace ks::test
