@@ -15,7 +15,7 @@ struct OpenStores {
 
 /// A folder moved away while the game runs leaves its name to whatever is made there, which may be another copy's.
 bool folderIsAway() {
-    const SaveFolder* claim = Runtime::current().findService<SaveFolder>();
+    SaveFolder* claim = Runtime::current().findService<SaveFolder>();
     return claim && !claim->holdsItsPath();
 }
 

@@ -51,6 +51,26 @@ TEST(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtI
     EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
 }
 
+TEST(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHeldAsTheOneBefore) {
+    const ScratchFolder scratch;
+    const fs::path saves = scratch.path / "saves";
+    SaveFolder first = SaveFolder::claim(saves);
+    ASSERT_EQ(first.state(), Claim::OWNED);
+    const Runtime run({.saveFolder = first.storeFolder()});
+    Runtime::current().provide(std::make_shared<SaveFolder>(std::move(first)));
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    store->data().set("level", 4);
+    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+
+    fs::remove_all(saves);
+    store->data().set("level", 5);
+    // The first save finds no copy to keep as the one before, and says so.
+    store->flush();
+    EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+    EXPECT_EQ(StoreFile(saves, "game", "progress").load().data, Value::record({{"level", 5}}));
+    EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE) << "the folder made again is not held";
+}
+
 TEST(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
