@@ -138,6 +138,27 @@ void SaveFolder::release() {
     closeLock(fileLock);
 }
 
+bool SaveFolder::holdsItsPath() {
+    // Without the folder's own lock there is nothing to tell it by, and nothing held to lose.
+    if (folderLock < 0)
+        return true;
+    struct stat locked {};
+    struct stat named {};
+    if (::fstat(folderLock, &locked) == 0 && ::stat(folder.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+        locked.st_ino == named.st_ino)
+        return true;
+    // The folder was moved or deleted. A folder at its name is taken, made if need be, as the claim takes it, unless
+    // another copy holds it.
+    Disk disk;
+    SaveFolder again = claim(folder, disk);
+    if (again.claimed != Claim::OWNED || again.folderLock < 0)
+        return false;
+    release();
+    folderLock = std::exchange(again.folderLock, -1);
+    fileLock = std::exchange(again.fileLock, -1);
+    return true;
+}
+
 std::filesystem::path SaveFolder::storeFolder() const {
     return claimed == Claim::OWNED ? folder : std::filesystem::path();
 }

@@ -44,6 +44,10 @@ public:
     /// where the file system offers no lock, a network folder say: see `lockProblem` for why.
     bool refusesOthers() const { return folderLock >= 0 || fileLock >= 0; }
     std::error_code lockProblem() const { return lockFault; }
+    /// Whether the folder at `path` is the one that is locked. Once it was moved away or deleted, a folder at its
+    /// name, made if need be, is locked in its place; but while another copy of the game holds it, nothing may be
+    /// written there.
+    bool holdsItsPath();
 
     /// What `RuntimeOptions::saveFolder` should be: the folder when it is owned, else empty, which keeps the stores
     /// in memory.

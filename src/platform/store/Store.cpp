@@ -13,7 +13,15 @@ struct OpenStores {
     std::map<std::filesystem::path, std::shared_ptr<Store>> byPath;
 };
 
+/// A folder moved away while the game runs leaves its name to whatever is made there, which may be another copy's.
+bool folderIsAway() {
+    SaveFolder* claim = Runtime::current().findService<SaveFolder>();
+    return claim && !claim->holdsItsPath();
+}
+
 FlushResult attempt(const std::function<void()>& change) {
+    if (folderIsAway())
+        return FlushResult::FAILED;
     try {
         change();
         return FlushResult::FLUSHED;
@@ -53,6 +61,11 @@ std::shared_ptr<Store> Store::open(std::string_view module, std::string_view nam
 Store::Store(std::optional<StoreFile> storeFile, bool writes) : file(std::move(storeFile)) {
     if (!file)
         return;
+    // What is there is not this run's to read or set aside, and what was not read is never saved over the copy.
+    if (folderIsAway()) {
+        unread = true;
+        return;
+    }
     StoreFile::Loaded loaded = file->load();
     record = std::move(loaded.data).value_or(record);
     damage = loaded.damage;
@@ -61,10 +74,14 @@ Store::Store(std::optional<StoreFile> storeFile, bool writes) : file(std::move(s
 }
 
 FlushResult Store::flush() {
+    if (unread)
+        return FlushResult::FAILED;
     return file ? attempt([this] { file->save(record); }) : FlushResult::FLUSHED;
 }
 
 FlushResult Store::clear() {
+    if (unread)
+        return FlushResult::FAILED;
     const FlushResult result = file ? attempt([this] { file->erase(); }) : FlushResult::FLUSHED;
     if (result == FlushResult::FLUSHED)
         record.clear();

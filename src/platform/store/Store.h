@@ -50,6 +50,9 @@ private:
     std::optional<StoreFile> file;
     Value record = Value::record();
     StoreDamage damage = StoreDamage::NONE;
+    /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
+    /// fails.
+    bool unread = false;
 };
 
 } // namespace ks::inline platform
