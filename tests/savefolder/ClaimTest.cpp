@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/host/Desktop.h"
 #include "platform/store/SaveFolder.h"
+#include "support/Environment.h"
 #include "support/ScratchFolder.h"
 
 #include <cstdlib>
@@ -54,28 +55,6 @@ TEST(SaveFolderClaim, AFolderThatCannotHoldTheStoresIsUnusableAndNotInUse) {
         EXPECT_EQ(claim.storeFolder(), std::filesystem::path()) << name;
     }
 }
-
-/// Sets an environment variable for the life of this object.
-class Environment {
-public:
-    Environment(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name))
-            before = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-    ~Environment() {
-        if (before)
-            ::setenv(name, before->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 TEST(SaveFolderClaim, ASystemFolderThatCannotBeMadeIsNamedAndToldWhy) {
     const ScratchFolder scratch;

@@ -4,6 +4,8 @@
 #include "platform/store/Disk.h"
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
+#include "support/Environment.h"
+#include "support/FolderContents.h"
 #include "support/Journey.h"
 #include "support/ScratchFolder.h"
 
@@ -26,18 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Claim = SaveFolder::Claim;
-
-/// Every entry below a folder, with what it holds: what a copy of the game that was refused must leave as it was.
-std::map<fs::path, std::string> contents(const fs::path& folder) {
-    std::map<fs::path, std::string> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        found[entry.path()] = fs::is_regular_file(status) ? readFile(entry.path())
-                              : fs::is_symlink(status)    ? "-> " + fs::read_symlink(entry.path()).string()
-                                                          : std::to_string(static_cast<int>(status.type()));
-    }
-    return found;
-}
 
 void makeFolder(const fs::path& path) {
     fs::create_directory(path);
@@ -91,12 +81,12 @@ TEST(FolderLock, HoldsForTheWholeRunWhateverHappensToTheLockFile) {
         ASSERT_EQ(first.state(), Claim::OWNED) << names[row];
         writeFile(saves / "main+DUZ_RELEASE.store", "the first copy's");
         changes[row](saves / SaveFolder::LOCK_NAME);
-        const auto before = contents(scratch.path);
+        const auto before = folderContents(scratch.path);
 
         const SaveFolder second = SaveFolder::claim(saves);
         EXPECT_EQ(second.state(), Claim::IN_USE) << names[row];
         EXPECT_EQ(second.storeFolder(), fs::path()) << names[row];
-        EXPECT_EQ(contents(scratch.path), before) << names[row] << ": the refused copy wrote";
+        EXPECT_EQ(folderContents(scratch.path), before) << names[row] << ": the refused copy wrote";
     }
 }
 
@@ -242,31 +232,6 @@ TEST_F(LocklessFolder, KeepsThePlayersProgressAndTheLogSaysThatASecondCopyCannot
     drive::wait(1000);
     EXPECT_EQ(std::ranges::count(drive::texts(), "NEW GAME"), 2) << "the new slot was not kept";
 }
-
-/// Sets an environment variable, or takes it away, for the life of this object.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name))
-            before = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-    ~Environment() {
-        if (before)
-            ::setenv(name, before->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 /// Works in another folder for the life of this object.
 class WorkingFolder {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "classic/module/Module.h"
+#include "classic/module/ModuleContext.h"
 #include "harness/Driver.h"
+#include "openers/FindOnStage.h"
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
 
@@ -30,6 +33,26 @@ inline bool answerable(std::string_view button) {
         return false;
     const Rectangle bounds = drive::find(button)->getBounds(&Stage::current());
     return bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= Stage::WIDTH && bounds.bottom() <= Stage::HEIGHT;
+}
+
+/// The four classic editions, each with a button of its menu that shows once it is up.
+struct ClassicEdition {
+    const char* edition;
+    const char* menuButton;
+};
+inline constexpr ClassicEdition CLASSIC_EDITIONS[] = {{"Keepsmash1", "newGame_btn"},
+                                                      {"Keepsmash1BZ", "newGame_btn"},
+                                                      {"Keepsmash2", "resetSaves_btn"},
+                                                      {"Keepsmash2BZ", "resetSaves_btn"}};
+
+/// The classic game on the stage.
+inline classic::Module& classicModule() {
+    return *drive::findBelow<classic::Module>(Stage::current());
+}
+
+/// As the game saves, after a win.
+inline void saveTheClassicGame() {
+    classicModule().moduleContext().store().save();
 }
 
 } // namespace ks::test

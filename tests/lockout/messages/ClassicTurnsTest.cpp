@@ -38,9 +38,6 @@ struct ClassicTurns : Journey {
         return answered;
     }
 
-    static classic::Module& module() { return *findBelow<classic::Module>(Stage::current()); }
-    /// As the game saves, after a win.
-    static void saveTheGame() { module().moduleContext().store().save(); }
     /// As the shell stores a change: the control bar's quality, above every game.
     static void storeTheQuality() { click("BTN_Q"); }
 
@@ -55,24 +52,17 @@ struct ClassicTurns : Journey {
 };
 
 TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsTurn) {
-    const struct {
-        const char* edition;
-        const char* menuButton;
-    } editions[] = {{"Keepsmash1", "newGame_btn"},
-                    {"Keepsmash1BZ", "newGame_btn"},
-                    {"Keepsmash2", "resetSaves_btn"},
-                    {"Keepsmash2BZ", "resetSaves_btn"}};
-    for (const auto& [edition, menuButton] : editions) {
+    for (const auto& [edition, menuButton] : CLASSIC_EDITIONS) {
         for (const bool gameFirst : {true, false}) {
             const std::string where = std::string(edition) + (gameFirst ? ", the game's first" : ", the shell's first");
             openOnAFullDisk(edition, menuButton);
             if (gameFirst) {
-                saveTheGame();
+                saveTheClassicGame();
                 wait(100);
                 storeTheQuality();
             } else {
                 storeTheQuality();
-                saveTheGame();
+                saveTheClassicGame();
             }
             const std::vector<std::string> answered = answerAll();
             EXPECT_EQ(std::set(answered.begin(), answered.end()), (std::set<std::string>{GAMES_OWN, SHELLS})) << where;
@@ -105,7 +95,7 @@ TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
 
 TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOnTheNextVisit) {
     openOnAFullDisk("Keepsmash1", "newGame_btn");
-    saveTheGame();
+    saveTheClassicGame();
     wait(700);
     ASSERT_TRUE(answerable("ok_btn"));
     key("Back");

@@ -15,8 +15,6 @@ using namespace drive;
 constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is full.";
 
 struct SameNotice : Journey {
-    static classic::Module& module() { return *findBelow<classic::Module>(Stage::current()); }
-    static void saveTheGame() { module().moduleContext().store().save(); }
 
     /// How many times the player is told, each told once it is answered.
     static int answerAll() {
@@ -35,14 +33,7 @@ struct SameNotice : Journey {
 };
 
 TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALaterOneAgain) {
-    const struct {
-        const char* edition;
-        const char* menuButton;
-    } editions[] = {{"Keepsmash1", "newGame_btn"},
-                    {"Keepsmash1BZ", "newGame_btn"},
-                    {"Keepsmash2", "resetSaves_btn"},
-                    {"Keepsmash2BZ", "resetSaves_btn"}};
-    for (const auto& [edition, menuButton] : editions) {
+    for (const auto& [edition, menuButton] : CLASSIC_EDITIONS) {
         std::filesystem::remove_all(saves.path);
         restart();
         open(std::string("module ") + edition);
@@ -50,13 +41,13 @@ TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALate
         wait(500);
         FaultyDisk::install().full = true;
         // Refused at once, and again while the notice is up.
-        saveTheGame();
-        saveTheGame();
+        saveTheClassicGame();
+        saveTheClassicGame();
         wait(700);
-        saveTheGame();
+        saveTheClassicGame();
         EXPECT_EQ(answerAll(), 1) << edition;
         // Refused again once it has been answered, which the player is told anew.
-        saveTheGame();
+        saveTheClassicGame();
         EXPECT_EQ(answerAll(), 1) << edition << ", a later refusal";
         EXPECT_TRUE(reachable(menuButton)) << edition;
     }

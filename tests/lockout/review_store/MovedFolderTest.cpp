@@ -3,10 +3,11 @@
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
 #include "platform/store/StoreFile.h"
+#include "support/FolderContents.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-#include <map>
+#include <optional>
 #include <string>
 
 namespace ks::test {
@@ -15,35 +16,42 @@ namespace {
 namespace fs = std::filesystem;
 using Claim = SaveFolder::Claim;
 
-std::map<fs::path, std::string> contents(const fs::path& folder) {
-    std::map<fs::path, std::string> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        found[entry.path()] = entry.is_regular_file() ? readFile(entry.path()) : "";
-    return found;
-}
+/// A run of the game that owns its save folder, as `main` claims it.
+struct MovedSaveFolder : testing::Test {
+    MovedSaveFolder() {
+        SaveFolder claimed = SaveFolder::claim(saves);
+        EXPECT_EQ(claimed.state(), Claim::OWNED);
+        run.emplace(RuntimeOptions{.saveFolder = claimed.storeFolder()});
+        Runtime::current().provide(std::make_shared<SaveFolder>(std::move(claimed)));
+    }
 
-TEST(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtItsName) {
+    /// A store of this run, with a first save kept.
+    static std::shared_ptr<Store> openAndSave() {
+        const std::shared_ptr<Store> store = Store::open("game", "progress");
+        store->data().set("level", 4);
+        EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+        return store;
+    }
+
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
-    SaveFolder first = SaveFolder::claim(saves);
-    ASSERT_EQ(first.state(), Claim::OWNED);
-    const Runtime run({.saveFolder = first.storeFolder()});
-    Runtime::current().provide(std::make_shared<SaveFolder>(std::move(first)));
-    const std::shared_ptr<Store> store = Store::open("game", "progress");
-    store->data().set("level", 4);
-    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+    std::optional<Runtime> run;
+};
+
+TEST_F(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtItsName) {
+    const std::shared_ptr<Store> store = openAndSave();
 
     // The folder is moved, and a second copy of the game makes and owns a new one at its name.
     fs::rename(saves, scratch.path / "moved");
     const SaveFolder second = SaveFolder::claim(saves);
     ASSERT_EQ(second.state(), Claim::OWNED);
     StoreFile(saves, "game", "progress").save(Value::record({{"level", 9}}));
-    const auto before = contents(saves);
+    const auto before = folderContents(saves);
 
     store->data().set("level", 5);
     EXPECT_NE(store->flush(), FlushResult::FLUSHED) << "a save into a folder that another copy owns passed for kept";
     EXPECT_NE(store->clear(), FlushResult::FLUSHED);
-    EXPECT_EQ(contents(saves), before) << "the first copy wrote into the second copy's folder";
+    EXPECT_EQ(folderContents(saves), before) << "the first copy wrote into the second copy's folder";
 
     // Moved back, it is the first copy's again.
     fs::rename(saves, scratch.path / "other");
@@ -51,16 +59,8 @@ TEST(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtI
     EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
 }
 
-TEST(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHeldAsTheOneBefore) {
-    const ScratchFolder scratch;
-    const fs::path saves = scratch.path / "saves";
-    SaveFolder first = SaveFolder::claim(saves);
-    ASSERT_EQ(first.state(), Claim::OWNED);
-    const Runtime run({.saveFolder = first.storeFolder()});
-    Runtime::current().provide(std::make_shared<SaveFolder>(std::move(first)));
-    const std::shared_ptr<Store> store = Store::open("game", "progress");
-    store->data().set("level", 4);
-    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+TEST_F(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHeldAsTheOneBefore) {
+    const std::shared_ptr<Store> store = openAndSave();
 
     fs::remove_all(saves);
     store->data().set("level", 5);
@@ -71,22 +71,16 @@ TEST(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndH
     EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE) << "the folder made again is not held";
 }
 
-TEST(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
-    const ScratchFolder scratch;
-    const fs::path saves = scratch.path / "saves";
-    SaveFolder first = SaveFolder::claim(saves);
-    ASSERT_EQ(first.state(), Claim::OWNED);
-    const Runtime run({.saveFolder = first.storeFolder()});
+TEST_F(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
     StoreFile(saves, "game", "progress").save(Value::record({{"level", 7}}));
-    Runtime::current().provide(std::make_shared<SaveFolder>(std::move(first)));
 
     fs::rename(saves, scratch.path / "moved");
     const SaveFolder second = SaveFolder::claim(saves);
     ASSERT_EQ(second.state(), Claim::OWNED);
     writeFile(StoreFile(saves, "game", "progress").path(), "the second copy's, which it cannot read");
-    const auto before = contents(saves);
+    const auto before = folderContents(saves);
     const std::shared_ptr<Store> store = Store::open("game", "progress");
-    EXPECT_EQ(contents(saves), before) << "opening a store changed the second copy's folder";
+    EXPECT_EQ(folderContents(saves), before) << "opening a store changed the second copy's folder";
 
     // Once the folder is back, what was never read of it is not saved over it.
     fs::rename(saves, scratch.path / "other");
