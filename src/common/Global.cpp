@@ -14,6 +14,7 @@
 #include "debug/Debug.h"
 #include "engine/assets/Assets.h"
 #include "engine/environment/LocalStorageDevice.h"
+#include "platform/core/Error.h"
 #include "platform/display/Stage.h"
 #include "sound/SoundEngine.h"
 #include "ui/clips/ShellClipScripts.h"
@@ -143,9 +144,13 @@ std::string Global::slotContainerName(int slot) {
 
 void Global::openSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
     reset();
-    const BundlePtr existing = device->openContainer(slotContainerName(slot));
+    const std::string name = slotContainerName(slot);
+    const BundlePtr existing = device->openContainer(name);
+    // Made anew or read in part, it would be saved over; left alone, each save of the device writes it as it was.
+    if (device->containerExists(name) && !(existing && readableSlot(*existing)))
+        throw Error(fmt::format("The save slot '{}' holds what the game cannot read.", name));
     curStorageDevice() = device;
-    curSaveContainer() = existing ? existing : device->createContainer(slotContainerName(slot));
+    curSaveContainer() = existing ? existing : device->createContainer(name);
     if (existing)
         load();
     else

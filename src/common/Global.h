@@ -146,7 +146,8 @@ public:
     /// Told after every `saveSettings`, so that whatever shows a setting can show the one kept.
     static Signal<>& settingsSaved() { return state().settingsSaved; }
 
-    /// Each starts from a new game state. A slot that does not exist yet is made and saved.
+    /// Each starts from a new game state. A slot that does not exist yet is made and saved. One that holds what the
+    /// game cannot read is neither read nor made anew: `openSlot` throws `Error`, and only deleting it lets it go.
     static void openSlot(std::shared_ptr<engine::LocalStorageDevice> device, int slot);
     static void deleteSlot(std::shared_ptr<engine::LocalStorageDevice> device, int slot);
     static std::string slotContainerName(int slot);
@@ -157,10 +158,11 @@ public:
     /// take turns, with the classic games' own too (`utils::MessageTurns`): one asked for while another is up waits
     /// until that one has gone, and one asked for while the king talks waits for his last line to end; a line asked
     /// for while a message is up waits until it has been answered and has gone. The same text with the same `onOk`,
-    /// while it is up or waits, is the same message.
+    /// while it is up or waits, is the same message: each caller holds it by the id that it is given.
     using MessageId = std::uint64_t;
     static MessageId showOk(std::string_view text, const Callback<>& onOk = {});
-    /// Takes away only that message, whether it is up or waits; its `onOk` is not called.
+    /// Lets go of that caller's hold only: once nobody holds it, the message is taken away, whether it is up or waits,
+    /// and its `onOk` is not called.
     static void unshowOk(MessageId id);
     /// Until it has been answered, or taken away.
     static bool isMessagePending(MessageId id);
@@ -170,7 +172,9 @@ public:
     /// Closes itself. `onClose` is called at the click, before the fade.
     static void showSettings(const Callback<>& onClose = {});
     /// The king speaks in a pose until a click anywhere. `onDone` is called once he has gone, however that comes, also
-    /// when he is sent away while waiting for a message to be answered.
+    /// when he is sent away while waiting for a message to be answered. Asked for while a line is up, it is ignored;
+    /// while the line fades, it comes once his talk has ended, for the line that the end of that one asks for comes
+    /// first.
     static void showCharacterSpeech(std::string_view text, std::string_view frameLabel = {},
                                     const Callback<>& onDone = {});
     static void unshowCharacterSpeech();

@@ -59,42 +59,27 @@ void dimBehind(Component& message) {
 } // namespace
 
 Overlays::MessageId Overlays::showOk(std::string_view text, const Callback<>& onOk) {
-    // The same words with the same answer tell nothing new while they are up or waiting.
-    const auto same = [&](const Message& message) { return message.text == text && message.onOk == onOk; };
-    if (shownMessage && isMessagePending(shownMessage->id) && same(*shownMessage))
-        return shownMessage->id;
-    if (const auto waiting = std::ranges::find_if(waitingMessages, same); waiting != waitingMessages.end())
-        return waiting->id;
-    waitingMessages.push_back({++lastMessage, std::string(text), onOk});
-    const MessageId id = lastMessage;
-    askTurn();
-    return id;
+    return service<utils::MessageTurns>().ask(*this, {.text = std::string(text), .onOk = onOk});
+}
+
+void Overlays::unshowOk(MessageId id) {
+    if (utils::MessageTurns* turns = utils::MessageTurns::current())
+        turns->withdraw(id);
 }
 
 bool Overlays::isMessagePending(MessageId id) const {
-    return (shownMessage && shownMessage->id == id && okDialog->mouseEnabled()) ||
-           std::ranges::any_of(waitingMessages, [id](const Message& message) { return message.id == id; });
+    const utils::MessageTurns* turns = utils::MessageTurns::current();
+    return turns && turns->isPending(id);
 }
 
-void Overlays::askTurn() {
-    if (!turn && !waitingMessages.empty())
-        turn = service<utils::MessageTurns>().request({this, &Overlays::takeTurn});
-}
-
-void Overlays::takeTurn() {
-    hasTurn = true;
-    presentMessage();
-}
-
-void Overlays::presentMessage() {
+bool Overlays::canShow() const {
     // A message that came during the king's talk would cover his words, and its click would end them unread.
-    if (!hasTurn || okDialog || characterSpeech || waitingMessages.empty())
-        return;
-    shownMessage = std::move(waitingMessages.front());
-    waitingMessages.pop_front();
-    const MessageId id = shownMessage->id;
-    const auto dialog =
-        make<ui::OKDialog>(&Global::stage(), 0, 0, shownMessage->text, Callback<>{this, [this, id] { answer(id); }});
+    return !drawnMessage && !characterSpeech;
+}
+
+void Overlays::draw(MessageId id, const utils::Message& message) {
+    const auto dialog = make<ui::OKDialog>(&Global::stage(), 0, 0, message.text,
+                                           Callback<>{this, [id] { service<utils::MessageTurns>().answer(id); }});
     dialog->draw();
     // Centred by its declared size, as every dialog is; one too tall for that place is centred by its own reach, so
     // that its OK stays on the stage whatever the length of its text.
@@ -105,17 +90,20 @@ void Overlays::presentMessage() {
     dialog->setPosition((Global::WIDTH() - dialog->width()) / 2, y);
     dialog->show();
     okDialog = dialog;
+    drawnMessage = id;
     dimBehind(*okDialog);
     raiseMessage();
     Global::stage().addEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
 }
 
-void Overlays::answer(MessageId id) {
-    if (!shownMessage || shownMessage->id != id || !okDialog->mouseEnabled())
+void Overlays::takeDown(MessageId id) {
+    if (drawnMessage != id)
         return;
-    const Callback<> onOk = shownMessage->onOk;
-    unshowOk(id);
-    onOk();
+    // Its holder may already have let it go, and then nothing is left to fade.
+    if (okDialog)
+        fadeAway(okDialog, {this, [this, id] { handleMessageGone(id); }});
+    else
+        handleMessageGone(id);
 }
 
 void Overlays::keepMessageOnTop(const Event& event) {
@@ -131,31 +119,14 @@ void Overlays::raiseMessage() {
     Shell::current().raiseOwnControls(Global::stage());
 }
 
-void Overlays::unshowOk(MessageId id) {
-    if (shownMessage && shownMessage->id == id) {
-        // Once only: a message that fades has already been taken away.
-        if (okDialog->mouseEnabled())
-            fadeAway(okDialog, {this, &Overlays::handleMessageGone});
+void Overlays::handleMessageGone(MessageId id) {
+    if (drawnMessage != id)
         return;
-    }
-    std::erase_if(waitingMessages, [id](const Message& message) { return message.id == id; });
-    // The turn is given back when no message of the shell is left to show in it.
-    if (waitingMessages.empty() && !okDialog && turn) {
-        hasTurn = false;
-        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
-    }
-}
-
-void Overlays::handleMessageGone() {
     Global::stage().removeEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
-    shownMessage.reset();
-    if (heldSpeech)
+    drawnMessage.reset();
+    if (heldSpeech && !characterSpeech)
         presentSpeech(*std::exchange(heldSpeech, std::nullopt));
-    // The others, the classic games' among them, have their turns before the next of the shell's.
-    hasTurn = false;
-    if (turn)
-        utils::MessageTurns::release(*std::exchange(turn, std::nullopt));
-    askTurn();
+    service<utils::MessageTurns>().update();
 }
 
 void Overlays::showYesNo(std::string_view text, const Callback<>& onYes, const Callback<>& onNo) {
@@ -174,7 +145,10 @@ void Overlays::showSettings(const Callback<>& onClose) {
     if (settingsDialog)
         return;
     const auto close = [this, onClose] {
-        fadeAway(settingsDialog);
+        // Closed for its caller at once: settings asked for while these fade are new ones, which must stay until they
+        // are closed, or the screen that hid itself for them never comes back.
+        fadingSettings = std::exchange(settingsDialog, nullptr);
+        fadeAway(fadingSettings);
         onClose();
     };
     const Callback<MouseEvent&> onSaveOrCancel{this, close};
@@ -197,11 +171,14 @@ void Overlays::fadeAway(Holder& holder, const Callback<>& onGone) {
 }
 
 void Overlays::showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone) {
-    if (characterSpeech || heldSpeech)
+    // The line that the end of the last one asks for goes on with its talk, ahead of one that waits.
+    const bool goesOn = endingSpeech && !characterSpeech;
+    if ((characterSpeech && !speechFading) || (heldSpeech && !goesOn))
         return;
     const Speech speech{std::string(text), std::string(frameLabel), onDone};
-    // The message is answered first, so that the king is neither hidden by it nor brushed aside by its click.
-    if (okDialog)
+    // The message is answered first, so that the king is neither hidden by it nor brushed aside by its click. A line
+    // asked for while the last one fades comes once that has gone.
+    if (!goesOn && (drawnMessage || characterSpeech))
         heldSpeech = speech;
     else
         presentSpeech(speech);
@@ -212,28 +189,41 @@ void Overlays::presentSpeech(const Speech& speech) {
     dialog->show();
     centre(*dialog);
     characterSpeech = dialog;
+    speechFading = false;
     onSpeechDone = speech.onDone;
     Global::stage().addEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     sound::SoundEngine::play("Talk");
 }
 
 void Overlays::handleStageClick() {
-    fadeOut(characterSpeech, {this, &Overlays::unshowCharacterSpeech});
+    speechFading = true;
+    fadeOut(characterSpeech, {this, &Overlays::endSpeech});
 }
 
 void Overlays::unshowCharacterSpeech() {
-    Global::stage().removeEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     // One that was held back has gone too, however it ends.
-    if (heldSpeech)
-        return std::exchange(heldSpeech, std::nullopt)->onDone();
+    const std::optional<Speech> held = std::exchange(heldSpeech, std::nullopt);
+    endSpeech();
+    if (held)
+        held->onDone();
+}
+
+void Overlays::endSpeech() {
+    Global::stage().removeEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     if (!characterSpeech)
         return;
     destroyAndReset(characterSpeech);
+    speechFading = false;
     // It may show the next speech, with a callback of its own.
+    const bool wasEnding = std::exchange(endingSpeech, true);
     std::exchange(onSpeechDone, {})();
+    endingSpeech = wasEnding;
+    // One asked for while this faded comes now, unless the callback began another.
+    if (heldSpeech && !characterSpeech && !drawnMessage)
+        presentSpeech(*std::exchange(heldSpeech, std::nullopt));
     // The talk has ended when no line follows.
     if (!characterSpeech)
-        presentMessage();
+        service<utils::MessageTurns>().update();
 }
 
 template <class Kind>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "utils/MessageTurns.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,10 +18,10 @@ class Event;
 namespace ks::common {
 
 /// What `Global` puts on the stage above the screens: at most one of each kind. A service of the runtime; `Global`
-/// describes the operations.
-class Overlays : public Object {
+/// describes the operations. It draws the shell's messages, which take their turns with the classic games' own.
+class Overlays : public utils::MessageBoard {
 public:
-    using MessageId = std::uint64_t;
+    using MessageId = utils::MessageTicket;
 
     MessageId showOk(std::string_view text, const Callback<>& onOk);
     void unshowOk(MessageId id);
@@ -31,7 +31,12 @@ public:
     void showSettings(const Callback<>& onClose);
     void showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone);
     void unshowCharacterSpeech();
-    bool showingDialog() const { return settingsDialog || characterSpeech || heldSpeech; }
+    bool showingDialog() const { return settingsDialog || fadingSettings || characterSpeech || heldSpeech; }
+
+    bool canShow() const override;
+    void draw(MessageId id, const utils::Message& message) override;
+    bool isDrawn(MessageId id) const override { return drawnMessage == id; }
+    void takeDown(MessageId id) override;
 
     void showToolTip(std::string_view text, const DisplayObject& target, bool above);
     void showToolTipGraphic(std::shared_ptr<DisplayObject> graphic, const DisplayObject& target, bool above);
@@ -43,11 +48,6 @@ public:
 private:
     using Holder = std::shared_ptr<Component>;
 
-    struct Message {
-        MessageId id;
-        std::string text;
-        Callback<> onOk;
-    };
     struct Speech {
         std::string text;
         std::string frameLabel;
@@ -57,32 +57,30 @@ private:
     /// The holder stays set until the fade has ended, unless another dialog takes its place, and then `onGone` is
     /// called.
     void fadeAway(Holder& holder, const Callback<>& onGone = {});
-    void askTurn();
-    void takeTurn();
-    void presentMessage();
-    void answer(MessageId id);
-    void handleMessageGone();
+    void handleMessageGone(MessageId id);
     /// Nothing that comes to the stage after the message covers it, but the shell's own controls stay above it.
     void keepMessageOnTop(const Event& event);
     void raiseMessage();
     void presentSpeech(const Speech& speech);
+    /// Takes the speech that is up away, and goes on with what follows it.
+    void endSpeech();
     void handleStageClick();
     template <class Kind>
     Kind& toolTipOfKind();
     void placeToolTip(const DisplayObject& target, bool above);
 
     Holder okDialog;
-    /// The message that is up, or fading.
-    std::optional<Message> shownMessage;
-    /// Those that wait for their turn, or for the king to end his talk.
-    std::deque<Message> waitingMessages;
-    MessageId lastMessage = 0;
-    /// Of the turns that the messages of the shell and of the classic games take.
-    std::optional<std::uint64_t> turn;
-    bool hasTurn = false;
+    /// The message that is up, until it has faded.
+    std::optional<MessageId> drawnMessage;
     Holder yesNoDialog;
     Holder settingsDialog;
+    /// Closed settings, until they have faded.
+    Holder fadingSettings;
     Holder characterSpeech;
+    /// The player has clicked the speech that is up away, and it fades.
+    bool speechFading = false;
+    /// The callback of the speech that has just ended runs.
+    bool endingSpeech = false;
     Callback<> onSpeechDone;
     /// Asked for while a message is up, and begun once it has been answered and has gone.
     std::optional<Speech> heldSpeech;

@@ -123,8 +123,8 @@ void SlotColumn::read() {
             Global::openSlot(storage, index);
             slots[index]->showSave(name, *Global::curSaveContainer());
         } catch (const Error& error) {
-            // The store refuses a copy that holds what the game cannot read, so this is only what got past it; the
-            // other slots are still to be played.
+            // Each slot is a game of its own: one that cannot be read hides only itself, and the others are still to
+            // be played.
             Debug::warn(fmt::format("Failed to read save slot '{}'.", Global::slotContainerName(index)), error.what());
             slots[index]->showDamaged(name);
         }

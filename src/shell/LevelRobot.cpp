@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
 #include "platform/display/Stage.h"
+#include "shell/ModuleHost.h"
 #include "shell/ScreenFlow.h"
 
 namespace ks::shell {
@@ -21,8 +22,8 @@ constexpr std::pair<int, int> STARTING_LIMITS[] = {{1, HIGHEST_LIMIT}, {3, 577},
 
 } // namespace
 
-LevelRobot::LevelRobot(ScreenFlow& flow)
-    : vizorLevels(SEARCHED_LEVELS, NOT_SEARCHED), flow(flow), searchStep(FIRST_STEP) {
+LevelRobot::LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules)
+    : vizorLevels(SEARCHED_LEVELS, NOT_SEARCHED), flow(flow), modules(modules), searchStep(FIRST_STEP) {
     for (const auto& [level, limit] : STARTING_LIMITS)
         vizorLevels[level] = limit;
 }
@@ -31,7 +32,14 @@ void LevelRobot::setUp() {
     Stage::current().addEventListener(KeyboardEvent::KEY_DOWN, {this, &LevelRobot::onKeyDown});
 }
 
+bool LevelRobot::showsAClassicGame() const {
+    const auto host = modules.lock();
+    return host && host->isShowingModule();
+}
+
 void LevelRobot::onKeyDown(KeyboardEvent& event) {
+    if (showsAClassicGame())
+        return;
     if (!autoPlay)
         autoPlay = event.ctrlKey && event.shiftKey && event.keyCode == 'A';
     else if (event.keyCode == Key::RIGHT)
@@ -58,6 +66,10 @@ void LevelRobot::addFailedLevel() {
 }
 
 void LevelRobot::autoPlayEndFunction() {
+    // The player left the robot's level for a classic game, which keeps the stage; the robot goes on at its next key
+    // once the player is back.
+    if (showsAClassicGame())
+        return;
     if (std::exchange(repeat, false)) {
         if (int* limit = limitUnderTest())
             *limit += searchStep;
@@ -85,6 +97,8 @@ int* LevelRobot::limitUnderTest() {
 }
 
 void LevelRobot::playLevel() {
+    if (showsAClassicGame())
+        return;
     if (autoPlayValue < 0 || autoPlayValue >= Global::levels().totalLevels())
         return flow.changeTo(ScreenKey::MENU);
     // Otherwise the first level of a new game would take the chosen one's place.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 
+#include <memory>
 #include <vector>
 
 namespace ks::inline platform {
@@ -10,13 +11,15 @@ class KeyboardEvent;
 
 namespace ks::shell {
 
+class ModuleHost;
 class ScreenFlow;
 
 /// A tester's aid that Ctrl+Shift+A switches on: it shows the campaign's levels one after another, for a fixed time
-/// each. The arrows step through them and G repeats one. `Main` owns it.
+/// each. The arrows step through them and G repeats one. While a classic game is shown, its keys belong to that game
+/// and the robot shows nothing over it. `Main` owns it.
 class LevelRobot : public Object {
 public:
-    explicit LevelRobot(ScreenFlow& flow);
+    LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules);
 
     /// Somebody was crushed in a castle that nobody attacked.
     void addFailedLevel();
@@ -41,8 +44,10 @@ private:
     void playLevel();
     void endAfter(Millis delay);
     int* limitUnderTest();
+    bool showsAClassicGame() const;
 
     ScreenFlow& flow;
+    std::weak_ptr<ModuleHost> modules;
     bool repeat = false;
     int searchStep;
     TimerId pendingEnd{};

@@ -96,7 +96,7 @@ void Main::handleAddedToStage() {
     loadGameData();
     flow.fsm.startState(ScreenKey::PUBLISHER_INTRO);
     addEventListener(Event::ENTER_FRAME, {this, &Main::handleEnterFrame});
-    levelRobot = make<LevelRobot>(flow);
+    levelRobot = make<LevelRobot>(flow, moduleHost);
 }
 
 void Main::shutDown() {

@@ -23,6 +23,8 @@ std::string reasonFor(std::error_code error) {
         return "a link is in the way";
     if (condition == std::errc::is_a_directory)
         return "a folder is in the way";
+    if (condition == std::errc::filename_too_long)
+        return "its path is too long";
     return fmt::format("of an error ({})", error.message());
 }
 

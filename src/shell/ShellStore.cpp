@@ -2,12 +2,10 @@
 
 #include "common/Global.h"
 #include "debug/Debug.h"
-#include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
 #include "utils/SaveUtil.h"
 
 #include <fmt/format.h>
-#include <optional>
 
 namespace ks::shell {
 namespace {
@@ -30,20 +28,6 @@ FlushResult write(Store& store) {
     return result;
 }
 
-/// Tells of refused writes in the messages of Wandrel's saves. Those that come while its message is up, or waits for
-/// its turn, are told by it; one that comes after it has been answered is told again. A service of the runtime.
-class RefusalNotice : public Object {
-public:
-    void tell(FlushResult result) {
-        if (!told || !common::Global::isMessagePending(*told))
-            told = common::Global::showOk(
-                fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result)));
-    }
-
-private:
-    std::optional<common::Global::MessageId> told;
-};
-
 } // namespace
 
 bool readableShellStore(const Value& copy) {
@@ -51,8 +35,11 @@ bool readableShellStore(const Value& copy) {
 }
 
 void writeShellStore(Store& store) {
+    // In the messages of Wandrel's saves. A refusal for the same reason, while its message is up or waits, is the same
+    // message; one for another reason, or after it has been answered, is told anew.
     if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
-        service<RefusalNotice>().tell(result);
+        common::Global::showOk(
+            fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result)));
 }
 
 void writeShellStoreQuietly(Store& store) {

@@ -6,44 +6,157 @@
 
 namespace ks::utils {
 
-MessageTurns::Ticket MessageTurns::request(const Callback<>& begin) {
+MessageBoard::~MessageBoard() {
+    withdrawMessages();
+}
+
+void MessageBoard::tearDown() {
+    withdrawMessages();
+    Object::tearDown();
+}
+
+void MessageBoard::withdrawMessages() {
+    if (MessageTurns* turns = MessageTurns::current())
+        turns->withdrawAll(*this);
+}
+
+MessageTurns* MessageTurns::current() {
+    // A board may be freed after the runtime that it served.
+    if (!Runtime::exists())
+        return nullptr;
+    MessageTurns* turns = Runtime::current().findService<MessageTurns>();
+    return turns && !turns->isDestroyed() ? turns : nullptr;
+}
+
+MessageTurns::Ticket MessageTurns::ask(MessageBoard& board, Message message) {
     const Ticket ticket = ++lastTicket;
-    waiting.push_back({ticket, begin});
-    // A message whose owner has gone cannot be answered.
-    if (up && !up->begin.isLive())
-        up.reset();
-    beginNext();
+    const auto same = [&](const Entry& entry) {
+        return entry.boardKey == &board && entry.stage != Stage::LEAVING && entry.message == message;
+    };
+    if (const auto told = std::ranges::find_if(entries, same); told != entries.end()) {
+        told->holders.push_back(ticket);
+        return ticket;
+    }
+    entries.push_back({.key = ticket,
+                       .holders = {ticket},
+                       .message = std::move(message),
+                       .boardKey = &board,
+                       .board = std::static_pointer_cast<MessageBoard>(board.shared_from_this())});
+    update();
     return ticket;
 }
 
-void MessageTurns::end(Ticket ticket) {
-    if (isUp(ticket)) {
-        up.reset();
-        beginNext();
-    } else {
-        std::erase_if(waiting, [ticket](const Turn& turn) { return turn.ticket == ticket; });
-    }
+MessageTurns::Entry* MessageTurns::find(Ticket ticket) {
+    const auto held = std::ranges::find_if(entries, [ticket](const Entry& entry) {
+        return entry.key == ticket || std::ranges::find(entry.holders, ticket) != entry.holders.end();
+    });
+    return held == entries.end() ? nullptr : &*held;
 }
 
-void MessageTurns::release(Ticket ticket) {
-    if (MessageTurns* turns = Runtime::current().findService<MessageTurns>())
-        turns->end(ticket);
+const MessageTurns::Entry* MessageTurns::find(Ticket ticket) const {
+    return const_cast<MessageTurns*>(this)->find(ticket);
+}
+
+void MessageTurns::answer(Ticket ticket) {
+    Entry* entry = find(ticket);
+    if (!entry || entry->key != ticket || entry->stage != Stage::UP)
+        return;
+    const Callback<> onOk = entry->message.onOk;
+    takeAway(ticket);
+    onOk();
+    update();
+}
+
+void MessageTurns::withdraw(Ticket ticket) {
+    Entry* entry = find(ticket);
+    if (!entry)
+        return;
+    std::erase(entry->holders, ticket);
+    if (entry->holders.empty())
+        takeAway(entry->key);
+    update();
+}
+
+void MessageTurns::takeAway(Ticket key) {
+    Entry* entry = find(key);
+    if (!entry || entry->stage == Stage::LEAVING)
+        return;
+    entry->holders.clear();
+    if (entry->stage == Stage::WAITING) {
+        std::erase_if(entries, [key](const Entry& waiting) { return waiting.key == key; });
+        return;
+    }
+    entry->stage = Stage::LEAVING;
+    // The board may take it down at once, and call back.
+    if (const auto board = entry->board.lock())
+        board->takeDown(key);
 }
 
 bool MessageTurns::isPending(Ticket ticket) const {
-    return isUp(ticket) || std::ranges::any_of(waiting, [ticket](const Turn& turn) { return turn.ticket == ticket; });
+    const Entry* entry = find(ticket);
+    return entry && entry->stage != Stage::LEAVING && std::ranges::find(entry->holders, ticket) != entry->holders.end();
 }
 
-void MessageTurns::beginNext() {
-    // A beginning may end its own turn at once, or ask for another.
-    while (!up && !waiting.empty()) {
-        Turn next = std::move(waiting.front());
-        waiting.pop_front();
-        if (!next.begin.isLive())
-            continue;
-        up = next;
-        next.begin();
+bool MessageTurns::isUp(Ticket ticket) const {
+    const Entry* entry = find(ticket);
+    return entry && entry->stage == Stage::UP && isPending(ticket);
+}
+
+bool MessageTurns::holdsAny(const MessageBoard& board) const {
+    return std::ranges::any_of(entries, [&board](const Entry& entry) { return entry.boardKey == &board; });
+}
+
+void MessageTurns::withdrawAll(const MessageBoard& board) {
+    // Whatever it has drawn goes with it.
+    std::erase_if(entries, [&board](const Entry& entry) { return entry.boardKey == &board; });
+    update();
+}
+
+void MessageTurns::update() {
+    // A board that is drawn or answered here may look again itself; that look is taken once this one is done.
+    if (updating) {
+        again = true;
+        return;
     }
+    updating = true;
+    do {
+        again = false;
+        step();
+    } while (again);
+    updating = false;
+}
+
+void MessageTurns::step() {
+    // A message whose board has gone cannot be answered, and keeps nobody waiting.
+    std::erase_if(entries, [](const Entry& entry) {
+        const auto board = entry.board.lock();
+        return !board || board->isDestroyed();
+    });
+    const auto shown = std::ranges::find_if(entries, [](const Entry& entry) { return entry.stage != Stage::WAITING; });
+    if (shown != entries.end()) {
+        if (shown->board.lock()->isDrawn(shown->key))
+            return;
+        // Gone from the stage: answered or taken away, or put off by its board, and then it waits in its place.
+        if (shown->stage == Stage::LEAVING)
+            entries.erase(shown);
+        else
+            shown->stage = Stage::WAITING;
+    }
+    for (Entry& entry : entries) {
+        const auto board = entry.board.lock();
+        if (!board->canShow())
+            continue;
+        entry.stage = Stage::UP;
+        const Ticket key = entry.key;
+        const Message message = entry.message;
+        board->draw(key, message);
+        return;
+    }
+}
+
+void MessageTurns::tearDown() {
+    entries.clear();
+    Object::tearDown();
 }
 
 } // namespace ks::utils

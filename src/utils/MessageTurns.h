@@ -4,40 +4,105 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace ks::utils {
 
-/// The turns of the messages that the player answers, whoever raises them: the shell's and each classic game's own.
-/// One message is up at a time, and the others wait in the order in which they were asked for. Each that asks keeps
-/// its turn until it ends it, once its message has been answered and has gone. A service of the runtime.
+/// A message that the player answers with its OK.
+struct Message {
+    /// For a popup that has a title.
+    std::string title;
+    std::string text;
+    /// Called once, when the player answers it.
+    Callback<> onOk;
+
+    /// The same words with the same answer are the same message.
+    bool operator==(const Message&) const = default;
+};
+
+using MessageTicket = std::uint64_t;
+
+/// What puts the messages of one raiser on the stage: the shell's overlays, or a classic game. It only draws them;
+/// `MessageTurns` decides which is up. When it is destroyed or freed, its messages go with it, and the next one is up
+/// at once.
+class MessageBoard : public Object {
+public:
+    ~MessageBoard() override;
+
+    /// Whether it could put a message up now.
+    virtual bool canShow() const = 0;
+    /// Puts it up. Its OK calls `MessageTurns::answer(ticket)`.
+    virtual void draw(MessageTicket ticket, const Message& message) = 0;
+    /// Whether it is still to be seen, fading included. One that went without an answer waits again in its place.
+    virtual bool isDrawn(MessageTicket ticket) const = 0;
+    /// Takes it away unanswered, at once or by a fade.
+    virtual void takeDown(MessageTicket ticket) = 0;
+
+    /// Withdraws every message of the board. Its `tearDown` does, and so must a subclass's.
+    void withdrawMessages();
+
+protected:
+    void tearDown() override;
+};
+
+/// The one queue of the messages that the player answers, whoever raises them. One message is up at a time, and the
+/// others wait in the order in which they were asked for, until their board can show them. A service of the runtime.
 class MessageTurns : public Object {
 public:
-    using Ticket = std::uint64_t;
+    using Ticket = MessageTicket;
 
-    /// `begin` is called when the turn comes, before this returns when nothing is up. A turn whose `begin` has lost
-    /// its owner is passed by, and so is the turn that is up once its owner has gone.
-    Ticket request(const Callback<>& begin);
-    /// Ends the turn that is up and begins the next, or withdraws one that waits. Any other ticket does nothing.
-    void end(Ticket ticket);
+    /// The runtime's, or none once it has gone or while it ends.
+    static MessageTurns* current();
 
-    /// The same with the current runtime's turns, where there are any: also while the runtime ends.
-    static void release(Ticket ticket);
-
-    bool isUp(Ticket ticket) const { return up && up->ticket == ticket; }
+    /// The same message of the same board, while it is up or waits, is told once; each that asks holds it by a ticket
+    /// of its own, and it stays until it is answered or the last of them withdraws. Before this returns, it is drawn
+    /// when nothing else is up and its board can show it.
+    Ticket ask(MessageBoard& board, Message message);
+    /// The OK of the message that is up, by the ticket that its board was given: it is taken down, and then its answer
+    /// is called. Any other ticket does nothing.
+    void answer(Ticket ticket);
+    /// Lets go of one hold on a message, which is taken down once nobody holds it; its answer is not called.
+    void withdraw(Ticket ticket);
+    /// Whether the message held by the ticket is up or waits, unanswered.
     bool isPending(Ticket ticket) const;
+    bool isUp(Ticket ticket) const;
+    /// Whether any message of the board waits, is up or is leaving.
+    bool holdsAny(const MessageBoard& board) const;
+
+    /// Looks again at what the boards show and can show. A board calls it whenever that changes: a message that has
+    /// faded or was taken off, room made for one.
+    void update();
+    void withdrawAll(const MessageBoard& board);
+
+protected:
+    void tearDown() override;
 
 private:
-    struct Turn {
-        Ticket ticket;
-        Callback<> begin;
+    enum class Stage { WAITING, UP, LEAVING };
+    struct Entry {
+        /// The first ticket, which its board is given.
+        Ticket key;
+        /// Of those that hold it.
+        std::vector<Ticket> holders;
+        Message message;
+        const MessageBoard* boardKey;
+        std::weak_ptr<MessageBoard> board;
+        Stage stage = Stage::WAITING;
     };
 
-    void beginNext();
+    Entry* find(Ticket ticket);
+    const Entry* find(Ticket ticket) const;
+    /// Takes an entry away from the stage, or out of the queue if it only waits.
+    void takeAway(Ticket key);
+    void step();
 
-    std::optional<Turn> up;
-    std::deque<Turn> waiting;
+    /// In the order asked for; at most one is up or leaving.
+    std::deque<Entry> entries;
     Ticket lastTicket = 0;
+    bool updating = false;
+    bool again = false;
 };
 
 } // namespace ks::utils

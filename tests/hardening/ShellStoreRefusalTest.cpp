@@ -2,6 +2,7 @@
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
 #include "shell/Main.h"
+#include "support/Answering.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
@@ -25,13 +26,6 @@ struct ShellStoreRefusal : Journey {
     static void chooseQualityTwice() {
         click("BTN_Q");
         click("BTN_Q");
-    }
-    /// Lets the characters of the screen say all that they have to say, which takes clicks.
-    static void hearOut() {
-        for (int line = 0; line < 10 && shows("click to continue"); ++line) {
-            click(Spot(100, 500));
-            wait(500);
-        }
     }
     static void earnTwoAchievements() {
         runningShell().submitSteamAchievement("KPS3_cultured", 1, false);

@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
+#include "support/ClaimedFolder.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -13,9 +14,7 @@ struct UnusableSaveFolder : Journey {
     UnusableSaveFolder() {
         writeFile(folder, "not a folder");
         endRun(runtime);
-        SaveFolder claim = SaveFolder::claim(folder);
-        runtime.emplace(RuntimeOptions{.saveFolder = claim.storeFolder()});
-        runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
+        runOnClaimedFolder(runtime, folder);
     }
 
     static long noticesShown() {

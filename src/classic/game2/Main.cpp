@@ -49,7 +49,7 @@ void Main::setUp() {
 
 void Main::tearDown() {
     // Nobody waits behind a notice that can no longer be answered.
-    root.popups->endNoticeTurn();
+    root.popups->withdrawMessages();
     root.navigator->destroy();
     for (const auto& flow : flows)
         flow->destroy();

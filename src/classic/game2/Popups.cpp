@@ -39,12 +39,14 @@ bool Popups::hasPopup() const {
 }
 
 void Popups::unshowPopup() {
-    // A message that was not answered is shown again once what takes its place has gone.
-    if (notice && notice == popup)
-        awaitRoomFor(std::exchange(noticeText, {}), true);
-    notice = nullptr;
+    // A message that was not answered waits again for its turn, and its place in the turns is given up at once.
+    const bool putOff = notice && notice == popup;
+    if (putOff)
+        notice = nullptr;
     if (const auto closing = std::exchange(popup, nullptr))
         closing->unshow();
+    if (utils::MessageTurns* turns = utils::MessageTurns::current(); turns && putOff)
+        turns->update();
 }
 
 void Popups::open(std::initializer_list<Wiring> buttons) {
@@ -54,25 +56,15 @@ void Popups::open(std::initializer_list<Wiring> buttons) {
 }
 
 void Popups::tell(const utils::SaveUtil::Notice& message) {
-    if ((notice && message.text == noticeText) ||
-        std::ranges::find(waitingNotices, message.text) != waitingNotices.end())
-        return;
-    awaitRoomFor(message.text, false);
-}
-
-void Popups::awaitRoomFor(std::string text, bool first) {
+    service<utils::MessageTurns>().ask(*this, {.title = std::string(message.title), .text = message.text});
     listenForRoom(true);
-    if (first)
-        waitingNotices.push_front(std::move(text));
-    else
-        waitingNotices.push_back(std::move(text));
 }
 
 void Popups::listenForRoom(bool listen) {
     if (std::exchange(listening, listen) == listen)
         return;
     if (const auto holder = container.lock()) {
-        const Callback<> onFrame{this, &Popups::showWaitingNotice};
+        const Callback<> onFrame{this, &Popups::lookForRoom};
         if (listen)
             holder->addEventListener(Event::ENTER_FRAME, onFrame);
         else
@@ -80,40 +72,42 @@ void Popups::listenForRoom(bool listen) {
     }
 }
 
-void Popups::showWaitingNotice() {
-    const auto holder = container.lock();
-    if (!holder || !holder->stage() || notice || hasPopup())
-        return;
-    // Nothing is up: a message shown in this turn, and whatever took its place since, has gone.
-    if (std::exchange(shownInTurn, false) || waitingNotices.empty())
-        endNoticeTurn();
-    if (waitingNotices.empty())
+void Popups::lookForRoom() {
+    utils::MessageTurns* turns = utils::MessageTurns::current();
+    if (!turns)
         return listenForRoom(false);
-    if (!noticeTurn)
-        noticeTurn = service<utils::MessageTurns>().request({this, [this] { hasNoticeTurn = true; }});
-    if (!hasNoticeTurn)
-        return;
-    std::string text = std::move(waitingNotices.front());
-    waitingNotices.pop_front();
-    showOKPopup(text, {this, [this] {
-                           notice = nullptr;
-                           noticeText.clear();
-                       }});
-    notice = popup;
-    noticeText = std::move(text);
-    shownInTurn = true;
+    atFrame = true;
+    turns->update();
+    atFrame = false;
+    if (!turns->holdsAny(*this))
+        listenForRoom(false);
 }
 
-void Popups::endNoticeTurn() {
-    hasNoticeTurn = false;
-    if (noticeTurn)
-        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
+bool Popups::canShow() const {
+    const auto holder = container.lock();
+    return atFrame && holder && holder->stage() && !hasPopup();
+}
+
+void Popups::draw(utils::MessageTicket ticket, const utils::Message& message) {
+    notice = nullptr;
+    showOKPopup(message.text, {this, [ticket] { service<utils::MessageTurns>().answer(ticket); }});
+    notice = popup;
+    noticeTicket = ticket;
+}
+
+bool Popups::isDrawn(utils::MessageTicket ticket) const {
+    return notice && noticeTicket == ticket && notice->parent();
+}
+
+void Popups::takeDown(utils::MessageTicket ticket) {
+    // Answered, its OK button closes it as well, and the fade is only begun again from where it is.
+    if (notice && noticeTicket == ticket && notice == popup)
+        popup->unshow();
 }
 
 void Popups::suspendNotices() {
     if (notice && notice == popup)
         unshowPopup();
-    endNoticeTurn();
 }
 
 void Popups::showOKPopup(std::string_view text, const Callback<>& onOK) {

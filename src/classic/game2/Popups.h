@@ -1,13 +1,11 @@
 #pragma once
 
 #include "classic/game2/utils/PopUp.h"
+#include "utils/MessageTurns.h"
 #include "utils/SaveUtil.h"
 
-#include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +14,9 @@ namespace ks::classic::game2 {
 class GameContext;
 
 /// The module's dialogs, of which one is open at a time, and the achievement notice beside them. The root owns it, and
-/// it outlives every screen. The `show` functions give ready-made popups, whose buttons close them.
-class Popups : public Object {
+/// it outlives every screen. The `show` functions give ready-made popups, whose buttons close them. It also draws the
+/// module's messages about saves, in their turns among all the messages of the run.
+class Popups : public utils::MessageBoard {
 public:
     static constexpr double DIMMING = 0.3;
 
@@ -51,14 +50,17 @@ public:
     void showGameOverPopup(const Callback<>& onReplay, const Callback<>& onOK);
 
     /// Shows a message about the player's saves in an OK popup, from the next frame on which no other popup is up and
-    /// its turn has come among all the messages of the run, the shell's included (`utils::MessageTurns`). A popup or a
-    /// screen that comes while the message is up takes its place, and the message comes back after it, until its OK
-    /// button is pressed. A message that is up or waiting is not told twice.
+    /// its turn has come among all the messages of the run, the shell's included (`utils::MessageTurns`). A popup that
+    /// comes while the message is up takes its place, and the message waits again for its turn, until its OK button
+    /// is pressed. A message that is up or waiting is not told twice.
     void tell(const utils::SaveUtil::Notice& message);
     /// Off the stage, a message that is up goes back to wait, and gives up its turn.
     void suspendNotices();
-    /// Gives up the turn, or withdraws from it, however the message stands.
-    void endNoticeTurn();
+
+    bool canShow() const override;
+    void draw(utils::MessageTicket ticket, const utils::Message& message) override;
+    bool isDrawn(utils::MessageTicket ticket) const override;
+    void takeDown(utils::MessageTicket ticket) override;
 
     /// The notice stays above everything that the root shows while it is up, popups and screens alike.
     void showAchievement(std::string_view name, std::string_view description, unsigned frames);
@@ -75,8 +77,7 @@ private:
     void createVictoryPopup(std::string_view symbol);
     void showSharedEnd(std::string_view symbol, const SharedEndActions& actions);
 
-    void awaitRoomFor(std::string text, bool first);
-    void showWaitingNotice();
+    void lookForRoom();
     void listenForRoom(bool listen);
     void keepAchievementOnTop(Event& event);
 
@@ -84,13 +85,11 @@ private:
     std::weak_ptr<DisplayObjectContainer> container;
     std::shared_ptr<PopUp> popup;
     std::shared_ptr<PopUp> achievementPopup;
-    /// The message that is up, with its text, and the texts of those that wait.
+    /// The popup of the message that is up, until it has faded or another takes its place.
     std::shared_ptr<PopUp> notice;
-    std::string noticeText;
-    std::deque<std::string> waitingNotices;
-    std::optional<std::uint64_t> noticeTurn;
-    bool hasNoticeTurn = false;
-    bool shownInTurn = false;
+    utils::MessageTicket noticeTicket = 0;
+    /// A message is drawn only on a frame, once the screen that came with the save is up.
+    bool atFrame = false;
     bool listening = false;
 };
 

@@ -111,10 +111,8 @@ constexpr SlotKey SETTINGS[] = {{"musicVolume", &number},    {"disableSound", &i
                                 {"graphicQuality", &number}, {"limitEffects", &is<bool>}, {"limitParticles", &is<bool>},
                                 {"disableBlood", &is<bool>}};
 constexpr SlotKey SETTINGS_CONTAINER[] = {{"settings", &record<SETTINGS>}};
-constexpr SlotKey ROOT[] = {{"settings", &record<SETTINGS_CONTAINER>},
-                            {"slot_0", &record<SLOT>},
-                            {"slot_1", &record<SLOT>},
-                            {"slot_2", &record<SLOT>}};
+/// The slots are not among them: each is a game of its own, and is looked at when it is opened.
+constexpr SlotKey ROOT[] = {{"settings", &record<SETTINGS_CONTAINER>}};
 
 /// The counters serve the online service's quests, so local slots do without them.
 bool slotKeepsAchievements() {
@@ -162,6 +160,10 @@ void writeSlot(Bundle& slot) {
 
 bool readableRoot(const Bundle& root) {
     return holdsKeys(root, ROOT);
+}
+
+bool readableSlot(const Bundle& slot) {
+    return holdsKeys(slot, SLOT);
 }
 
 void readSlot(const Bundle& slot) {

@@ -11,9 +11,14 @@ void writeSlot(engine::Bundle& slot);
 /// A key that is absent leaves its value as it is.
 void readSlot(const engine::Bundle& slot);
 
-/// Whether each key of the device's root that the game reads, in the settings and in every slot, holds a value of
-/// the kind that it reads there, and a slot's siege weapon is one that a level can raise. Keys that are absent or
-/// null are fine, as in a copy of any older version, and keys that nothing reads are not looked at.
+/// Whether what the device's root holds beside its slots, the settings, holds values of the kinds that the game reads
+/// there. A copy that it refuses cannot serve; one slot that cannot be read is no reason to hide the others, so the
+/// slots are left to `readableSlot`. Keys that are absent or null are fine, as in a copy of any older version, and
+/// keys that nothing reads are not looked at.
 bool readableRoot(const engine::Bundle& root);
+
+/// Whether each key of a slot that the game reads holds a value of the kind that it reads there, down to the results
+/// of a level, and its siege weapon is one that a level can raise; absent and null keys as above.
+bool readableSlot(const engine::Bundle& slot);
 
 } // namespace ks::common

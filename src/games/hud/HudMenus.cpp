@@ -58,7 +58,7 @@ void HudMenus::carryOn() {
 }
 
 void HudMenus::showMenu() {
-    if (_menu)
+    if (isUp(_menu.get()))
         return;
     SoundEngine::play("DialogBoxOpen");
     interrupt();
@@ -74,7 +74,7 @@ void HudMenus::showMenu() {
 
 void HudMenus::closeMenu() {
     SoundEngine::play("DialogBoxClose");
-    dismiss(*_menu, {this, [this] { _menu = nullptr; }});
+    dismissHeld(_menu);
     carryOn();
 }
 
@@ -85,7 +85,7 @@ void HudMenus::showOptions() {
 }
 
 void HudMenus::showObjectivesMenu() {
-    if (_objectivesMenu)
+    if (isUp(_objectivesMenu.get()))
         return;
     interrupt();
     _objectivesMenu = make<HUDObjectives>(&container(), player(), game().curLevel.get(),
@@ -95,8 +95,7 @@ void HudMenus::showObjectivesMenu() {
 }
 
 void HudMenus::closeObjectivesMenu() {
-    setLive(*_objectivesMenu, false);
-    _objectivesMenu->unshow({this, [this] { destroyAndReset(_objectivesMenu); }});
+    unshowHeld(_objectivesMenu);
     carryOn();
 }
 
@@ -122,7 +121,7 @@ bool HudMenus::teach(const std::string& subject) {
 }
 
 void HudMenus::showTutorial(std::string_view key) {
-    if (_tutorial)
+    if (isUp(_tutorial.get()))
         return;
     layer().withdraw();
     _tutorial = make<HUDTutorialPanel>(&container(), std::string(key), Callback<>(this, &HudMenus::closeTutorial));
@@ -133,7 +132,7 @@ void HudMenus::showTutorial(std::string_view key) {
 void HudMenus::closeTutorial() {
     SoundEngine::play("DialogBoxClose");
     layer().restore();
-    dismiss(*_tutorial, {this, [this] { _tutorial = nullptr; }});
+    dismissHeld(_tutorial);
 }
 
 } // namespace ks::games

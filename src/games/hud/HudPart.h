@@ -35,6 +35,33 @@ protected:
     /// Fades a panel that no longer takes clicks, and destroys it.
     static void dismiss(DisplayObjectContainer& panel, const Callback<>& onGone = {});
 
+    // A panel that has been closed still counts as shown while it fades, but gives way to a new one of its kind asked
+    // for meanwhile, which stays until it is answered: the holder lets go of the closed one at its end only if it still
+    // holds it.
+    static bool isUp(const DisplayObjectContainer* panel) { return panel && panel->mouseEnabled(); }
+    template <class Panel>
+    void dismissHeld(std::shared_ptr<Panel>& holder) {
+        const Panel* closing = holder.get();
+        dismiss(*holder, {this, [&holder, closing] {
+                              if (holder.get() == closing)
+                                  holder = nullptr;
+                          }});
+    }
+    /// The same for a panel that closes by its own `unshow`.
+    template <class Panel>
+    void unshowHeld(std::shared_ptr<Panel>& holder) {
+        const std::weak_ptr<Panel> closing = holder;
+        setLive(*holder, false);
+        holder->unshow({this, [&holder, closing] {
+                            const auto panel = closing.lock();
+                            if (!panel)
+                                return;
+                            panel->destroy();
+                            if (holder == panel)
+                                holder = nullptr;
+                        }});
+    }
+
     GameHud& hud;
 };
 

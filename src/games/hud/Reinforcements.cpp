@@ -27,7 +27,7 @@ void removeWhenPlayed(std::shared_ptr<MovieClip>& clip) {
 } // namespace
 
 void Reinforcements::showBackupSelect() {
-    if (_backupSelect)
+    if (isUp(_backupSelect.get()))
         return;
     layer().withdraw();
     _backupSelect = make<HUDBackupSelectPanel>(&container(), Callback<>(this, [this] {
@@ -40,10 +40,8 @@ void Reinforcements::showBackupSelect() {
 }
 
 void Reinforcements::unshowBackupSelect() {
-    if (!_backupSelect || !_backupSelect->mouseEnabled())
-        return;
-    setLive(*_backupSelect, false);
-    _backupSelect->unshow({this, [this] { destroyAndReset(_backupSelect); }});
+    if (isUp(_backupSelect.get()))
+        unshowHeld(_backupSelect);
 }
 
 void Reinforcements::choose(const game::GameEvent& event) {

@@ -95,6 +95,14 @@ bool DiskError::isUnsupported() const {
     return code == EINVAL || code == ENOSYS;
 }
 
+bool DiskError::isMissing() const {
+    return code == ENOENT;
+}
+
+bool DiskError::isPathTooLong() const {
+    return code == ENAMETOOLONG;
+}
+
 std::optional<std::string> Disk::read(const std::filesystem::path& path, std::size_t mostBytes) {
     // What is not a regular file is not even opened, since opening a device may do something. The open itself
     // follows no link and waits for no writer, and what it opened is looked at again, so that nothing that took the

@@ -30,6 +30,10 @@ public:
     bool isLockHeld() const;
     /// The file system cannot do this on these terms: network file systems refuse a rename that must not replace.
     bool isUnsupported() const;
+    /// Nothing has the name, or the folder that would hold it is gone.
+    bool isMissing() const;
+    /// The path passes the most that the system takes: the fault is in where the file is, not in the file.
+    bool isPathTooLong() const;
 
 private:
     int code;

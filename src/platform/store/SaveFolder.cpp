@@ -3,6 +3,7 @@
 #include "platform/store/Disk.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,24 @@ std::filesystem::path withoutSeparator(const std::filesystem::path& folder) {
 /// Whether the saves already in a folder that cannot be written to may still be read.
 bool canBeRead(const std::filesystem::path& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+}
+
+/// What the claim makes a folder with, before the umask.
+constexpr mode_t FOLDER_MODE = 0777;
+
+/// Whether another process holds the lock of the folder at `folder`. The lock is let go at once.
+bool heldByAnother(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    bool held = false;
+    try {
+        Disk().lock(descriptor, folder);
+    } catch (const DiskError& error) {
+        held = error.isLockHeld();
+    }
+    ::close(descriptor);
+    return held;
 }
 
 void closeLock(int& descriptor) {
@@ -78,6 +97,8 @@ SaveFolder SaveFolder::claim(const std::filesystem::path& given, Disk& disk) {
     if (folder.empty())
         return {folder, Claim::UNUSABLE, std::make_error_code(std::errc::no_such_file_or_directory)};
     std::error_code fault;
+    if (folder.native().size() + 1 + ROOM_FOR_NAMES >= PATH_MAX)
+        return {folder, Claim::UNUSABLE, std::make_error_code(std::errc::filename_too_long)};
     std::filesystem::create_directories(folder, fault);
     if (!fault && !std::filesystem::is_directory(folder, fault) && !fault)
         fault = std::make_error_code(std::errc::not_a_directory);
@@ -111,8 +132,8 @@ SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_c
 
 SaveFolder::SaveFolder(SaveFolder&& other) noexcept
     : folder(std::move(other.folder)), claimed(other.claimed), fault(other.fault), readable(other.readable),
-      told(other.told), folderLock(std::exchange(other.folderLock, -1)), fileLock(std::exchange(other.fileLock, -1)),
-      lockFault(other.lockFault) {}
+      told(other.told), madeAgain(other.madeAgain), folderLock(std::exchange(other.folderLock, -1)),
+      fileLock(std::exchange(other.fileLock, -1)), lockFault(other.lockFault) {}
 
 SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
     if (this != &other) {
@@ -122,6 +143,7 @@ SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
         fault = other.fault;
         readable = other.readable;
         told = other.told;
+        madeAgain = other.madeAgain;
         folderLock = std::exchange(other.folderLock, -1);
         fileLock = std::exchange(other.fileLock, -1);
         lockFault = other.lockFault;
@@ -138,25 +160,38 @@ void SaveFolder::release() {
     closeLock(fileLock);
 }
 
-bool SaveFolder::holdsItsPath() {
-    // Without the folder's own lock there is nothing to tell it by, and nothing held to lose.
-    if (folderLock < 0)
-        return true;
-    struct stat locked {};
+SaveFolder::Hold SaveFolder::holdItsPath() {
+    // A folder that was not claimed holds nothing of this run's to lose.
+    if (claimed != Claim::OWNED)
+        return Hold::HELD;
     struct stat named {};
-    if (::fstat(folderLock, &locked) == 0 && ::stat(folder.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
-        locked.st_ino == named.st_ino)
-        return true;
-    // The folder was moved or deleted. A folder at its name is taken, made if need be, as the claim takes it, unless
-    // another copy holds it.
+    if (::stat(folder.c_str(), &named) == 0) {
+        // Without the folder's own lock there is nothing to tell the folder at its name by.
+        struct stat locked {};
+        if (folderLock < 0 ||
+            (::fstat(folderLock, &locked) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino))
+            return Hold::HELD;
+        return heldByAnother(folder) ? Hold::IN_USE : Hold::REPLACED;
+    }
+    if (errno != ENOENT)
+        return folderLock < 0 ? Hold::HELD : Hold::LOST;
+    // Nothing has its name: this run makes the folder again, and only a folder that it made itself is taken.
+    std::error_code fault;
+    std::filesystem::create_directories(folder.parent_path(), fault);
+    if (::mkdir(folder.c_str(), FOLDER_MODE) != 0)
+        return errno != EEXIST ? Hold::LOST : heldByAnother(folder) ? Hold::IN_USE : Hold::REPLACED;
     Disk disk;
     SaveFolder again = claim(folder, disk);
-    if (again.claimed != Claim::OWNED || again.folderLock < 0)
-        return false;
+    if (again.claimed == Claim::IN_USE)
+        return Hold::IN_USE;
+    // A folder that could be locked and now cannot would no longer refuse another copy.
+    if (again.claimed != Claim::OWNED || (folderLock >= 0 && again.folderLock < 0))
+        return Hold::LOST;
     release();
     folderLock = std::exchange(again.folderLock, -1);
     fileLock = std::exchange(again.fileLock, -1);
-    return true;
+    madeAgain = true;
+    return Hold::HELD;
 }
 
 std::filesystem::path SaveFolder::storeFolder() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -40,14 +41,32 @@ public:
     const std::filesystem::path& path() const { return folder; }
     /// Why the folder is unusable.
     std::error_code problem() const { return fault; }
-    /// Whether a copy started later on this folder is refused while this hold lives. False on a folder that is owned
-    /// where the file system offers no lock, a network folder say: see `lockProblem` for why.
-    bool refusesOthers() const { return folderLock >= 0 || fileLock >= 0; }
+    /// Room left in the folder's path for the names of the files in it. The longest that the game's stores make, a
+    /// copy set aside from a classic edition's ("Keepsmash1BZ+KeepsmashVZ3.store.damaged" and nine digits), has 48
+    /// characters; a folder whose path leaves less cannot hold saves.
+    static constexpr std::size_t ROOM_FOR_NAMES = 48;
+
+    /// Whether a copy started later on this folder is refused whatever is done to the files in it while this hold
+    /// lives. False on a folder that is owned where the file system cannot lock the folder itself, a network folder
+    /// say, even where it locks `LOCK_NAME`, which can be deleted: see `lockProblem` for why.
+    bool refusesOthers() const { return folderLock >= 0; }
     std::error_code lockProblem() const { return lockFault; }
-    /// Whether the folder at `path` is the one that is locked. Once it was moved away or deleted, a folder at its
-    /// name, made if need be, is locked in its place; but while another copy of the game holds it, nothing may be
-    /// written there.
-    bool holdsItsPath();
+
+    /// What a save finds at the folder's name.
+    enum class Hold {
+        HELD,     ///< the folder that is locked, or one that this run made again at its name
+        IN_USE,   ///< another copy of the game holds the folder that stands at its name
+        REPLACED, ///< it was moved away, and what stands at its name was not made by this run
+        LOST,     ///< it is gone and cannot be made again
+    };
+    /// Whether the folder at `path` is the one that is locked. Once it was deleted, or moved away with nothing put at
+    /// its name, it is made again and locked as the claim locks it, also where the folder itself cannot be locked, so
+    /// that `LOCK_NAME` holds off another copy again. A folder that another copy made at its name is never taken: that
+    /// copy may have saved there, and nothing of it was read. Where the folder itself cannot be locked there is
+    /// nothing to tell such a folder by, and whatever folder has its name is taken as held.
+    Hold holdItsPath();
+    /// Whether `holdItsPath` made the folder again since this was last asked: the copies of every store were lost.
+    bool takeMadeAgain() { return std::exchange(madeAgain, false); }
 
     /// What `RuntimeOptions::saveFolder` should be: the folder when it is owned, else empty, which keeps the stores
     /// in memory.
@@ -68,6 +87,7 @@ private:
     std::error_code fault;
     bool readable;
     bool told = false;
+    bool madeAgain = false;
     /// Open descriptors of the folder and of `LOCK_NAME`, each while it holds its lock; -1 otherwise.
     int folderLock = -1;
     int fileLock = -1;

@@ -15,6 +15,13 @@ enum class FlushResult {
     NO_SPACE,
     /// The copy would pass the most bytes that a store holds.
     TOO_LARGE,
+    /// Another copy of the game holds the folder that stands at the save folder's name.
+    FOLDER_IN_USE,
+    /// The save folder was moved away while the game ran, and the one at its name is not this run's to save over.
+    FOLDER_MOVED,
+    /// The store was opened while its folder was away and has changed since: saved, it would replace copies that it
+    /// never read.
+    NOT_READ,
     FAILED,
 };
 
@@ -22,7 +29,9 @@ enum class FlushResult {
 std::string_view describe(FlushResult result);
 
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
-/// Nothing is written but by `flush()`, not even at exit.
+/// The values are written by `flush()` and erased by `clear()`, never at exit; opening only sets aside the copies
+/// that cannot serve, prunes those set aside before, makes current a whole copy that a save cut short left, and makes
+/// the save folder again when it is gone.
 class Store {
 public:
     /// The same module and name give the same store, and only the first opening checks its copies with `accepts`.
@@ -39,7 +48,9 @@ public:
     /// A record. The lists and records in it are live: changing them changes the store.
     Value& data() { return record; }
 
-    /// After a failure, the stored copy is as it was.
+    /// After a failure, the copy that served still serves. A flush, like an opening or a `clear()`, that finds the save
+    /// folder deleted and makes it again writes every other store that this run read there too, since their copies
+    /// went with it.
     FlushResult flush();
 
     /// Erases every key and the stored copy. The store stays open. After a failure the keys are kept, and so is the
@@ -47,11 +58,20 @@ public:
     FlushResult clear();
 
 private:
+    /// Reads the copies of a store that was opened while its folder was away, once the folder is held again and
+    /// nothing was put into it meanwhile. Whether it was read; otherwise the reason that its saves are refused.
+    FlushResult readOnceBack();
+    void read();
+    /// After a save, an erase or an opening that found the folder gone and made it again, the others that this run
+    /// read are written there too.
+    void writeBackOthers() const;
+
     std::optional<StoreFile> file;
+    bool writes;
     Value record = Value::record();
     StoreDamage damage = StoreDamage::NONE;
     /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
-    /// fails.
+    /// fails until they are read.
     bool unread = false;
 };
 

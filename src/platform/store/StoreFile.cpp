@@ -106,7 +106,10 @@ StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
     std::optional<std::string> bytes;
     try {
         bytes = service<Disk>().read(copy, LARGEST_COPY);
-    } catch (const DiskError&) {
+    } catch (const DiskError& error) {
+        // A path too long for the system says nothing of the copy, which cannot even be looked at: it is not set aside.
+        if (error.isPathTooLong())
+            return {};
         // A folder, a link or a FIFO in its place, a file too large, or one that the system will not give: none of
         // them can serve.
         return {.present = true};
@@ -174,11 +177,13 @@ StoreFile::Loaded StoreFile::load() {
             previousOwedAside = copy == &previous;
         }
     }
+    if (!loaded.data && !failed)
+        loaded.data = takeUnfinished();
     loaded.damage = !failed ? StoreDamage::NONE : loaded.data ? StoreDamage::LAST_SAVE_LOST : StoreDamage::ALL_LOST;
     return loaded;
 }
 
-void StoreFile::save(const Value& data) {
+void StoreFile::save(const Value& data, const std::function<void()>& written) {
     Disk& disk = service<Disk>();
     const std::string json = data.toJson();
     const std::string bytes = heading(json) + json;
@@ -186,35 +191,65 @@ void StoreFile::save(const Value& data) {
     if (bytes.size() > LARGEST_COPY)
         throw DiskError(fresh, EFBIG);
     clearTheWay(fresh);
+    // What a refused save got onto the disk goes with it: a `.new` left behind is read by no opening, and where the
+    // folder was deleted it would be the only copy.
     try {
         disk.write(fresh, bytes);
+        if (written)
+            written();
+        if (previousOwedAside) {
+            if (const Copy old = examine(previous); old.present && !old.data)
+                setAside(previous);
+            previousOwedAside = false;
+        }
+        // Until the new copy has taken its place, the current one is to be looked at again.
+        const bool serving = std::exchange(currentServes, false);
+        if (serving) {
+            clearTheWay(previous);
+            keepAsPrevious();
+        } else if (const Copy old = examine(current); old.data) {
+            clearTheWay(previous);
+            disk.rename(current, previous);
+        } else if (old.present) {
+            setAside(current);
+        }
+        disk.rename(fresh, current);
     } catch (const DiskError&) {
         discard(fresh);
         throw;
     }
-    if (previousOwedAside) {
-        if (const Copy old = examine(previous); old.present && !old.data)
-            setAside(previous);
-        previousOwedAside = false;
-    }
-    // Until the new copy has taken its place, the current one is to be looked at again.
-    const bool serving = std::exchange(currentServes, false);
-    if (serving) {
-        clearTheWay(previous);
-        disk.rename(current, previous);
-    } else if (const Copy old = examine(current); old.data) {
-        clearTheWay(previous);
-        disk.rename(current, previous);
-    } else if (old.present) {
-        setAside(current);
-    }
-    disk.rename(fresh, current);
     currentServes = true;
+}
+
+void StoreFile::keepAsPrevious() const {
+    try {
+        service<Disk>().rename(current, previous);
+    } catch (const DiskError& error) {
+        // The copy that this run read or wrote is gone with its folder, which was deleted and made again: there is
+        // nothing to keep, and the new copy is all that there is.
+        if (!error.isMissing() || service<Disk>().type(current) != std::filesystem::file_type::not_found)
+            throw;
+    }
+}
+
+std::optional<Value> StoreFile::takeUnfinished() {
+    const std::filesystem::path fresh = withSuffix(current, ".new");
+    Copy found = examine(fresh);
+    if (!found.data)
+        return std::nullopt;
+    try {
+        service<Disk>().rename(fresh, current);
+        currentServes = true;
+    } catch (const DiskError&) {
+        // On a read-only disk it serves from where it is, and the next save replaces it.
+    }
+    return std::move(found.data);
 }
 
 void StoreFile::erase() {
     currentServes = false;
-    // In this order, being cut short cannot bring the older copy back.
+    // In this order, being cut short cannot bring an older copy back.
+    service<Disk>().remove(withSuffix(current, ".new"));
     service<Disk>().remove(previous);
     service<Disk>().remove(current);
 }

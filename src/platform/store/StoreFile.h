@@ -55,7 +55,9 @@ public:
     /// The newest copy that serves. Never throws: what cannot be read is set aside where that can be done, and
     /// otherwise left for `save` to set aside.
     Loaded load();
-    void save(const Value& data);
+    /// `written` is called once the new copy is on the disk, which may take a while, and before anything else in the
+    /// folder changes: what it throws stops the save, and leaves the new copy where it is when it is no `DiskError`.
+    void save(const Value& data, const std::function<void()>& written = {});
     void erase();
 
 private:
@@ -72,6 +74,11 @@ private:
     /// Sets aside what has a name that the next save writes or renames to, when that is neither a file nor a link,
     /// which the save would simply replace: a folder there would hold every save back.
     void clearTheWay(const std::filesystem::path& name) const;
+    /// A save that was cut short after its new copy was whole, where no other copy is there: its folder had been
+    /// deleted. The copy becomes the current one; none when it cannot serve.
+    std::optional<Value> takeUnfinished();
+    /// The current copy becomes the previous one, when it is still there.
+    void keepAsPrevious() const;
 
     std::filesystem::path current;
     std::filesystem::path previous;

@@ -23,11 +23,11 @@ void MenuState::start() {
 
     const auto menu = show(make<screens::MainMenu>(shell));
     menu->init();
-    // The first menu is where the start-up ends: a save folder that could not be used, or what the shell's store
-    // lost, is told there.
+    // The first menu is where the start-up ends: a save folder that could not be used, and what the shell's store
+    // lost, are told there, one after the other.
     if (const std::string notice = takeSaveFolderNotice(); !notice.empty())
         menu->showNotice(notice);
-    else if (const char* damage = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
+    if (const char* damage = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
         menu->showNotice(damage);
     on(GameEvent::PLAY, {this, &MenuState::continueCampaign});
     on(GameEvent::VINTARA, {this, [this] { shell.loadVintaraGame(shell.modules().targToLoad()); }});

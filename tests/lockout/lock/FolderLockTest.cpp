@@ -4,6 +4,7 @@
 #include "platform/store/Disk.h"
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
+#include "support/ClaimedFolder.h"
 #include "support/Environment.h"
 #include "support/FolderContents.h"
 #include "support/Journey.h"
@@ -202,9 +203,7 @@ struct LocklessFolder : Journey {
     LocklessFolder() {
         endRun(runtime);
         LocklessDisk disk(ENOLCK);
-        SaveFolder claim = SaveFolder::claim(saves.path, disk);
-        runtime.emplace(RuntimeOptions{.saveFolder = claim.storeFolder()});
-        runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
+        runOnClaimedFolder(runtime, saves.path, disk);
     }
 };
 

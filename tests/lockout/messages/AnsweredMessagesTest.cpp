@@ -1,10 +1,10 @@
-#include "Answering.h"
 #include "common/Global.h"
 #include "engine/views3d/GpuView.h"
 #include "games/Game.h"
 #include "openers/FindOnStage.h"
 #include "platform/online/OnlineReplies.h"
 #include "screens/MainMenu.h"
+#include "support/Answering.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
@@ -20,14 +20,6 @@ constexpr const char* REFUSED = "Your latest achievement or quality setting was 
 
 struct AnsweredMessages : Journey {
     static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
-
-    /// Clicks away the king's lines, which a message waits for.
-    static void hearOut() {
-        for (int line = 0; line < 10 && shows("click to continue"); ++line) {
-            click(Spot(100, 500));
-            wait(500);
-        }
-    }
 
     static void answer() {
         click("OKBtn");

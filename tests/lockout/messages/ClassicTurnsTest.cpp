@@ -1,10 +1,11 @@
-#include "Answering.h"
 #include "classic/game1/battle/Battle.h"
 #include "classic/game1/shell/Main.h"
 #include "classic/module/Module.h"
 #include "classic/module/ModuleContext.h"
 #include "game/GameEvent.h"
 #include "openers/FindOnStage.h"
+#include "support/Answering.h"
+#include "support/ClassicEditions.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
@@ -20,24 +21,6 @@ constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is
 constexpr const char* SHELLS = "Your latest achievement or quality setting was not saved: the disk is full.";
 
 struct ClassicTurns : Journey {
-    /// What was answered, in turn. Fails when two messages are up at once, or one that is up cannot be answered.
-    static std::vector<std::string> answerAll() {
-        std::vector<std::string> answered;
-        for (int step = 0; step < 8; ++step) {
-            wait(700);
-            const bool shells = find("OKBtn") != nullptr;
-            const bool gamesOwn = find("ok_btn") != nullptr && shows(GAMES_OWN);
-            EXPECT_FALSE(shells && gamesOwn) << "two messages at once";
-            if (!shells && !gamesOwn)
-                break;
-            const char* button = shells ? "OKBtn" : "ok_btn";
-            EXPECT_TRUE(answerable(button)) << (shells ? SHELLS : GAMES_OWN);
-            answered.emplace_back(shells ? SHELLS : GAMES_OWN);
-            click(button);
-        }
-        return answered;
-    }
-
     /// As the shell stores a change: the control bar's quality, above every game.
     static void storeTheQuality() { click("BTN_Q"); }
 
@@ -64,7 +47,7 @@ TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsT
                 storeTheQuality();
                 saveTheClassicGame();
             }
-            const std::vector<std::string> answered = answerAll();
+            const std::vector<std::string> answered = answerAll({SHELLS, GAMES_OWN});
             EXPECT_EQ(std::set(answered.begin(), answered.end()), (std::set<std::string>{GAMES_OWN, SHELLS})) << where;
             EXPECT_EQ(answered.size(), 2u) << where;
             EXPECT_TRUE(reachable(menuButton)) << where << ": the game is played on";
@@ -88,7 +71,7 @@ TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
         ->battle()
         .dispatchEvent(
             game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
-    const std::vector<std::string> answered = answerAll();
+    const std::vector<std::string> answered = answerAll({SHELLS, GAMES_OWN});
     EXPECT_EQ(std::ranges::count(answered, GAMES_OWN), 1);
     EXPECT_TRUE(reachable("back_btn")) << "the map is played on";
 }
@@ -102,7 +85,7 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     ASSERT_TRUE(reaches("menu"));
     wait(1000);
     storeTheQuality();
-    EXPECT_EQ(answerAll(), std::vector<std::string>{SHELLS});
+    EXPECT_EQ(answerAll({SHELLS, GAMES_OWN}), std::vector<std::string>{SHELLS});
 
     // The game's own comes back once the game is on the stage again.
     FaultyDisk::install().full = false;
@@ -110,7 +93,7 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     wait(500);
     click("=MAIN GAME");
     ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
-    EXPECT_EQ(answerAll(), std::vector<std::string>{GAMES_OWN});
+    EXPECT_EQ(answerAll({SHELLS, GAMES_OWN}), std::vector<std::string>{GAMES_OWN});
     EXPECT_TRUE(reachable("newGame_btn"));
 }
 

@@ -1,6 +1,7 @@
-#include "Answering.h"
 #include "platform/core/Files.h"
 #include "platform/store/SaveFolder.h"
+#include "support/Answering.h"
+#include "support/ClaimedFolder.h"
 #include "support/Journey.h"
 
 namespace ks::test {
@@ -19,9 +20,7 @@ struct LongUnusableFolder : Journey {
         std::filesystem::create_directories(folder.parent_path());
         writeFile(folder, "not a folder");
         endRun(runtime);
-        SaveFolder claim = SaveFolder::claim(folder);
-        runtime.emplace(RuntimeOptions{.saveFolder = claim.storeFolder()});
-        runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
+        runOnClaimedFolder(runtime, folder);
     }
 
     static constexpr size_t PATH_LENGTH = 255;

@@ -1,5 +1,5 @@
-#include "utils/MessageTurns.h"
 #include "platform/core/Runtime.h"
+#include "support/RecordingBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,50 +7,105 @@ namespace ks::test {
 namespace {
 
 using utils::MessageTurns;
+using Ticket = MessageTurns::Ticket;
+using Texts = std::vector<std::string>;
 
-/// Something that raises messages, and notes when each one's turn comes.
-struct Raiser : Object {
-    std::vector<int> begun;
-    MessageTurns::Ticket ask(int message) {
-        return service<MessageTurns>().request({this, [this, message] { begun.push_back(message); }});
-    }
-};
-
-TEST(MessageTurns, OneIsUpAtATimeInTheOrderAskedAndAGoneOwnerKeepsNobodyWaiting) {
+TEST(MessageTurns, OneIsUpAtATimeInTheOrderAskedAndOnlyTheOneThatIsUpIsAnswered) {
     Runtime runtime;
     MessageTurns& turns = service<MessageTurns>();
-    const auto shell = make<Raiser>();
-    auto game = make<Raiser>();
+    const auto shell = make<RecordingBoard>();
+    const auto game = make<RecordingBoard>();
 
-    const MessageTurns::Ticket first = shell->ask(1);
-    const MessageTurns::Ticket second = game->ask(2);
-    const MessageTurns::Ticket third = shell->ask(3);
-    const MessageTurns::Ticket fourth = shell->ask(4);
-    EXPECT_EQ(shell->begun, std::vector<int>{1});
-    EXPECT_TRUE(game->begun.empty());
+    const Ticket first = shell->ask("1");
+    const Ticket second = game->ask("2");
+    const Ticket third = shell->ask("3");
+    shell->ask("4");
+    EXPECT_EQ(shell->drawn, Texts{"1"});
+    EXPECT_TRUE(game->drawn.empty());
 
-    turns.end(third);
+    turns.withdraw(third);
     EXPECT_FALSE(turns.isPending(third)) << "withdrawn while it waits";
-    turns.end(second);
-    EXPECT_EQ(shell->begun, std::vector<int>{1}) << "only the turn that is up ends it";
-    turns.end(first);
-    EXPECT_EQ(shell->begun, (std::vector<int>{1, 4}));
-    EXPECT_TRUE(turns.isUp(fourth));
+    turns.answer(second);
+    EXPECT_TRUE(turns.isUp(first)) << "only the message that is up is answered";
+    EXPECT_TRUE(game->drawn.empty());
+    shell->answer();
+    EXPECT_FALSE(turns.isPending(first));
+    EXPECT_EQ(game->drawn, Texts{"2"});
+    game->answer();
+    EXPECT_EQ(shell->drawn, (Texts{"1", "4"}));
+}
 
-    // A game that goes while its message is up, or waits, holds up nobody.
-    game->ask(5);
-    const MessageTurns::Ticket sixth = shell->ask(6);
-    turns.end(fourth);
-    EXPECT_EQ(game->begun, std::vector<int>{5});
-    game->destroy();
-    shell->ask(7);
-    EXPECT_EQ(shell->begun, (std::vector<int>{1, 4, 6}));
-    game = make<Raiser>();
-    game->ask(8);
-    game->destroy();
-    shell->ask(9);
-    turns.end(sixth);
-    EXPECT_EQ(shell->begun, (std::vector<int>{1, 4, 6, 7}));
+TEST(MessageTurns, EachThatAsksHoldsTheSameMessageOnItsOwnAndItsAnswerIsCalledOnce) {
+    Runtime runtime;
+    MessageTurns& turns = service<MessageTurns>();
+    const auto shell = make<RecordingBoard>();
+    const auto game = make<RecordingBoard>();
+    int answers = 0;
+    const Callback<> onOk = unowned([&answers] { ++answers; });
+
+    const Ticket first = shell->ask("Full.", onOk);
+    const Ticket second = shell->ask("Full.", onOk);
+    shell->ask("Full.");
+    game->ask("Full.", onOk);
+    EXPECT_NE(first, second);
+    turns.withdraw(first);
+    EXPECT_FALSE(turns.isPending(first));
+    EXPECT_TRUE(turns.isUp(second)) << "held by the other";
+    shell->answer();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(turns.isPending(second));
+    EXPECT_EQ(shell->drawn, (Texts{"Full.", "Full."})) << "another answer is another message";
+    shell->answer();
+    EXPECT_EQ(game->drawn, Texts{"Full."}) << "another board's is its own";
+    game->answer();
+    EXPECT_EQ(answers, 2);
+
+    // Once answered, the same words are told anew.
+    shell->ask("Full.", onOk);
+    EXPECT_EQ(shell->drawn.size(), 3u);
+}
+
+TEST(MessageTurns, ABoardThatGoesOrCannotShowHoldsUpNobody) {
+    const struct {
+        const char* how;
+        void (*leave)(std::shared_ptr<RecordingBoard>&);
+    } cases[] = {
+        {"destroyed", [](std::shared_ptr<RecordingBoard>& board) { board->destroy(); }},
+        {"let go", [](std::shared_ptr<RecordingBoard>& board) { board.reset(); }},
+    };
+    for (const auto& [how, leave] : cases) {
+        Runtime runtime;
+        MessageTurns& turns = service<MessageTurns>();
+        const auto shell = make<RecordingBoard>();
+        auto game = make<RecordingBoard>();
+
+        // One that cannot show waits, in its place, while those behind it are told.
+        game->room = false;
+        game->ask("game's");
+        shell->ask("first");
+        EXPECT_EQ(shell->drawn, Texts{"first"}) << how;
+        shell->ask("second");
+        game->room = true;
+        shell->answer();
+        EXPECT_EQ(game->drawn, Texts{"game's"}) << how;
+
+        // Put off while it was up, it waits for its board again, and the next is told at once.
+        game->room = false;
+        game->up.clear();
+        turns.update();
+        EXPECT_EQ(shell->drawn, (Texts{"first", "second"})) << how;
+        game->room = true;
+        shell->answer();
+        EXPECT_EQ(game->drawn, (Texts{"game's", "game's"})) << how;
+
+        // Gone while its message is up, or waits: the next is told at once.
+        const Ticket waits = game->ask("waits");
+        const Ticket last = shell->ask("last");
+        leave(game);
+        EXPECT_FALSE(turns.isPending(waits)) << how;
+        EXPECT_TRUE(turns.isUp(last)) << how;
+        EXPECT_EQ(shell->drawn.back(), "last") << how;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "../messages/Answering.h"
 #include "common/Global.h"
 #include "openers/FindOnStage.h"
+#include "support/Answering.h"
 #include "support/Journey.h"
 #include "ui/dialogs/OKDialog.h"
 

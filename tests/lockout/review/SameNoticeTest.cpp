@@ -1,7 +1,8 @@
-#include "../messages/Answering.h"
 #include "classic/module/Module.h"
 #include "classic/module/ModuleContext.h"
 #include "openers/FindOnStage.h"
+#include "support/Answering.h"
+#include "support/ClassicEditions.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
@@ -14,23 +15,7 @@ using namespace drive;
 
 constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is full.";
 
-struct SameNotice : Journey {
-
-    /// How many times the player is told, each told once it is answered.
-    static int answerAll() {
-        int told = 0;
-        for (int step = 0; step < 8; ++step) {
-            wait(700);
-            if (!find("ok_btn") || !shows(GAMES_OWN))
-                break;
-            EXPECT_EQ(std::ranges::count(texts(), GAMES_OWN), 1) << "one at a time";
-            EXPECT_TRUE(answerable("ok_btn"));
-            click("ok_btn");
-            ++told;
-        }
-        return told;
-    }
-};
+struct SameNotice : Journey {};
 
 TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALaterOneAgain) {
     for (const auto& [edition, menuButton] : CLASSIC_EDITIONS) {
@@ -45,10 +30,10 @@ TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALate
         saveTheClassicGame();
         wait(700);
         saveTheClassicGame();
-        EXPECT_EQ(answerAll(), 1) << edition;
+        EXPECT_EQ(answerAll({GAMES_OWN}).size(), 1u) << edition;
         // Refused again once it has been answered, which the player is told anew.
         saveTheClassicGame();
-        EXPECT_EQ(answerAll(), 1) << edition << ", a later refusal";
+        EXPECT_EQ(answerAll({GAMES_OWN}).size(), 1u) << edition << ", a later refusal";
         EXPECT_TRUE(reachable(menuButton)) << edition;
     }
 }

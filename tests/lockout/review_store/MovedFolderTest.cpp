@@ -3,6 +3,7 @@
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
 #include "platform/store/StoreFile.h"
+#include "support/ClaimedFolder.h"
 #include "support/FolderContents.h"
 #include "support/ScratchFolder.h"
 
@@ -18,12 +19,7 @@ using Claim = SaveFolder::Claim;
 
 /// A run of the game that owns its save folder, as `main` claims it.
 struct MovedSaveFolder : testing::Test {
-    MovedSaveFolder() {
-        SaveFolder claimed = SaveFolder::claim(saves);
-        EXPECT_EQ(claimed.state(), Claim::OWNED);
-        run.emplace(RuntimeOptions{.saveFolder = claimed.storeFolder()});
-        Runtime::current().provide(std::make_shared<SaveFolder>(std::move(claimed)));
-    }
+    MovedSaveFolder() { EXPECT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED); }
 
     /// A store of this run, with a first save kept.
     static std::shared_ptr<Store> openAndSave() {
@@ -64,9 +60,7 @@ TEST_F(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAn
 
     fs::remove_all(saves);
     store->data().set("level", 5);
-    // The first save finds no copy to keep as the one before, and says so.
-    store->flush();
-    EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+    EXPECT_EQ(store->flush(), FlushResult::FLUSHED) << "the first save after the folder was deleted";
     EXPECT_EQ(StoreFile(saves, "game", "progress").load().data, Value::record({{"level", 5}}));
     EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE) << "the folder made again is not held";
 }

@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "support/Journey.h"
+#include "support/SlotCopies.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -25,97 +26,59 @@ using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
 
-constexpr const char* SLOT_STORE = "KPSA_local_beta2";
 constexpr const char* LAST_SAVE_LOST =
     "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
 /// What the chooser shows of each copy's slots.
 constexpr const char* OLDER_DATE = "1/2/2020 3:4";
 constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
+constexpr int NO_SLOT = -1;
 
-Bundle& slot(Bundle& root, int index) {
-    return *root.getBundle(Global::slotContainerName(index));
-}
-
-Bundle& levelResult(Bundle& root) {
-    return *slot(root, 0).getBundle("levels")->getBundle("grassland_0");
-}
-
-/// Every slot dated, so that the chooser shows which copy serves.
-Value stored(BundlePtr root, std::string_view date) {
-    for (int index = 0; index < 3; ++index)
-        if (root->getType(Global::slotContainerName(index)) == engine::DataType::BUNDLE)
-            slot(*root, index).putString("date", date);
-    return Value::record({{"saves", *engine::encodeRoot(*root)}});
-}
+/// Which copy serves, and which slot of it shows as damaged.
+struct Outcome {
+    enum Serves { NEWEST, OLDER } serves;
+    int damaged = NO_SLOT;
+};
 
 /// Wandrel's slot store, with copies of what the game itself writes today.
-struct SlotContents : Journey {
-    const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
-
-    /// Three slots, and a win in the first.
-    BundlePtr todaysRoot() {
-        std::filesystem::remove_all(saves.path);
-        restart();
-        open("menu");
-        for (int index = 0; index < 3; ++index) {
-            Global::openSlot(Global::localStorage(), index);
-            if (index == 0) {
-                Global::levels().getLevel("grassland_0")->setCompleted(true);
-                Global::save(false);
-            }
-            Global::reset();
-        }
-        restart();
-        return storedRoot(file);
-    }
-
-    static BundlePtr storedRoot(const std::filesystem::path& copy) {
-        const std::optional<Value> data = StoreFile(copy.parent_path(), "main", SLOT_STORE).load().data;
-        return data ? engine::decodeRoot((*data)["saves"]) : nullptr;
-    }
-
-    /// A fresh run whose store's previous copy holds `older` and its current one `newest`, each whole.
-    void startWith(const Value& older, const Value& newest) {
-        std::filesystem::remove_all(saves.path);
-        restart();
-        StoreFile copies(saves.path, "main", SLOT_STORE);
-        copies.save(older);
-        copies.save(newest);
-        restart();
-    }
-
-    static void openSlots() {
-        open("menu");
-        click("play_mc_3");
-        wait(1000);
-    }
-
-    static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
-
+struct SlotContents : SlotCopies {
     /// The chooser, the next save and a level, from a run that starts with the two copies.
-    void playOn(const char* what, const Value& older, const Value& newest, bool readable) {
+    void playOn(const char* what, const Value& older, const Value& newest, Outcome outcome) {
         startWith(older, newest);
-        const std::string olderBytes = readFile(file.string() + ".previous");
+        const std::string olderBytes = readFile(previous);
+        const bool setAside = outcome.serves == Outcome::OLDER;
+        const bool damaged = outcome.damaged != NO_SLOT;
+        const BundlePtr served = rootOf(file);
+        ASSERT_TRUE(served || setAside) << what;
         openSlots();
         EXPECT_EQ(countOf("LOADING..."), 0) << what;
-        EXPECT_EQ(shows(LAST_SAVE_LOST), !readable) << what;
-        EXPECT_EQ(countOf(readable ? "5/6/2021" : "1/2/2020"), 3) << what << ": the copy that serves";
-        EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), !readable) << what;
+        EXPECT_EQ(shows(LAST_SAVE_LOST), setAside) << what;
+        EXPECT_EQ(countOf(setAside ? "1/2/2020" : "5/6/2021"), damaged ? 2 : 3) << what << ": the copy that serves";
+        EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), setAside) << what;
         if (shows(LAST_SAVE_LOST)) {
             click("OKBtn");
             wait(500);
         }
 
-        // The next save keeps the copy that served as the one before it.
-        click("local.slot_1");
+        // The next save keeps the copy that served as the one before it, and what the damaged slot held.
+        const int played = outcome.damaged == 1 ? 2 : 1;
+        click(fmt::format("local.{}", Global::slotContainerName(played)));
         wait(500);
+        ASSERT_TRUE(Global::curSaveContainer()) << what << ": the slot opens";
         Global::save(false);
-        const BundlePtr current = storedRoot(file);
+        const BundlePtr current = rootOf(file);
         ASSERT_TRUE(current) << what;
         EXPECT_TRUE(common::readableRoot(*current)) << what;
-        EXPECT_TRUE(levelResult(*current).getBool("completed")) << what;
-        if (!readable)
-            EXPECT_EQ(readFile(file.string() + ".previous"), olderBytes) << what;
+        if (outcome.damaged != 0)
+            if (const Bundle* result = firstLevelIn(*current, 0))
+                EXPECT_TRUE(result->getBool("completed")) << what;
+        if (setAside)
+            EXPECT_EQ(readFile(previous), olderBytes) << what;
+        if (damaged) {
+            EXPECT_NE(packedSlot(*served, outcome.damaged), "") << what;
+            EXPECT_EQ(packedSlot(*current, outcome.damaged), packedSlot(*served, outcome.damaged))
+                << what << ": the damaged slot is kept as it was";
+        }
 
         // Its siege weapon sets up the level.
         open("level grassland_0");
@@ -127,7 +90,7 @@ struct SlotContents : Journey {
     }
 };
 
-TEST_F(SlotContents, ACopyWhoseSlotsHoldWhatTheGameCannotReadIsSetAsideToldAndTheOneBeforeServes) {
+TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCannotShowsThatSlotAsDamaged) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
     using Spoil = std::function<void(Bundle&)>;
@@ -135,87 +98,115 @@ TEST_F(SlotContents, ACopyWhoseSlotsHoldWhatTheGameCannotReadIsSetAsideToldAndTh
         return [&today, spoil] {
             const BundlePtr root = today->clone();
             spoil(*root);
-            return stored(root, NEWEST_DATE);
+            return storedRoot(root, NEWEST_DATE);
         };
     };
-    const auto weapon = [](std::string_view name) {
-        return [name](Bundle& root) { slot(root, 1).putString("savedSiegeWeapon", name); };
+    /// Spoils a slot of the root, failing the test when the root has no such slot.
+    const auto inSlot = [](int index, std::function<void(Bundle&)> spoil) {
+        return [index, spoil](Bundle& root) {
+            if (Bundle* slot = slotIn(root, index))
+                spoil(*slot);
+        };
     };
+    const auto inFirstLevel = [](std::function<void(Bundle&)> spoil) {
+        return [spoil](Bundle& root) {
+            if (Bundle* result = firstLevelIn(root, 0))
+                spoil(*result);
+        };
+    };
+    const auto weapon = [&inSlot](std::string_view name) {
+        return inSlot(1, [name](Bundle& slot) { slot.putString("savedSiegeWeapon", name); });
+    };
+    const Outcome serves{Outcome::NEWEST};
+    const Outcome setAside{Outcome::OLDER};
+    const auto damaged = [](int index) { return Outcome{Outcome::NEWEST, index}; };
     const struct {
         const char* what;
         std::function<Value()> newest;
-        bool readable;
+        Outcome outcome;
     } cases[] = {
-        {"today's copy", spoilt([](Bundle&) {}), true},
-        {"levels as a text", spoilt([](Bundle& root) { slot(root, 1).putString("levels", "oops"); }), false},
-        {"map areas as a text", spoilt([](Bundle& root) { slot(root, 1).putString("mapsData", "oops"); }), false},
+        {"today's copy", spoilt([](Bundle&) {}), serves},
+        {"levels as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("levels", "oops"); })), damaged(1)},
+        {"map areas as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("mapsData", "oops"); })),
+         damaged(1)},
         {"an area as a flag",
-         spoilt([](Bundle& root) { slot(root, 1).getBundle("mapsData")->putBool("grassland", true); }), false},
-        {"a level's objectives as a number", spoilt([](Bundle& root) { levelResult(root).putInt("objectives", 1); }),
-         false},
-        {"a level's win as a text", spoilt([](Bundle& root) { levelResult(root).putString("completed", "yes"); }),
-         false},
-        {"treasures as a text", spoilt([](Bundle& root) { slot(root, 2).getBundle("treasures")->putString("i", "x"); }),
-         false},
-        {"tutorials as a list", spoilt([](Bundle& root) { slot(root, 2).putBoolArray("tutorials", {true}); }), false},
-        {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), false},
+         spoilt(inSlot(1, [](Bundle& slot) { slot.getBundle("mapsData")->putBool("grassland", true); })), damaged(1)},
+        {"a level's objectives as a number",
+         spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), damaged(0)},
+        {"a level's win as a text", spoilt(inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })),
+         damaged(0)},
+        {"treasures as a text",
+         spoilt(inSlot(2, [](Bundle& slot) { slot.getBundle("treasures")->putString("i", "x"); })), damaged(2)},
+        {"tutorials as a list", spoilt(inSlot(2, [](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })),
+         damaged(2)},
+        {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), damaged(2)},
         {"the settings as a text",
-         spoilt([](Bundle& root) { root.getBundle("settings")->putString("settings", "loud"); }), false},
-        {"an unknown siege weapon", spoilt(weapon("Trebuchett")), false},
-        {"a class that is no siege weapon", spoilt(weapon("Block")), false},
-        {"no name of a siege weapon", spoilt(weapon("")), false},
-        {"no saves", [] { return Value::record(); }, false},
+         spoilt([](Bundle& root) { root.getBundle("settings")->putString("settings", "loud"); }), setAside},
+        {"the settings' container as a text", spoilt([](Bundle& root) { root.putString("settings", "loud"); }),
+         setAside},
+        {"an unknown siege weapon", spoilt(weapon("Trebuchett")), damaged(1)},
+        {"a class that is no siege weapon", spoilt(weapon("Block")), damaged(1)},
+        {"no name of a siege weapon", spoilt(weapon("")), damaged(1)},
+        {"no saves", [] { return Value::record(); }, setAside},
         {"saves that are null",
          [] {
              return Value::record({{"saves", nullptr}});
          },
-         false},
-        {"a catapult", spoilt(weapon("Catapult")), true},
-        {"a ballista", spoilt(weapon("Ballista")), true},
-        {"a cannon", spoilt(weapon("Cannon")), true},
-        {"an older copy without the newer keys", spoilt([](Bundle& root) {
-             for (const char* key : {"savedSiegeWeapon", "tutorials", "cutscenes", "treasures", "rank", "mapsData"})
-                 slot(root, 1).remove(key);
-             levelResult(root).remove("objectives");
+         setAside},
+        {"a catapult", spoilt(weapon("Catapult")), serves},
+        {"a ballista", spoilt(weapon("Ballista")), serves},
+        {"a cannon", spoilt(weapon("Cannon")), serves},
+        {"an older copy without the newer keys", spoilt([&inSlot, &inFirstLevel](Bundle& root) {
+             inSlot(1, [](Bundle& slot) {
+                 for (const char* key : {"savedSiegeWeapon", "tutorials", "cutscenes", "treasures", "rank", "mapsData"})
+                     slot.remove(key);
+             })(root);
+             inFirstLevel([](Bundle& result) { result.remove("objectives"); })(root);
              root.remove("settings");
          }),
-         true},
-        {"keys that nothing reads", spoilt([](Bundle& root) {
-             slot(root, 1).putInt("gameVersion", 7);
-             slot(root, 1).getBundle("rank")->putString("unlocked", "many");
-             slot(root, 1).putBundle("future", engine::makeBundle());
-         }),
-         true},
-        {"the counters of an online slot", spoilt([](Bundle& root) {
-             slot(root, 1).putBundle(
-                 "achievements",
-                 std::make_shared<Bundle>(
-                     Bundle{{"killedPeople", 4}, {"chickenDeaths", std::make_shared<Bundle>(Bundle{{"fire", true}})}}));
-         }),
-         true},
+         serves},
+        {"keys that nothing reads",
+         spoilt(inSlot(1,
+                       [](Bundle& slot) {
+                           slot.putInt("gameVersion", 7);
+                           slot.getBundle("rank")->putString("unlocked", "many");
+                           slot.putBundle("future", engine::makeBundle());
+                       })),
+         serves},
+        {"the counters of an online slot",
+         spoilt(inSlot(1,
+                       [](Bundle& slot) {
+                           slot.putBundle("achievements",
+                                          std::make_shared<Bundle>(Bundle{
+                                              {"killedPeople", 4},
+                                              {"chickenDeaths", std::make_shared<Bundle>(Bundle{{"fire", true}})}}));
+                       })),
+         serves},
         {"the older layout, a text for each container",
          [&today] {
              const BundlePtr root = today->clone();
-             stored(root, NEWEST_DATE);
+             storedRoot(root, NEWEST_DATE);
              std::vector<std::pair<std::string, Value>> fields;
              for (const std::string& name : root->getAllKeys())
                  if (const BundlePtr container = name.starts_with("slot_") ? root->getBundle(name) : nullptr)
                      fields.emplace_back(name, engine::packBundle(*container));
              return Value::record({{"saves", Value::record(fields)}});
          },
-         true},
+         serves},
     };
-    const Value older = stored(today->clone(), OLDER_DATE);
-    for (const auto& [what, newest, readable] : cases)
-        EXPECT_NO_THROW(playOn(what, older, newest(), readable)) << what;
+    const Value older = storedRoot(today->clone(), OLDER_DATE);
+    for (const auto& [what, newest, outcome] : cases)
+        EXPECT_NO_THROW(playOn(what, older, newest(), outcome)) << what;
 }
 
 TEST_F(SlotContents, ASlotThatStillCannotBeReadShowsAsDamagedAndTheOthersPlay) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    // What has got past the store's check, in the device's root.
+    // What the game cannot read, in the device's root.
     open("menu");
-    Global::localStorage()->openContainer("slot_1")->putString("levels", "oops");
+    const BundlePtr spoilt = Global::localStorage()->openContainer("slot_1");
+    ASSERT_TRUE(spoilt);
+    spoilt->putString("levels", "oops");
     click("play_mc_3");
     wait(1000);
     EXPECT_EQ(countOf("LOADING..."), 0);

@@ -1,16 +1,13 @@
 #include "classic/game1/shell/Main.h"
 
 #include "classic/game1/battle/Battle.h"
-#include "classic/game1/battle/PopUps.h"
 #include "classic/game1/editor/Editor.h"
+#include "classic/game1/shell/StoreNotices.h"
 #include "game/GameEvent.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
-#include "platform/tween/Tweener.h"
-#include "utils/MessageTurns.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace ks::classic::game1 {
@@ -48,8 +45,8 @@ Main::Main(ContextPtr context) : Module(context), context(context), fsm(context-
 void Main::setUp() {
     Module::setUp();
     context->store().init(STORE_NAME, context->isExpansion() ? &readableByExpansion : &readableByBase);
-    context->store().tellPlayer = {this, &Main::tellPlayer};
-    notices = make<PopUps>(context, make<Tweener>());
+    notices = make<StoreNotices>(context, shared(this));
+    context->store().tellPlayer = {notices, &StoreNotices::tell};
     castles = loadLevels(*context);
     game = Battle::create(context);
     game->addEventListener(GameEvent::LEVEL_COMPLETE, {this, &Main::handleLevelComplete});
@@ -69,7 +66,7 @@ void Main::setUp() {
 
 void Main::tearDown() {
     // Nobody waits behind a notice that can no longer be answered.
-    endNoticeTurn();
+    notices->destroy();
     fsm.destroy();
     destroyAndReset(editor);
     game->destroy();
@@ -87,19 +84,13 @@ void Main::onSleep() {
     if (state() == MENU)
         endMenu();
     // Off the stage a notice cannot be answered, and would keep every other message waiting: it comes back later.
-    if (const auto shown = std::exchange(shownNotice, std::nullopt)) {
-        if (!shown->answered)
-            owedNotices.push_front(*shown);
-        notices->dismissAll();
-        raiseNotices();
-    }
-    endNoticeTurn();
+    notices->sleep();
 }
 
 void Main::onWake() {
     if (state() == MENU)
         startMenu();
-    askNoticeTurn();
+    notices->wake();
 }
 
 void Main::onFrame() {
@@ -118,56 +109,8 @@ Callback<> Main::goTo(const char* key) {
 MovieClip& Main::showScreen(std::shared_ptr<MovieClip> clip) {
     removeScreen();
     screen = addChild(std::move(clip));
-    raiseNotices();
+    notices->raise();
     return *screen;
-}
-
-void Main::raiseNotices() {
-    if (notices->isShowing())
-        addChild(notices);
-    else if (notices->parent())
-        removeChild(notices);
-}
-
-void Main::tellPlayer(const utils::SaveUtil::Notice& notice) {
-    // The same words, while they are up or wait, tell the player nothing new.
-    const auto same = [&notice](const Owed& owed) { return owed.title == notice.title && owed.text == notice.text; };
-    if ((shownNotice && !shownNotice->answered && same(*shownNotice)) || std::ranges::any_of(owedNotices, same))
-        return;
-    owedNotices.push_back({std::string(notice.title), notice.text});
-    askNoticeTurn();
-}
-
-void Main::askNoticeTurn() {
-    if (!noticeTurn && !owedNotices.empty() && stage())
-        noticeTurn = service<utils::MessageTurns>().request({this, &Main::showOwedNotice});
-}
-
-/// Called when its turn has come, perhaps before the turn has been given its ticket.
-void Main::showOwedNotice() {
-    if (owedNotices.empty())
-        return;
-    shownNotice = std::move(owedNotices.front());
-    owedNotices.pop_front();
-    MovieClip& popUp =
-        addChild(notices)->showNotice(shownNotice->title, shownNotice->text, {this, &Main::handleNoticeClosed});
-    onClick(popUp, "ok_btn", {this, [this] {
-                                  if (shownNotice)
-                                      shownNotice->answered = true;
-                              }});
-}
-
-void Main::handleNoticeClosed() {
-    shownNotice.reset();
-    raiseNotices();
-    // The shell's messages, if they wait, come before the next of these.
-    endNoticeTurn();
-    askNoticeTurn();
-}
-
-void Main::endNoticeTurn() {
-    if (noticeTurn)
-        utils::MessageTurns::release(*std::exchange(noticeTurn, std::nullopt));
 }
 
 void Main::removeScreen() {
@@ -238,7 +181,7 @@ void Main::playLevel(int level) {
 
 void Main::showBattle(int upgrade, bool withTutorial) {
     addChild(game)->init(castles.at(curLevel), curLevel, upgrade, withTutorial);
-    raiseNotices();
+    notices->raise();
     context->sound().stop(MUSIC);
 }
 
@@ -249,7 +192,7 @@ void Main::endGame() {
 
 void Main::startEditor() {
     editor = addChild(makeEditor());
-    raiseNotices();
+    notices->raise();
     editor->addEventListener(GameEvent::MAIN_MENU, goTo(MENU));
     context->sound().fadeOutAll(MUSIC_FADE);
 }

@@ -3,13 +3,9 @@
 #include "classic/game1/Context.h"
 #include "classic/game1/castle/Levels.h"
 #include "classic/module/Module.h"
-#include "utils/SaveUtil.h"
 
 #include "utils/states/RecordFSM.h"
 #include "utils/time/FrameTime.h"
-#include <cstdint>
-#include <deque>
-#include <optional>
 
 namespace ks::inline platform {
 class KeyboardEvent;
@@ -23,7 +19,7 @@ namespace ks::classic::game1 {
 
 class Battle;
 class Editor;
-class PopUps;
+class StoreNotices;
 
 /// The frame of the game round the battle: its screens as the states of a machine, and its frame loop. A subclass for
 /// each edition keeps the progress and says where each button leads.
@@ -96,29 +92,13 @@ private:
     void startNewGame();
     void handleKey(KeyboardEvent& event);
     void onFrame();
-    /// The store's notices take their turns among all the messages of the run, the shell's included.
-    void tellPlayer(const utils::SaveUtil::Notice& notice);
-    void askNoticeTurn();
-    void showOwedNotice();
-    void handleNoticeClosed();
-    void endNoticeTurn();
-    /// Whatever screen comes, a message that is up stays above it.
-    void raiseNotices();
 
     utils::RecordFSM fsm;
     utils::FrameTime ftu;
     Levels castles;
     std::shared_ptr<Battle> game;
-    std::shared_ptr<PopUps> notices;
-    struct Owed {
-        std::string title;
-        std::string text;
-        bool answered = false;
-    };
-    /// Those that wait for their turn, and the one that is up.
-    std::deque<Owed> owedNotices;
-    std::optional<Owed> shownNotice;
-    std::optional<std::uint64_t> noticeTurn;
+    /// What the store tells the player; whatever screen comes, a notice that is up stays above it.
+    std::shared_ptr<StoreNotices> notices;
 };
 
 } // namespace ks::classic::game1

@@ -18,6 +18,14 @@ using State = Trebuchet::State;
 /// A king whom no throw reaches.
 constexpr const char* FAR_KING = "c_k:2500,392|";
 
+/// How much of an object shows through the objects that hold it; none of one that is not there.
+double seenAlpha(const DisplayObject* object) {
+    double alpha = object ? 1 : 0;
+    for (; object; object = object->parent())
+        alpha *= object->visible() ? object->alpha() : 0;
+    return alpha;
+}
+
 class Siege : public testing::Test {
 protected:
     ~Siege() override { range->destroy(); }
@@ -64,7 +72,7 @@ protected:
         for (const auto& child : battle->playArea().children())
             if (const auto hint = std::dynamic_pointer_cast<MovieClip>(child);
                 hint && hint->symbol().ends_with("Tutorial2MC"))
-                return hint->visible() ? hint->alpha() : 0;
+                return seenAlpha(hint.get());
         return 0;
     }
 
@@ -159,20 +167,41 @@ TEST_F(Siege, ACrushOnTheSecondShotEarnsSilver) {
     EXPECT_EQ(result, R"({"success":true,"shots":2})");
 }
 
-TEST_F(Siege, TheHintOverTheCastleGivesWayToTheEndingsPanel) {
+TEST_F(Siege, TheHintOverTheCastleIsGoneBeforeAnyEndingsPanelComesInWhereItStands) {
     const struct {
         const Edition* edition;
-        const char* ending;
-    } cases[] = {{&BONANZO, "shots_txt"}, {&BASE, "=MISSION SUCCESS"}};
-    for (const auto& [edition, ending] : cases) {
+        /// Misses before the end, and whether the castle falls then.
+        int shots;
+        bool crushed;
+        /// A part of the ending's panel.
+        const char* panel;
+    } cases[] = {{&BONANZO, 0, true, "shots_txt"},
+                 {&BONANZO, 6, true, "=NO MEDAL"},
+                 {&BASE, 0, true, "=MISSION SUCCESS"},
+                 {&BASE, 5, false, "=MISSION FAILED"}};
+    for (const auto& [edition, shots, crushed, panel] : cases) {
         open(*edition, FAR_KING, 0, true);
         awaitInput();
         wait(300);
-        EXPECT_EQ(hintOverTheCastle(), 1) << ending;
-        crush();
-        ASSERT_TRUE(waitUntil([ending] { return find(ending) != nullptr; })) << ending;
+        for (int shot = 0; shot < shots; ++shot)
+            shoot(310);
+        wait(4300);
+        EXPECT_EQ(hintOverTheCastle(), 1) << panel << ": the hint is up";
+        if (crushed) {
+            awaitInput();
+            crush();
+        }
+
+        double hintWithPanel = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            const double shown = seenAlpha(find(panel).get());
+            if (shown > 0)
+                hintWithPanel = std::max(hintWithPanel, hintOverTheCastle());
+            return shown == 1;
+        })) << panel;
         wait(500);
-        EXPECT_EQ(hintOverTheCastle(), 0) << ending;
+        hintWithPanel = std::max(hintWithPanel, hintOverTheCastle());
+        EXPECT_EQ(hintWithPanel, 0) << panel << ": the hint shows through the panel, as it comes in or after";
         range->destroy();
     }
 }

@@ -1,0 +1,82 @@
+#include "classic/game1/shell/StoreNotices.h"
+
+#include "classic/game1/battle/PopUps.h"
+#include "platform/library/MovieClip.h"
+#include "platform/tween/Tweener.h"
+
+namespace ks::classic::game1 {
+
+StoreNotices::StoreNotices(ContextPtr context, const std::shared_ptr<DisplayObjectContainer>& module)
+    : context(std::move(context)), module(module) {}
+
+void StoreNotices::setUp() {
+    MessageBoard::setUp();
+    layer = make<PopUps>(context, make<Tweener>());
+}
+
+void StoreNotices::tell(const utils::SaveUtil::Notice& notice) {
+    service<utils::MessageTurns>().ask(*this, {.title = std::string(notice.title), .text = notice.text});
+}
+
+bool StoreNotices::canShow() const {
+    const auto holder = module.lock();
+    return awake && holder && holder->stage();
+}
+
+void StoreNotices::draw(utils::MessageTicket ticket, const utils::Message& message) {
+    MovieClip& popUp =
+        module.lock()->addChild(layer)->showNotice(message.title, message.text, {this, &StoreNotices::handleClosed});
+    // After the pop-up's own button has begun its fade.
+    onClick(popUp, "ok_btn", {this, [this, ticket] {
+                                  answered = true;
+                                  service<utils::MessageTurns>().answer(ticket);
+                              }});
+    shown = std::static_pointer_cast<MovieClip>(popUp.shared_from_this());
+    shownTicket = ticket;
+    answered = false;
+}
+
+bool StoreNotices::isDrawn(utils::MessageTicket ticket) const {
+    const auto popUp = shown.lock();
+    return shownTicket == ticket && popUp && !popUp->isDestroyed();
+}
+
+void StoreNotices::takeDown(utils::MessageTicket ticket) {
+    // An answered one fades by itself.
+    if (!answered && isDrawn(ticket)) {
+        layer->dismissAll();
+        raise();
+    }
+}
+
+void StoreNotices::handleClosed() {
+    raise();
+    if (utils::MessageTurns* turns = utils::MessageTurns::current())
+        turns->update();
+}
+
+void StoreNotices::sleep() {
+    awake = false;
+    layer->dismissAll();
+    raise();
+    if (utils::MessageTurns* turns = utils::MessageTurns::current())
+        turns->update();
+}
+
+void StoreNotices::wake() {
+    awake = true;
+    if (utils::MessageTurns* turns = utils::MessageTurns::current())
+        turns->update();
+}
+
+void StoreNotices::raise() {
+    const auto holder = module.lock();
+    if (!holder)
+        return;
+    if (layer->isShowing())
+        holder->addChild(layer);
+    else if (layer->parent())
+        layer->removeFromParent();
+}
+
+} // namespace ks::classic::game1

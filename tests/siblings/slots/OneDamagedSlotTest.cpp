@@ -1,0 +1,157 @@
+#include "common/Global.h"
+#include "engine/dynamics/Bundle.h"
+#include "engine/environment/CloudStorageDevice2.h"
+#include "engine/environment/StoredRoot.h"
+#include "platform/text/TextField.h"
+#include "support/FakeOnlineService.h"
+#include "support/Journey.h"
+#include "support/SlotCopies.h"
+
+#include <fmt/format.h>
+#include <functional>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+using common::Global;
+using engine::Bundle;
+using engine::BundlePtr;
+
+constexpr const char* DATE = "5/6/2021 7:8";
+constexpr int DAMAGED_SLOT = 2;
+constexpr const char* ALL_LOST =
+    "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
+
+/// What a visible field shows.
+std::string textOf(std::string_view name) {
+    const auto field = std::dynamic_pointer_cast<TextField>(find(name));
+    return field ? field->text() : "(not showing)";
+}
+
+using OneDamagedSlot = SlotCopies;
+
+TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
+    const BundlePtr today = todaysRoot();
+    ASSERT_TRUE(today);
+    using Spoil = std::function<void(Bundle & root)>;
+    const auto inSlot = [](const std::function<void(Bundle&)>& spoil) {
+        return [spoil](Bundle& root) {
+            if (Bundle* slot = slotIn(root, DAMAGED_SLOT))
+                spoil(*slot);
+        };
+    };
+    const struct {
+        const char* what;
+        Spoil spoil;
+    } cases[] = {
+        {"levels as a text", inSlot([](Bundle& slot) { slot.putString("levels", "oops"); })},
+        {"map areas as a text", inSlot([](Bundle& slot) { slot.putString("mapsData", "oops"); })},
+        {"a level's objectives as a number", inSlot([](Bundle& slot) {
+             if (const BundlePtr levels = slot.getBundle("levels"))
+                 levels->putBundle("grassland_0", std::make_shared<Bundle>(Bundle{{"objectives", 1}}));
+         })},
+        {"an unknown siege weapon", inSlot([](Bundle& slot) { slot.putString("savedSiegeWeapon", "Trebuchett"); })},
+        {"a slot that is no record",
+         [](Bundle& root) { root.putString(Global::slotContainerName(DAMAGED_SLOT), "oops"); }},
+        {"a slot that is a list",
+         [](Bundle& root) {
+             root.putIntArray(Global::slotContainerName(DAMAGED_SLOT), {1, 2});
+         }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        const BundlePtr root = today->clone();
+        spoil(*root);
+        // A slot that is not played is carried over as it is, so both copies hold it.
+        const Value both = storedRoot(root, DATE);
+        const std::string held = packedSlot(*root, DAMAGED_SLOT);
+        startWith(both, both);
+
+        openSlots();
+        EXPECT_FALSE(shows(ALL_LOST)) << what;
+        EXPECT_EQ(countOf("NEW GAME"), 0) << what;
+        EXPECT_EQ(countOf("DAMAGED"), 1) << what;
+        EXPECT_TRUE(shows("SLOT 1") && shows("SLOT 2")) << what;
+        EXPECT_EQ(textOf("local.slot_0.castles_txt"), "1") << what << ": the castle won in the first slot";
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1")) << what;
+
+        // Played and saved, the first slot keeps its castle, and both copies what the damaged slot held.
+        click("local.slot_0");
+        wait(500);
+        ASSERT_TRUE(Global::curSaveContainer()) << what << ": the first slot opens";
+        Global::save(false);
+        Global::saveSettings();
+        for (const auto& copy : {file, previous}) {
+            const BundlePtr kept = rootOf(copy);
+            ASSERT_TRUE(kept) << what;
+            EXPECT_EQ(packedSlot(*kept, DAMAGED_SLOT), held) << what << ": " << copy.filename();
+            if (const Bundle* result = firstLevelIn(*kept, 0))
+                EXPECT_TRUE(result->getBool("completed")) << what;
+        }
+
+        // The next run shows it so again, and deleting it lets it go.
+        restart();
+        openSlots();
+        EXPECT_EQ(countOf("DAMAGED"), 1) << what;
+        EXPECT_EQ(textOf("local.slot_0.castles_txt"), "1") << what;
+        click(fmt::format("local.{}.delete_btn", Global::slotContainerName(DAMAGED_SLOT)));
+        wait(500);
+        click("YesBtn");
+        wait(1000);
+        EXPECT_EQ(countOf("DAMAGED"), 0) << what;
+        EXPECT_EQ(countOf("NEW GAME"), 1) << what;
+        const BundlePtr after = rootOf(file);
+        ASSERT_TRUE(after) << what;
+        EXPECT_EQ(packedSlot(*after, DAMAGED_SLOT), "") << what << ": deleted";
+        EXPECT_NE(packedSlot(*after, 0), "") << what;
+    }
+}
+
+TEST_F(OneDamagedSlot, OnTheOnlineDeviceIsNeitherMadeANewGameNorSavedOver) {
+    const BundlePtr today = todaysRoot();
+    ASSERT_TRUE(today);
+    const struct {
+        const char* what;
+        std::function<void(Bundle& root)> spoil;
+    } cases[] = {
+        {"levels as a text",
+         [](Bundle& root) {
+             if (Bundle* slot = slotIn(root, DAMAGED_SLOT))
+                 slot->putString("levels", "oops");
+         }},
+        {"a slot that is no record",
+         [](Bundle& root) { root.putString(Global::slotContainerName(DAMAGED_SLOT), "oops"); }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        const BundlePtr root = today->clone();
+        spoil(*root);
+        const std::string held = packedSlot(*root, DAMAGED_SLOT);
+        // The online copy alone, with no local copy of its own to weigh it against.
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open("menu");
+        const auto service = std::make_shared<FakeOnlineService>();
+        const std::string key = "cloud" + service->user.username + "_saves";
+        service->userData[key] = *engine::encodeRoot(*root);
+        Global::vzi() = service;
+        Global::cloudStorage() = make<engine::CloudStorageDevice2>("cloud", service);
+
+        click("play_mc_3");
+        ASSERT_TRUE(waitUntil([] { return shows("ONLINE SLOT 1") && countOf("LOADING...") == 0; })) << what;
+        EXPECT_EQ(countOf("DAMAGED"), 1) << what;
+        EXPECT_TRUE(shows("ONLINE SLOT 3")) << what;
+        click("online.slot_0");
+        wait(500);
+        ASSERT_EQ(Global::curStorageDevice(), Global::cloudStorage()) << what << ": the first online slot opens";
+        Global::save(false);
+        wait(1000);
+        const BundlePtr online = engine::decodeRoot(service->userData[key]);
+        ASSERT_TRUE(online) << what;
+        EXPECT_EQ(packedSlot(*online, DAMAGED_SLOT), held) << what;
+        Global::vzi() = nullptr;
+        Global::cloudStorage() = nullptr;
+    }
+}
+
+} // namespace
+} // namespace ks::test
