@@ -20,26 +20,24 @@ namespace ks::test {
 
 constexpr const char* SLOT_STORE = "KPSA_local_beta2";
 
+/// The bundle that `holder` keeps under `key`, or none, failing the test, when it keeps no bundle there.
+inline engine::Bundle* bundleIn(engine::Bundle& holder, const std::string& key) {
+    engine::Bundle* found = holder.getType(key) == engine::DataType::BUNDLE ? holder.getBundle(key).get() : nullptr;
+    if (!found)
+        ADD_FAILURE() << "no bundle '" << key << "' where one was expected";
+    return found;
+}
+
 /// The slot of that index in a root, or none, failing the test, when the root holds no such slot.
 inline engine::Bundle* slotIn(engine::Bundle& root, int index) {
-    const std::string name = common::Global::slotContainerName(index);
-    engine::Bundle* found = root.getType(name) == engine::DataType::BUNDLE ? root.getBundle(name).get() : nullptr;
-    if (!found)
-        ADD_FAILURE() << "the root holds no slot '" << name << "'";
-    return found;
+    return bundleIn(root, common::Global::slotContainerName(index));
 }
 
 /// The result of the first level in that slot, or none as above.
 inline engine::Bundle* firstLevelIn(engine::Bundle& root, int index) {
     engine::Bundle* slot = slotIn(root, index);
-    const engine::BundlePtr levels =
-        slot && slot->getType("levels") == engine::DataType::BUNDLE ? slot->getBundle("levels") : nullptr;
-    engine::Bundle* found = levels && levels->getType("grassland_0") == engine::DataType::BUNDLE
-                                ? levels->getBundle("grassland_0").get()
-                                : nullptr;
-    if (!found)
-        ADD_FAILURE() << "slot " << index << " holds no result of the first level";
-    return found;
+    engine::Bundle* levels = slot ? bundleIn(*slot, "levels") : nullptr;
+    return levels ? bundleIn(*levels, "grassland_0") : nullptr;
 }
 
 /// The stored form of whatever a root holds under a slot's name, so that two roots can be seen to hold the same bytes

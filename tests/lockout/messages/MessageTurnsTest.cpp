@@ -26,7 +26,8 @@ TEST(MessageTurns, OneIsUpAtATimeInTheOrderAskedAndOnlyTheOneThatIsUpIsAnswered)
     turns.withdraw(third);
     EXPECT_FALSE(turns.isPending(third)) << "withdrawn while it waits";
     turns.answer(second);
-    EXPECT_TRUE(turns.isUp(first)) << "only the message that is up is answered";
+    EXPECT_TRUE(turns.isPending(second)) << "only the message that is up is answered";
+    EXPECT_TRUE(turns.isUp(first));
     EXPECT_TRUE(game->drawn.empty());
     shell->answer();
     EXPECT_FALSE(turns.isPending(first));

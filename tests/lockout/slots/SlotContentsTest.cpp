@@ -108,6 +108,13 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
                 spoil(*slot);
         };
     };
+    /// Spoils a bundle in a slot, failing the test when the slot has no such bundle.
+    const auto inPart = [&inSlot](int index, std::string key, std::function<void(Bundle&)> spoil) {
+        return inSlot(index, [key, spoil](Bundle& slot) {
+            if (Bundle* part = bundleIn(slot, key))
+                spoil(*part);
+        });
+    };
     const auto inFirstLevel = [](std::function<void(Bundle&)> spoil) {
         return [spoil](Bundle& root) {
             if (Bundle* result = firstLevelIn(root, 0))
@@ -130,18 +137,21 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
         {"map areas as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("mapsData", "oops"); })),
          damaged(1)},
         {"an area as a flag",
-         spoilt(inSlot(1, [](Bundle& slot) { slot.getBundle("mapsData")->putBool("grassland", true); })), damaged(1)},
+         spoilt(inPart(1, "mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })), damaged(1)},
         {"a level's objectives as a number",
          spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), damaged(0)},
         {"a level's win as a text", spoilt(inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })),
          damaged(0)},
         {"treasures as a text",
-         spoilt(inSlot(2, [](Bundle& slot) { slot.getBundle("treasures")->putString("i", "x"); })), damaged(2)},
+         spoilt(inPart(2, "treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })), damaged(2)},
         {"tutorials as a list", spoilt(inSlot(2, [](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })),
          damaged(2)},
         {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), damaged(2)},
         {"the settings as a text",
-         spoilt([](Bundle& root) { root.getBundle("settings")->putString("settings", "loud"); }), setAside},
+         spoilt([](Bundle& root) {
+             if (Bundle* settings = bundleIn(root, "settings"))
+                 settings->putString("settings", "loud");
+         }), setAside},
         {"the settings' container as a text", spoilt([](Bundle& root) { root.putString("settings", "loud"); }),
          setAside},
         {"an unknown siege weapon", spoilt(weapon("Trebuchett")), damaged(1)},
@@ -169,7 +179,8 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
          spoilt(inSlot(1,
                        [](Bundle& slot) {
                            slot.putInt("gameVersion", 7);
-                           slot.getBundle("rank")->putString("unlocked", "many");
+                           if (Bundle* rank = bundleIn(slot, "rank"))
+                               rank->putString("unlocked", "many");
                            slot.putBundle("future", engine::makeBundle());
                        })),
          serves},
