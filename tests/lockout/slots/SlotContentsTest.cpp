@@ -136,8 +136,8 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
         {"levels as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("levels", "oops"); })), damaged(1)},
         {"map areas as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("mapsData", "oops"); })),
          damaged(1)},
-        {"an area as a flag",
-         spoilt(inPart(1, "mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })), damaged(1)},
+        {"an area as a flag", spoilt(inPart(1, "mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })),
+         damaged(1)},
         {"a level's objectives as a number",
          spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), damaged(0)},
         {"a level's win as a text", spoilt(inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })),
@@ -147,11 +147,11 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
         {"tutorials as a list", spoilt(inSlot(2, [](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })),
          damaged(2)},
         {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), damaged(2)},
-        {"the settings as a text",
-         spoilt([](Bundle& root) {
+        {"the settings as a text", spoilt([](Bundle& root) {
              if (Bundle* settings = bundleIn(root, "settings"))
                  settings->putString("settings", "loud");
-         }), setAside},
+         }),
+         setAside},
         {"the settings' container as a text", spoilt([](Bundle& root) { root.putString("settings", "loud"); }),
          setAside},
         {"an unknown siege weapon", spoilt(weapon("Trebuchett")), damaged(1)},
