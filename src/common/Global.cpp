@@ -118,6 +118,8 @@ void Global::reset() {
     levels().resetAll();
     treasures().resetAll();
     mapsData().resetAll();
+    // The count of the areas last read: a slot read next that records no areas counts none.
+    lastDeserialisedLength() = 0;
     rank().reset();
     achievements().resetAll();
     state().progress = Progress();

@@ -133,6 +133,10 @@ FlushResult Store::flush() {
     // The folder may go while the new copy is synced: what is at its name then is not this run's to change.
     const auto save = [this] { file->save(record, &checkHold); };
     FlushResult result = attempt(save);
+    // The folder may also go after the new copy was synced and the hold looked at, between the renames that follow:
+    // looking again makes it again, and the save is made once more below.
+    if (result == FlushResult::FAILED)
+        folderHold();
     if (folderWasMadeAgain()) {
         // Made again while the new copy was synced, it lost that copy with the old one: the save is made once more,
         // into the folder that is now held.

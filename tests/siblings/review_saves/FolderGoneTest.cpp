@@ -78,6 +78,42 @@ TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItsNewCopyIsSyncedIsWrittenIn
     }
 }
 
+/// A disk on which the save folder is deleted once the first save has made its current copy the previous one, before
+/// its new copy takes the current one's name: the rename that follows finds no folder.
+class DeletedBetweenRenames : public Disk {
+public:
+    explicit DeletedBetweenRenames(fs::path folder) : folder(std::move(folder)) {}
+
+    void rename(const fs::path& from, const fs::path& to) override {
+        Disk::rename(from, to);
+        if (to.extension() == ".previous" && !std::exchange(deleted, true))
+            fs::remove_all(folder);
+    }
+
+private:
+    fs::path folder;
+    bool deleted = false;
+};
+
+TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedBetweenItsRenamesIsWrittenIntoTheFolderMadeAgain) {
+    for (const StoreKind& saved : EVERY_STORE) {
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        std::optional<Runtime> run;
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
+
+        run->provide<Disk>(std::make_shared<DeletedBetweenRenames>(saves));
+        EXPECT_EQ(saved.save(5), "") << saved.name;
+        ASSERT_TRUE(fs::is_directory(saves)) << saved.name << ": the folder was not made again";
+        EXPECT_EQ(unfinished(saves), std::vector<fs::path>{}) << saved.name;
+        run.reset();
+
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        expectOnlyItsSaveChanged(saved, 5, 4);
+    }
+}
+
 TEST(SaveFolderGone, AStoreThatMakesTheFolderAgainWithoutSavingGivesItEveryStoreThatTheRunHolds) {
     // What a player may do first once the folder is gone, and then quit: open a classic edition, or erase its saves.
     const struct {
