@@ -90,10 +90,14 @@ void ControlBar::pose() {
 }
 
 void ControlBar::askToExit() {
-    if (exitDialog->parent())
+    if (exitDialog->parent()) {
         quit();
-    else
-        addChildAt(exitDialog, 0);
+        return;
+    }
+    // Above whatever was opened since the bar was last raised, the settings say, so that the question is seen and
+    // answered first: a second press of the back key quits.
+    Stage::current().addChild(shared(this));
+    addChildAt(exitDialog, 0);
 }
 
 void ControlBar::pressBackKey() {
