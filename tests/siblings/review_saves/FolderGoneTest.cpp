@@ -44,74 +44,68 @@ TEST(SaveFolderGone, AFolderThatCannotItselfBeLockedIsMadeAgainLockedAndGivenEve
     }
 }
 
-/// A disk on which the save folder is deleted while the first new copy that it writes is synced.
-class DeletedWhileSyncing : public Disk {
+/// When, in the first save made on it, a disk deletes the save folder.
+enum class Moment {
+    /// Once its new copy is written, while it is synced.
+    WHILE_SYNCED,
+    /// Once its current copy has become the previous one, before the new copy takes the current one's name: the rename
+    /// that follows finds no folder.
+    BETWEEN_RENAMES,
+};
+
+class DeletedDuringASave : public Disk {
 public:
-    explicit DeletedWhileSyncing(fs::path folder) : folder(std::move(folder)) {}
+    DeletedDuringASave(fs::path folder, Moment moment) : folder(std::move(folder)), moment(moment) {}
 
     void write(const fs::path& path, std::string_view bytes) override {
         Disk::write(path, bytes);
+        if (moment == Moment::WHILE_SYNCED)
+            deleteOnce();
+    }
+
+    void rename(const fs::path& from, const fs::path& to) override {
+        Disk::rename(from, to);
+        if (moment == Moment::BETWEEN_RENAMES && to.extension() == ".previous")
+            deleteOnce();
+    }
+
+private:
+    void deleteOnce() {
         if (!std::exchange(deleted, true))
             fs::remove_all(folder);
     }
 
-private:
     fs::path folder;
+    Moment moment;
     bool deleted = false;
 };
 
-TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItsNewCopyIsSyncedIsWrittenIntoTheFolderMadeAgain) {
-    for (const StoreKind& saved : EVERY_STORE) {
-        const ScratchFolder scratch;
-        const fs::path saves = scratch.path / "saves";
-        std::optional<Runtime> run;
-        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-        ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
+TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItIsMadeIsWrittenIntoTheFolderMadeAgain) {
+    const struct {
+        const char* when;
+        Moment moment;
+    } rows[] = {
+        {"while its new copy is synced", Moment::WHILE_SYNCED},
+        {"between its renames", Moment::BETWEEN_RENAMES},
+    };
+    for (const auto& [when, moment] : rows)
+        for (const StoreKind& saved : EVERY_STORE) {
+            SCOPED_TRACE(testing::Message() << saved.name << ", its folder deleted " << when);
+            const ScratchFolder scratch;
+            const fs::path saves = scratch.path / "saves";
+            std::optional<Runtime> run;
+            ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+            ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
 
-        run->provide<Disk>(std::make_shared<DeletedWhileSyncing>(saves));
-        EXPECT_EQ(saved.save(5), "") << saved.name;
-        EXPECT_EQ(unfinished(saves), std::vector<fs::path>{}) << saved.name;
-        run.reset();
+            run->provide<Disk>(std::make_shared<DeletedDuringASave>(saves, moment));
+            EXPECT_EQ(saved.save(5), "");
+            ASSERT_TRUE(fs::is_directory(saves)) << "the folder was not made again";
+            EXPECT_EQ(unfinished(saves), std::vector<fs::path>{});
+            run.reset();
 
-        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-        expectOnlyItsSaveChanged(saved, 5, 4);
-    }
-}
-
-/// A disk on which the save folder is deleted once the first save has made its current copy the previous one, before
-/// its new copy takes the current one's name: the rename that follows finds no folder.
-class DeletedBetweenRenames : public Disk {
-public:
-    explicit DeletedBetweenRenames(fs::path folder) : folder(std::move(folder)) {}
-
-    void rename(const fs::path& from, const fs::path& to) override {
-        Disk::rename(from, to);
-        if (to.extension() == ".previous" && !std::exchange(deleted, true))
-            fs::remove_all(folder);
-    }
-
-private:
-    fs::path folder;
-    bool deleted = false;
-};
-
-TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedBetweenItsRenamesIsWrittenIntoTheFolderMadeAgain) {
-    for (const StoreKind& saved : EVERY_STORE) {
-        const ScratchFolder scratch;
-        const fs::path saves = scratch.path / "saves";
-        std::optional<Runtime> run;
-        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-        ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
-
-        run->provide<Disk>(std::make_shared<DeletedBetweenRenames>(saves));
-        EXPECT_EQ(saved.save(5), "") << saved.name;
-        ASSERT_TRUE(fs::is_directory(saves)) << saved.name << ": the folder was not made again";
-        EXPECT_EQ(unfinished(saves), std::vector<fs::path>{}) << saved.name;
-        run.reset();
-
-        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-        expectOnlyItsSaveChanged(saved, 5, 4);
-    }
+            ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+            expectOnlyItsSaveChanged(saved, 5, 4);
+        }
 }
 
 TEST(SaveFolderGone, AStoreThatMakesTheFolderAgainWithoutSavingGivesItEveryStoreThatTheRunHolds) {
