@@ -202,6 +202,10 @@ bool Global::showingDialog() {
     return service<Overlays>().showingDialog();
 }
 
+bool Global::awaitsAnswer() {
+    return service<Overlays>().awaitsAnswer();
+}
+
 void Global::showToolTip(std::string_view text, const DisplayObject& target, bool above) {
     service<Overlays>().showToolTip(text, target, above);
 }

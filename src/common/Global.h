@@ -180,6 +180,8 @@ public:
     static void unshowCharacterSpeech();
     /// Whether the settings or the king are up, or the king waits to speak. The level and the map then ignore input.
     static bool showingDialog();
+    /// Whether a message, the question or the settings are up and wait for the player's answer.
+    static bool awaitsAnswer();
     /// There is one tooltip, of either kind.
     static void showToolTip(std::string_view text, const DisplayObject& target, bool above = true);
     static void showToolTipGraphic(std::shared_ptr<DisplayObject> graphic, const DisplayObject& target,

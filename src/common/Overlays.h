@@ -32,6 +32,7 @@ public:
     void showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone);
     void unshowCharacterSpeech();
     bool showingDialog() const { return settingsDialog || fadingSettings || characterSpeech || heldSpeech; }
+    bool awaitsAnswer() const { return drawnMessage || yesNoDialog || settingsDialog; }
 
     bool canShow() const override;
     void draw(MessageId id, const utils::Message& message) override;

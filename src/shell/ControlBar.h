@@ -21,6 +21,8 @@ public:
 
     /// Opens the exit dialog, or quits if that is open already.
     void askToExit();
+    /// Whether the exit dialog is open.
+    bool isAsking() const { return exitDialog && exitDialog->parent(); }
 
 protected:
     void setUp() override;

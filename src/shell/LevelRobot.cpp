@@ -22,8 +22,9 @@ constexpr std::pair<int, int> STARTING_LIMITS[] = {{1, HIGHEST_LIMIT}, {3, 577},
 
 } // namespace
 
-LevelRobot::LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules)
-    : vizorLevels(SEARCHED_LEVELS, NOT_SEARCHED), flow(flow), modules(modules), searchStep(FIRST_STEP) {
+LevelRobot::LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules, std::function<bool()> awaitsAnswer)
+    : vizorLevels(SEARCHED_LEVELS, NOT_SEARCHED), flow(flow), modules(modules), awaitsAnswer(std::move(awaitsAnswer)),
+      searchStep(FIRST_STEP) {
     for (const auto& [level, limit] : STARTING_LIMITS)
         vizorLevels[level] = limit;
 }
@@ -38,7 +39,7 @@ bool LevelRobot::showsAClassicGame() const {
 }
 
 void LevelRobot::onKeyDown(KeyboardEvent& event) {
-    if (showsAClassicGame())
+    if (showsAClassicGame() || awaitsAnswer())
         return;
     if (!autoPlay)
         autoPlay = event.ctrlKey && event.shiftKey && event.keyCode == 'A';
@@ -70,6 +71,9 @@ void LevelRobot::autoPlayEndFunction() {
     // once the player is back.
     if (showsAClassicGame())
         return;
+    // It moves on once the player has answered.
+    if (awaitsAnswer())
+        return endAfter(PAUSE_BETWEEN_LEVELS);
     if (std::exchange(repeat, false)) {
         if (int* limit = limitUnderTest())
             *limit += searchStep;
@@ -99,6 +103,10 @@ int* LevelRobot::limitUnderTest() {
 void LevelRobot::playLevel() {
     if (showsAClassicGame())
         return;
+    if (awaitsAnswer()) {
+        Runtime::current().setTimeout(PAUSE_BETWEEN_LEVELS, {this, &LevelRobot::playLevel});
+        return;
+    }
     if (autoPlayValue < 0 || autoPlayValue >= Global::levels().totalLevels())
         return flow.changeTo(ScreenKey::MENU);
     // Otherwise the first level of a new game would take the chosen one's place.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,10 +17,12 @@ class ScreenFlow;
 
 /// A tester's aid that Ctrl+Shift+A switches on: it shows the campaign's levels one after another, for a fixed time
 /// each. The arrows step through them and G repeats one. While a classic game is shown, its keys belong to that game
-/// and the robot shows nothing over it. `Main` owns it.
+/// and the robot shows nothing over it. While something waits for the player's answer (`awaitsAnswer`), the robot
+/// waits too, keys and clock alike: it would carry the question away from its screen and over a level, under the king.
+/// `Main` owns it.
 class LevelRobot : public Object {
 public:
-    LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules);
+    LevelRobot(ScreenFlow& flow, const std::shared_ptr<ModuleHost>& modules, std::function<bool()> awaitsAnswer);
 
     /// Somebody was crushed in a castle that nobody attacked.
     void addFailedLevel();
@@ -48,6 +51,7 @@ private:
 
     ScreenFlow& flow;
     std::weak_ptr<ModuleHost> modules;
+    std::function<bool()> awaitsAnswer;
     bool repeat = false;
     int searchStep;
     TimerId pendingEnd{};

@@ -96,7 +96,8 @@ void Main::handleAddedToStage() {
     loadGameData();
     flow.fsm.startState(ScreenKey::PUBLISHER_INTRO);
     addEventListener(Event::ENTER_FRAME, {this, &Main::handleEnterFrame});
-    levelRobot = make<LevelRobot>(flow, moduleHost);
+    levelRobot = make<LevelRobot>(
+        flow, moduleHost, [this] { return Global::awaitsAnswer() || (globalControl && globalControl->isAsking()); });
 }
 
 void Main::shutDown() {

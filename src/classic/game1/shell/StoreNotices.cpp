@@ -1,6 +1,8 @@
 #include "classic/game1/shell/StoreNotices.h"
 
 #include "classic/game1/battle/PopUps.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/library/MovieClip.h"
 #include "platform/tween/Tweener.h"
 
@@ -12,6 +14,19 @@ StoreNotices::StoreNotices(ContextPtr context, const std::shared_ptr<DisplayObje
 void StoreNotices::setUp() {
     MessageBoard::setUp();
     layer = make<PopUps>(context, make<Tweener>());
+    // Nothing that a notice came over hears the pointer until it is answered, though some of it shows beside it.
+    for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_WHEEL})
+        layer->addEventListener(type, {layer, [](MouseEvent& event) { event.stopPropagation(); }});
+}
+
+void StoreNotices::coverStage() {
+    const Point topLeft = layer->globalToLocal({0, 0});
+    const Point bottomRight = layer->globalToLocal({Stage::WIDTH, Stage::HEIGHT});
+    Graphics& cover = layer->graphics();
+    cover.clear();
+    cover.beginFill(0x000000, 0);
+    cover.drawRect(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    cover.endFill();
 }
 
 void StoreNotices::tell(const utils::SaveUtil::Notice& notice) {
@@ -26,6 +41,7 @@ bool StoreNotices::canShow() const {
 void StoreNotices::draw(utils::MessageTicket ticket, const utils::Message& message) {
     MovieClip& popUp =
         module.lock()->addChild(layer)->showNotice(message.title, message.text, {this, &StoreNotices::handleClosed});
+    coverStage();
     // After the pop-up's own button has begun its fade.
     onClick(popUp, "ok_btn", {this, [this, ticket] {
                                   answered = true;

@@ -34,6 +34,8 @@ protected:
 
 private:
     void handleClosed();
+    /// The layer takes the pointer over the whole stage while a notice is on it.
+    void coverStage();
 
     ContextPtr context;
     std::weak_ptr<DisplayObjectContainer> module;
