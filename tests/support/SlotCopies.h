@@ -7,6 +7,7 @@
 #include "engine/dynamics/Bundle.h"
 #include "engine/environment/StoredRoot.h"
 #include "platform/store/StoreFile.h"
+#include "platform/text/TextField.h"
 #include "support/Journey.h"
 #include "support/ScratchFolder.h"
 
@@ -72,6 +73,13 @@ inline engine::BundlePtr rootOf(const std::filesystem::path& copy) {
 }
 
 /// A run of the application on Wandrel's slot store.
+/// The castles that a local slot on the chooser counts, or "(not showing)".
+inline std::string castlesShown(int index) {
+    const auto field =
+        std::dynamic_pointer_cast<TextField>(drive::find(fmt::format("local.slot_{}.castles_txt", index)));
+    return field ? field->text() : "(not showing)";
+}
+
 struct SlotCopies : Journey {
     const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
     const std::filesystem::path previous = file.string() + ".previous";

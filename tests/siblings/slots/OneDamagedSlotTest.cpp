@@ -2,7 +2,6 @@
 #include "engine/dynamics/Bundle.h"
 #include "engine/environment/CloudStorageDevice2.h"
 #include "engine/environment/StoredRoot.h"
-#include "platform/text/TextField.h"
 #include "support/FakeOnlineService.h"
 #include "support/Journey.h"
 #include "support/SlotCopies.h"
@@ -22,12 +21,6 @@ constexpr const char* DATE = "5/6/2021 7:8";
 constexpr int DAMAGED_SLOT = 2;
 constexpr const char* ALL_LOST =
     "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
-
-/// What a visible field shows.
-std::string textOf(std::string_view name) {
-    const auto field = std::dynamic_pointer_cast<TextField>(find(name));
-    return field ? field->text() : "(not showing)";
-}
 
 using OneDamagedSlot = SlotCopies;
 
@@ -72,7 +65,7 @@ TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
         EXPECT_EQ(countOf("NEW GAME"), 0) << what;
         EXPECT_EQ(countOf("DAMAGED"), 1) << what;
         EXPECT_TRUE(shows("SLOT 1") && shows("SLOT 2")) << what;
-        EXPECT_EQ(textOf("local.slot_0.castles_txt"), "1") << what << ": the castle won in the first slot";
+        EXPECT_EQ(castlesShown(0), "1") << what << ": the castle won in the first slot";
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1")) << what;
 
         // Played and saved, the first slot keeps its castle, and both copies what the damaged slot held.
@@ -93,7 +86,7 @@ TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
         restart();
         openSlots();
         EXPECT_EQ(countOf("DAMAGED"), 1) << what;
-        EXPECT_EQ(textOf("local.slot_0.castles_txt"), "1") << what;
+        EXPECT_EQ(castlesShown(0), "1") << what;
         click(fmt::format("local.{}.delete_btn", Global::slotContainerName(DAMAGED_SLOT)));
         wait(500);
         click("YesBtn");

@@ -1,9 +1,7 @@
 #include "common/Global.h"
 #include "engine/dynamics/Bundle.h"
-#include "platform/text/TextField.h"
 #include "support/SlotCopies.h"
 
-#include <fmt/format.h>
 #include <functional>
 
 namespace ks::test {
@@ -41,13 +39,8 @@ TEST_F(SlotCountsItself, ASlotWithoutMapAreasShowsNoCastles) {
         startWith(both, both);
 
         openSlots();
-        const auto count = [](int slot) {
-            const auto field =
-                std::dynamic_pointer_cast<TextField>(find(fmt::format("local.slot_{}.castles_txt", slot)));
-            return field ? field->text() : "(not showing)";
-        };
-        EXPECT_EQ(count(0), "1") << what;
-        EXPECT_EQ(count(2), "0") << what << ": the first slot's castle";
+        EXPECT_EQ(castlesShown(0), "1") << what;
+        EXPECT_EQ(castlesShown(2), "0") << what << ": the first slot's castle";
     }
 }
 
