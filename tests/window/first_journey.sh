@@ -19,7 +19,8 @@ export ASAN_OPTIONS=detect_leaks=0
 PYTHON=${PYTHON:-python3}
 (cd / && exec "$1") &
 game=$!
-trap 'kill $game 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
+# The game saves as it quits, so its folder is removed only once it has ended.
+trap 'kill $game 2>/dev/null; wait $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 print_save=$2
 saves="$XDG_DATA_HOME/Keepsmash/main+KPSA_local_beta2.store"
 shell_store="$XDG_DATA_HOME/Keepsmash/main+DUZ_RELEASE.store"

@@ -14,7 +14,8 @@ export XDG_DATA_HOME SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=0
 (cd / && exec "$1") &
 game=$!
-trap 'kill $game 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
+# The game saves as it quits, so its folder is removed only once it has ended.
+trap 'kill $game 2>/dev/null; wait $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 click_until() { # x y condition...
     for _ in $(seq 400); do
