@@ -6,6 +6,7 @@
 #include "openers/FindOnStage.h"
 #include "support/Answering.h"
 #include "support/ClassicEditions.h"
+#include "support/Dialogs.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
@@ -17,13 +18,8 @@ namespace {
 
 using namespace drive;
 
-constexpr const char* GAMES_OWN = "Your progress could not be saved: the disk is full.";
-constexpr const char* SHELLS = "Your latest achievement or quality setting was not saved: the disk is full.";
-
-struct ClassicTurns : Journey {
-    /// As the shell stores a change: the control bar's quality, above every game.
-    static void storeTheQuality() { click("BTN_Q"); }
-
+/// A classic edition's menu, on fresh saves, with the disk full once the menu is up.
+struct OnAFullDisk : Journey {
     void openOnAFullDisk(const std::string& edition, const char* menuButton) {
         std::filesystem::remove_all(saves.path);
         restart();
@@ -33,6 +29,8 @@ struct ClassicTurns : Journey {
         FaultyDisk::install().full = true;
     }
 };
+
+using ClassicTurns = OnAFullDisk;
 
 TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsTurn) {
     for (const auto& [edition, menuButton] : CLASSIC_EDITIONS) {
@@ -47,8 +45,10 @@ TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsT
                 storeTheQuality();
                 saveTheClassicGame();
             }
-            const std::vector<std::string> answered = answerAll({SHELLS, GAMES_OWN});
-            EXPECT_EQ(std::set(answered.begin(), answered.end()), (std::set<std::string>{GAMES_OWN, SHELLS})) << where;
+            const std::vector<std::string> answered = answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL});
+            EXPECT_EQ(std::set(answered.begin(), answered.end()),
+                      (std::set<std::string>{GAME_NOT_SAVED_FULL, SHELL_NOT_SAVED_FULL}))
+                << where;
             EXPECT_EQ(answered.size(), 2u) << where;
             EXPECT_TRUE(reachable(menuButton)) << where << ": the game is played on";
         }
@@ -71,8 +71,8 @@ TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
         ->battle()
         .dispatchEvent(
             game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
-    const std::vector<std::string> answered = answerAll({SHELLS, GAMES_OWN});
-    EXPECT_EQ(std::ranges::count(answered, GAMES_OWN), 1);
+    const std::vector<std::string> answered = answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL});
+    EXPECT_EQ(std::ranges::count(answered, GAME_NOT_SAVED_FULL), 1);
     EXPECT_TRUE(reachable("back_btn")) << "the map is played on";
 }
 
@@ -85,7 +85,7 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     ASSERT_TRUE(reaches("menu"));
     wait(1000);
     storeTheQuality();
-    EXPECT_EQ(answerAll({SHELLS, GAMES_OWN}), std::vector<std::string>{SHELLS});
+    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{SHELL_NOT_SAVED_FULL});
 
     // The game's own comes back once the game is on the stage again.
     FaultyDisk::install().full = false;
@@ -93,8 +93,26 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     wait(500);
     click("=MAIN GAME");
     ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
-    EXPECT_EQ(answerAll({SHELLS, GAMES_OWN}), std::vector<std::string>{GAMES_OWN});
+    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{GAME_NOT_SAVED_FULL});
     EXPECT_TRUE(reachable("newGame_btn"));
+}
+
+using SameNotice = OnAFullDisk;
+
+TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALaterOneAgain) {
+    for (const auto& [edition, menuButton] : CLASSIC_EDITIONS) {
+        ASSERT_NO_FATAL_FAILURE(openOnAFullDisk(edition, menuButton));
+        // Refused at once, and again while the notice is up.
+        saveTheClassicGame();
+        saveTheClassicGame();
+        wait(700);
+        saveTheClassicGame();
+        EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), 1u) << edition;
+        // Refused again once it has been answered, which the player is told anew.
+        saveTheClassicGame();
+        EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), 1u) << edition << ", a later refusal";
+        EXPECT_TRUE(reachable(menuButton)) << edition;
+    }
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "classic/game2/Popups.h"
+#include "classic/game2/Main.h"
+#include "support/Answering.h"
+#include "support/ClassicEditions.h"
+#include "support/Dialogs.h"
+#include "support/FaultyDisk.h"
+#include "support/Journey.h"
+
+#include <string>
+#include <vector>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+
+using Told = std::vector<std::string>;
+using OneQueue = Journey;
+
+TEST_F(OneQueue, Game2GivesUpItsTurnOnceItsNoticeIsAnsweredOrAPanelTakesItsPlace) {
+    for (const char* edition : {"Keepsmash2", "Keepsmash2BZ"}) {
+        for (const bool answered : {true, false}) {
+            const std::string where = std::string(edition) + (answered ? ", answered" : ", put aside by the panel");
+            std::filesystem::remove_all(saves.path);
+            restart();
+            open(std::string("module ") + edition);
+            ASSERT_TRUE(waitUntil([] { return find("resetSaves_btn") != nullptr; })) << where;
+            wait(500);
+            FaultyDisk::install().full = true;
+            saveTheClassicGame();
+            wait(700);
+            ASSERT_TRUE(answerable("ok_btn")) << where;
+            if (answered)
+                click("ok_btn");
+            // The medal panel of a win, while the notice fades or is up.
+            auto& game = dynamic_cast<classic::game2::Main&>(classicModule());
+            game.services().popups->showVizorPopup({}, {});
+            wait(700);
+            ASSERT_TRUE(reachable("replay_btn")) << where;
+
+            storeTheQuality();
+            EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL}), Told{SHELL_NOT_SAVED_FULL}) << where << ": above the panel";
+            EXPECT_TRUE(reachable("replay_btn")) << where << ": the panel is played on";
+            click("ok_btn");
+            EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), answered ? 0u : 1u) << where << ": after the panel";
+            EXPECT_TRUE(reachable("resetSaves_btn")) << where;
+        }
+    }
+}
+
+} // namespace
+} // namespace ks::test
