@@ -19,7 +19,8 @@ void openBuilder(const char* module) {
     wait(400);
 }
 
-constexpr const char* REFUSAL = "The Dizero Code entered is formatted improperly. Please enter a valid code and try again.";
+constexpr const char* REFUSAL =
+    "The Dizero Code entered is formatted improperly. Please enter a valid code and try again.";
 
 TEST_F(LongPaste, TheBuildersImportFieldRefusesItBeforeItGoesInAndSaysSo) {
     expectEachRefuses({

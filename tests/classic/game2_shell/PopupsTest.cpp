@@ -2,6 +2,7 @@
 #include "classic/game2/Main.h"
 #include "support/Answering.h"
 #include "support/ClassicEditions.h"
+#include "support/ClassicNotices.h"
 #include "support/Dialogs.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
@@ -15,18 +16,13 @@ namespace {
 using namespace drive;
 
 using Told = std::vector<std::string>;
-using OneQueue = Journey;
+using OneQueue = ClassicOnAFullDisk;
 
 TEST_F(OneQueue, Game2GivesUpItsTurnOnceItsNoticeIsAnsweredOrAPanelTakesItsPlace) {
     for (const char* edition : {"Keepsmash2", "Keepsmash2BZ"}) {
         for (const bool answered : {true, false}) {
             const std::string where = std::string(edition) + (answered ? ", answered" : ", put aside by the panel");
-            std::filesystem::remove_all(saves.path);
-            restart();
-            open(std::string("module ") + edition);
-            ASSERT_TRUE(waitUntil([] { return find("resetSaves_btn") != nullptr; })) << where;
-            wait(500);
-            FaultyDisk::install().full = true;
+            ASSERT_NO_FATAL_FAILURE(openOnAFullDisk(edition, "resetSaves_btn")) << where;
             saveTheClassicGame();
             wait(700);
             ASSERT_TRUE(answerable("ok_btn")) << where;
@@ -46,6 +42,18 @@ TEST_F(OneQueue, Game2GivesUpItsTurnOnceItsNoticeIsAnsweredOrAPanelTakesItsPlace
             EXPECT_TRUE(reachable("resetSaves_btn")) << where;
         }
     }
+}
+
+using ClassicTurns = ClassicOnAFullDisk;
+
+TEST_F(ClassicTurns, Game2sNoticeIsUpAloneWhoeverRaisesTheFirstAndEachIsAnsweredInItsTurn) {
+    expectOneMessageAtATime(editionsOf("Keepsmash2"));
+}
+
+using SameNotice = ClassicOnAFullDisk;
+
+TEST_F(SameNotice, Game2TellsSavesRefusedWhileItsNoticeIsUpOrWaitsOnceAndALaterOneAgain) {
+    expectEachRefusalToldOnce(editionsOf("Keepsmash2"));
 }
 
 } // namespace

@@ -1,11 +1,19 @@
+#include "classic/game1/battle/Battle.h"
+#include "classic/game1/shell/Main.h"
+#include "game/GameEvent.h"
+#include "openers/FindOnStage.h"
 #include "platform/core/Files.h"
 #include "platform/store/StoreFile.h"
 #include "support/Answering.h"
+#include "support/ClassicNotices.h"
 #include "support/Dialogs.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ks::test {
 namespace {
@@ -67,6 +75,60 @@ TEST_F(Game1NoticeOnTop, HoldsWhatItCameOver) {
         SCOPED_TRACE(one.name);
         EXPECT_NO_FATAL_FAILURE(answerOver(one));
     }
+}
+
+using ClassicTurns = ClassicOnAFullDisk;
+
+TEST_F(ClassicTurns, OneMessageIsUpAtATimeWhoeverRaisesItAndEachIsAnsweredInItsTurn) {
+    expectOneMessageAtATime(editionsOf("Keepsmash1"));
+}
+
+TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
+    openOnAFullDisk("Keepsmash1BZ", "newGame_btn");
+    FaultyDisk::install().full = false;
+    click("newGame_btn");
+    wait(1500);
+    click("continue_mc");
+    wait(1500);
+    click("t0");
+    wait(500);
+    click("a0.c0");
+    wait(2000);
+    FaultyDisk::install().full = true;
+    findBelow<classic::game1::Main>(Stage::current())
+        ->battle()
+        .dispatchEvent(
+            game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
+    const std::vector<std::string> answered = answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL});
+    EXPECT_EQ(std::ranges::count(answered, GAME_NOT_SAVED_FULL), 1);
+    EXPECT_TRUE(reachable("back_btn")) << "the map is played on";
+}
+
+TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOnTheNextVisit) {
+    openOnAFullDisk("Keepsmash1", "newGame_btn");
+    saveTheClassicGame();
+    wait(700);
+    ASSERT_TRUE(answerable("ok_btn"));
+    key("Back");
+    ASSERT_TRUE(reaches("menu"));
+    wait(1000);
+    storeTheQuality();
+    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{SHELL_NOT_SAVED_FULL});
+
+    // The game's own comes back once the game is on the stage again.
+    FaultyDisk::install().full = false;
+    click("play_mc_1");
+    wait(500);
+    click("=MAIN GAME");
+    ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
+    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{GAME_NOT_SAVED_FULL});
+    EXPECT_TRUE(reachable("newGame_btn"));
+}
+
+using SameNotice = ClassicOnAFullDisk;
+
+TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALaterOneAgain) {
+    expectEachRefusalToldOnce(editionsOf("Keepsmash1"));
 }
 
 } // namespace
