@@ -1,6 +1,6 @@
-#include "support/Dialogs.h"
 #include "common/Global.h"
 #include "support/Answering.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
 
 namespace ks::test {

@@ -5,7 +5,7 @@
 #include "platform/online/OnlineReplies.h"
 #include "screens/MainMenu.h"
 #include "support/Answering.h"
-#include "support/Dialogs.h"
+#include "support/Asking.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 #include "ui/dialogs/OKDialog.h"

@@ -3,7 +3,7 @@
 #include "platform/display/Stage.h"
 #include "shell/GameBorder.h"
 #include "support/Answering.h"
-#include "support/Dialogs.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "shell/ModuleHost.h"
 #include "shell/ScreenKeys.h"
 #include "support/Answering.h"
-#include "support/Dialogs.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
 #include "support/WayBack.h"
 

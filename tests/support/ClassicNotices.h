@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/Answering.h"
+#include "support/Asking.h"
 #include "support/ClassicEditions.h"
-#include "support/Dialogs.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 

@@ -1,7 +1,7 @@
 #include "common/Global.h"
 #include "platform/text/TextField.h"
 #include "platform/widgets/Style.h"
-#include "support/Dialogs.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
 
 namespace ks::test {

@@ -1,9 +1,9 @@
 #include "classic/game2/Popups.h"
 #include "classic/game2/Main.h"
 #include "support/Answering.h"
+#include "support/Asking.h"
 #include "support/ClassicEditions.h"
 #include "support/ClassicNotices.h"
-#include "support/Dialogs.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 

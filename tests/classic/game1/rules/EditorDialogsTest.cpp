@@ -1,4 +1,4 @@
-#include "support/Dialogs.h"
+#include "support/Asking.h"
 
 namespace ks::test {
 namespace {
