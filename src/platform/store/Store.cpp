@@ -108,6 +108,7 @@ void Store::read() {
         for (const auto& [key, value] : loaded.data->members())
             record.set(key, value);
     damage = loaded.damage;
+    otherCopy = loaded.otherCopy;
     if (!writes)
         file.reset();
 }
