@@ -83,7 +83,7 @@ bool LocalStorageDevice::takeReadableContainers(std::string_view entry) {
         const Bundle::Entry& readable = otherRoot->hash().find(name)->second;
         container->put(name, readable.type, readable.value);
         debug::Debug::warn(
-            fmt::format("The saves of '{}' cannot read '{}', which is taken from the copy before.", getName(), name));
+            fmt::format("The saves of '{}' cannot read '{}', which is taken from its other copy.", getName(), name));
         took = true;
     }
     return took;
@@ -91,7 +91,7 @@ bool LocalStorageDevice::takeReadableContainers(std::string_view entry) {
 
 StoreDamage LocalStorageDevice::takeDamage() {
     const StoreDamage damage = store ? store->takeDamage() : StoreDamage::NONE;
-    // A container taken from the copy before the last save lost that save's changes of it.
+    // A container taken from the other copy lost what the newest save changed in it.
     if (std::exchange(containersTaken, false) && damage == StoreDamage::NONE)
         return StoreDamage::LAST_SAVE_LOST;
     return damage;

@@ -46,7 +46,7 @@ public:
     StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
 
     /// The values of the copy that did not serve, as the opening found them, when it was whole (see
-    /// `StoreFile::Loaded`); none after the first time that it is asked.
+    /// `StoreFile::Loaded`); none after the first time that it is asked, or once the store has been saved.
     std::optional<Value> takeOtherCopy() { return std::exchange(otherCopy, std::nullopt); }
 
     /// A record. The lists and records in it are live: changing them changes the store.
