@@ -55,6 +55,7 @@ bool flags(const Value& value) {
 
 void SaveUtil::init(std::string_view storeName, StoreFile::Accepts accepts) {
     store = Store::open(module, storeName, std::move(accepts));
+    refusals = store->tellRefusalsTo([this](FlushResult result) { tellRefusedSave(result); });
 }
 
 Value SaveUtil::getData() const {
@@ -77,10 +78,13 @@ void SaveUtil::clearData(std::string_view key) {
 }
 
 void SaveUtil::save() {
-    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
-        onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
-        tellPlayer({"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))});
-    }
+    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+        tellRefusedSave(result);
+}
+
+void SaveUtil::tellRefusedSave(FlushResult result) {
+    onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
+    tellPlayer({"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))});
 }
 
 bool SaveUtil::clear() {

@@ -39,6 +39,10 @@ public:
     /// What the damage of its store's copies cost, once: `NONE` before the first load and after the first answer.
     StoreDamage takeDamage();
 
+    /// Hears, with the code that a sync would answer, a write of the device's store that the disk refused where no
+    /// sync asked for it: a save of another store that found the save folder made again writes this one back too.
+    OnError onRefusedWriteBack;
+
 protected:
     /// An error code, or none for success.
     using Failure = std::optional<int>;
@@ -51,6 +55,7 @@ protected:
 private:
     AcceptsRoot acceptsRoot;
     std::shared_ptr<Store> store;
+    std::shared_ptr<const void> refusalsHeard;
 };
 
 } // namespace ks::engine

@@ -161,7 +161,21 @@ FlushResult Store::clear() {
 void Store::writeBackOthers() const {
     for (const auto& [path, other] : service<OpenStores>().byPath)
         if (other.get() != this && other->file && !other->unread)
-            other->flush();
+            if (const FlushResult result = other->flush(); result != FlushResult::FLUSHED)
+                other->tellRefusal(result);
+}
+
+std::shared_ptr<const Store::RefusalListener> Store::tellRefusalsTo(RefusalListener listener) {
+    std::erase_if(refusalListeners, [](const auto& kept) { return kept.expired(); });
+    auto kept = std::make_shared<const RefusalListener>(std::move(listener));
+    refusalListeners.push_back(kept);
+    return kept;
+}
+
+void Store::tellRefusal(FlushResult result) const {
+    for (auto newest = refusalListeners.rbegin(); newest != refusalListeners.rend(); ++newest)
+        if (const std::shared_ptr<const RefusalListener> listener = newest->lock())
+            return (*listener)(result);
 }
 
 } // namespace ks::inline platform

@@ -3,10 +3,12 @@
 #include "platform/core/Value.h"
 #include "platform/store/StoreFile.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace ks::inline platform {
 
@@ -57,6 +59,13 @@ public:
     /// current stored copy.
     FlushResult clear();
 
+    /// Hears why a save of this store was refused that its owner did not ask for: the save of another store that
+    /// finds the save folder made again writes this one back too.
+    using RefusalListener = std::function<void(FlushResult)>;
+    /// The listener hears for as long as the owner keeps what this returns. Of the owners that keep theirs, the one
+    /// that began to listen last is told, once for each refusal.
+    [[nodiscard]] std::shared_ptr<const RefusalListener> tellRefusalsTo(RefusalListener listener);
+
 private:
     /// Reads the copies of a store that was opened while its folder was away, once the folder is held again and
     /// nothing was put into it meanwhile. Whether it was read; otherwise the reason that its saves are refused.
@@ -65,6 +74,7 @@ private:
     /// After a save, an erase or an opening that found the folder gone and made it again, the others that this run
     /// read are written there too.
     void writeBackOthers() const;
+    void tellRefusal(FlushResult result) const;
 
     std::optional<StoreFile> file;
     bool writes;
@@ -73,6 +83,8 @@ private:
     /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
     /// fails until they are read.
     bool unread = false;
+    /// The newest last.
+    std::vector<std::weak_ptr<const RefusalListener>> refusalListeners;
 };
 
 } // namespace ks::inline platform

@@ -2,6 +2,8 @@
 #include "support/EveryStore.h"
 #include "support/ScratchFolder.h"
 
+#include <cerrno>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -56,6 +58,58 @@ TEST(StoreWrite, NeverMakesItsFolderSoAFolderDeletedJustBeforeItIsMadeAgainLocke
 
         ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         expectOnlyItsSaveChanged(saved, 6, 4);
+    }
+}
+
+/// Refuses to write every file but those of one store, with one error.
+class RefusesOtherStores : public Disk {
+public:
+    RefusesOtherStores(fs::path allowed, int code) : allowed(std::move(allowed)), code(code) {}
+
+    void write(const fs::path& path, std::string_view bytes) override {
+        if (path.parent_path() / path.stem() != allowed)
+            throw DiskError(path, code);
+        Disk::write(path, bytes);
+    }
+
+private:
+    fs::path allowed;
+    int code;
+};
+
+TEST(StoreWrite, AWriteBackThatTheDiskRefusesIsToldAsItsOwnerTellsARefusedSave) {
+    const struct {
+        int code;
+        const char* wandrelHears;
+        const char* classicHears;
+    } rows[] = {
+        {EIO, "error 202", "Your progress could not be saved: the disk refused it."},
+        {ENOSPC, "error 204", "Your progress could not be saved: the disk is full."},
+    };
+    for (const auto& [code, wandrelHears, classicHears] : rows) {
+        SCOPED_TRACE(testing::Message() << "error " << code);
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        std::optional<Runtime> run;
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        const auto wandrel = stores::loadedDevice();
+        wandrel->createContainer("slot_0")->putInt("level", 4);
+        wandrel->sync();
+        std::string wandrelHeard;
+        wandrel->onRefusedWriteBack =
+            unowned([&wandrelHeard](int error) { wandrelHeard = fmt::format("error {}", error); });
+        stores::Classic classic;
+        classic.saves.setData("level", 4);
+        classic.saves.save();
+        ASSERT_EQ(classic.heard, "");
+
+        fs::remove_all(saves);
+        run->provide<Disk>(std::make_shared<RefusesOtherStores>(StoreFile(saves, "game", "progress").path(), code));
+        const std::shared_ptr<Store> store = Store::open("game", "progress");
+        store->data().set("level", 5);
+        EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+        EXPECT_EQ(wandrelHeard, wandrelHears);
+        EXPECT_EQ(classic.heard, classicHears);
     }
 }
 
