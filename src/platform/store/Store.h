@@ -12,6 +12,8 @@
 
 namespace ks::inline platform {
 
+class SaveFolder;
+
 enum class FlushResult {
     FLUSHED,
     NO_SPACE,
@@ -41,8 +43,8 @@ public:
     static std::shared_ptr<Store> open(std::string_view module, std::string_view name, StoreFile::Accepts accepts = {});
 
     /// Without a file, the store lasts as long as the runtime. One that `writes` nothing starts from its file's
-    /// copies and keeps what changes in memory.
-    explicit Store(std::optional<StoreFile> file, bool writes = true);
+    /// copies and keeps what changes in memory. `claim` is the runtime's hold on the save folder, if it has one.
+    explicit Store(std::optional<StoreFile> file, bool writes = true, SaveFolder* claim = nullptr);
 
     /// What the opening found, the first time that it is asked; `NONE` after that, so that it is told once.
     StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
@@ -67,9 +69,16 @@ public:
     [[nodiscard]] std::shared_ptr<const RefusalListener> tellRefusalsTo(RefusalListener listener);
 
 private:
+    /// Why a save may not write into the save folder now: none when this run holds it. A folder moved away while the
+    /// game runs leaves its name to whatever is made there, which may be another copy's.
+    std::optional<FlushResult> whyFolderNotHeld() const;
+    /// Whether `whyFolderNotHeld` made the folder again since this was last asked.
+    bool folderMadeAgain() const;
+    /// Makes `change` once the folder is held; what it answers or throws is the result.
+    FlushResult attempt(const std::function<std::optional<FlushResult>()>& change) const;
     /// Reads the copies of a store that was opened while its folder was away, once the folder is held again and
-    /// nothing was put into it meanwhile. Whether it was read; otherwise the reason that its saves are refused.
-    FlushResult readOnceBack();
+    /// nothing was put into it meanwhile. Why its saves are still refused; none once its copies are read.
+    std::optional<FlushResult> readCopiesIfUnread();
     void read();
     /// After a save, an erase or an opening that found the folder gone and made it again, the others that this run
     /// read are written there too.
@@ -78,6 +87,7 @@ private:
 
     std::optional<StoreFile> file;
     bool writes;
+    SaveFolder* claim;
     Value record = Value::record();
     StoreDamage damage = StoreDamage::NONE;
     /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
