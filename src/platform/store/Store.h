@@ -33,9 +33,9 @@ enum class FlushResult {
 std::string_view describe(FlushResult result);
 
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
-/// The values are written by `flush()` and erased by `clear()`, never at exit; opening only sets aside the copies
-/// that cannot serve, prunes those set aside before, makes current a whole copy that a save cut short left, and makes
-/// the save folder again when it is gone.
+/// The values are written by `flush()` and erased by `clear()`, never at exit. Opening writes none of its own values:
+/// it sets aside the copies that cannot serve, prunes those set aside before, makes current a whole copy that a save
+/// cut short left, and, when the save folder is gone, makes it again and writes back every other store there.
 class Store {
 public:
     /// The same module and name give the same store, and only the first opening checks its copies with `accepts`.
