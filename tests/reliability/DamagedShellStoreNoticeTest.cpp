@@ -49,6 +49,7 @@ TEST_F(DamagedShellStore, TheTitleMenuTellsOnceWhatWasKeptAndHoldsItsButtonsUnti
     } cases[] = {{false, LAST_CHANGE_LOST, true}, {true, RECORD_LOST, false}};
     for (const auto& [bothDamaged, told, keptFirst] : cases) {
         std::filesystem::remove_all(saves.path);
+        restart();
         earnTwoAchievements();
         writeFile(file, "noise");
         if (bothDamaged)

@@ -17,6 +17,8 @@ protected:
 
     void restart() {
         runtime.reset();
+        // As the game's claim makes the folder before the run starts: no save makes it.
+        std::filesystem::create_directories(folder.path / "saves");
         runtime.emplace(RuntimeOptions{.saveFolder = folder.path / "saves"});
     }
 

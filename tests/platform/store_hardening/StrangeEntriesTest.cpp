@@ -28,6 +28,8 @@ public:
 
     void restart() {
         runtime.reset();
+        // As the game's claim makes the folder before the run starts: no save makes it.
+        std::filesystem::create_directories(folder.path / "saves");
         runtime.emplace(RuntimeOptions{.saveFolder = folder.path / "saves"});
     }
 
