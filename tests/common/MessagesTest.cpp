@@ -8,6 +8,7 @@
 #include "support/Asking.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "ui/dialogs/OKDialog.h"
 
 #include <optional>
@@ -107,11 +108,11 @@ TEST_F(AnsweredMessages, TheMenuTakesAwayOnlyItsOwnMessagesAndEachIsToldInItsTur
     FaultyDisk::install().full = true;
     storeTheQuality();
     wait(500);
-    EXPECT_EQ(countOf(SHELL_NOT_SAVED_FULL), 0) << "it waits its turn";
+    EXPECT_EQ(countOf(notices::SHELL_NOT_SAVED_FULL), 0) << "it waits its turn";
     restoreTheMenu();
     ASSERT_TRUE(shows(ANOTHER_CALLERS)) << "only its own caller takes it away";
     answer();
-    EXPECT_EQ(countOf(SHELL_NOT_SAVED_FULL), 1);
+    EXPECT_EQ(countOf(notices::SHELL_NOT_SAVED_FULL), 1);
     answer();
     EXPECT_FALSE(find("OKBtn"));
 
@@ -119,7 +120,7 @@ TEST_F(AnsweredMessages, TheMenuTakesAwayOnlyItsOwnMessagesAndEachIsToldInItsTur
     storeTheQuality();
     storeTheQuality();
     wait(500);
-    EXPECT_EQ(countOf(SHELL_NOT_SAVED_FULL), 1);
+    EXPECT_EQ(countOf(notices::SHELL_NOT_SAVED_FULL), 1);
     answer();
     EXPECT_FALSE(find("OKBtn"));
     EXPECT_TRUE(reachable("play_mc_3"));
@@ -218,9 +219,11 @@ TEST_F(OneQueue, ARefusalForAnotherReasonIsToldThoughTheFirstIsUpOrWaits) {
         disk.full = false;
         disk.readOnly = true;
         storeTheQuality();
-        const Told told = behindAnother ? Told{ANOTHER_CALLERS, SHELL_NOT_SAVED_FULL, SHELL_NOT_SAVED_REFUSED}
-                                        : Told{SHELL_NOT_SAVED_FULL, SHELL_NOT_SAVED_REFUSED};
-        EXPECT_EQ(answerAll({ANOTHER_CALLERS, SHELL_NOT_SAVED_FULL, SHELL_NOT_SAVED_REFUSED}), told) << where;
+        const Told told = behindAnother
+                              ? Told{ANOTHER_CALLERS, notices::SHELL_NOT_SAVED_FULL, notices::SHELL_NOT_SAVED_REFUSED}
+                              : Told{notices::SHELL_NOT_SAVED_FULL, notices::SHELL_NOT_SAVED_REFUSED};
+        EXPECT_EQ(answerAll({ANOTHER_CALLERS, notices::SHELL_NOT_SAVED_FULL, notices::SHELL_NOT_SAVED_REFUSED}), told)
+            << where;
         EXPECT_TRUE(reachable("play_mc_3")) << where;
     }
 }

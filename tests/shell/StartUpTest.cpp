@@ -11,6 +11,7 @@
 #include "support/Answering.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 namespace ks::test {
 namespace {
@@ -237,8 +238,6 @@ TEST_F(StartUp, TheDeveloperLogoLeadsToTheMenu) {
 }
 
 constexpr const char* FOLDER_NOTICE = "a file is in the way";
-constexpr const char* DAMAGE_NOTICE = "The record of your achievements was damaged. The copy from before its last "
-                                      "change was kept, so your latest achievement or quality setting may be lost.";
 
 /// A run told that its save folder could not be used, whose shell store was read from a damaged copy all the same:
 /// both notices of the start-up come at once.
@@ -263,10 +262,10 @@ TEST_F(StartUpNotices, TheFirstMenuTellsOfTheFolderAndThenOfTheDamageAndHoldsIts
     open("menu");
     wait(1500);
     ASSERT_TRUE(shows(FOLDER_NOTICE));
-    EXPECT_FALSE(shows(DAMAGE_NOTICE)) << "one at a time";
+    EXPECT_FALSE(shows(notices::SHELL_LAST_CHANGE_LOST)) << "one at a time";
     click("OKBtn");
     wait(700);
-    EXPECT_TRUE(shows(DAMAGE_NOTICE));
+    EXPECT_TRUE(shows(notices::SHELL_LAST_CHANGE_LOST));
     EXPECT_FALSE(find("play_mc_3")) << "the slots wait for the second answer";
     EXPECT_TRUE(answerable("OKBtn"));
     click("OKBtn");

@@ -17,13 +17,6 @@ namespace ks::test {
 /// Long enough for any dialog to open, and for the fade of the one before it to end.
 inline constexpr Millis SETTLING = 1500;
 
-/// What the shell tells of a change that its store could not keep: an achievement or the control bar's quality.
-inline constexpr const char* SHELL_NOT_SAVED_FULL =
-    "Your latest achievement or quality setting was not saved: the disk is full.";
-inline constexpr const char* SHELL_NOT_SAVED_REFUSED =
-    "Your latest achievement or quality setting was not saved: the disk refused it.";
-/// What a game tells of progress that its store could not keep.
-inline constexpr const char* GAME_NOT_SAVED_FULL = "Your progress could not be saved: the disk is full.";
 /// The words of a message that neither the shell nor a game raises.
 inline constexpr const char* ANOTHER_CALLERS = "Another caller's message.";
 

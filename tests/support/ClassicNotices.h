@@ -5,6 +5,7 @@
 #include "support/ClassicEditions.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <filesystem>
 #include <set>
@@ -50,9 +51,10 @@ struct ClassicOnAFullDisk : Journey {
                     storeTheQuality();
                     saveTheClassicGame();
                 }
-                const std::vector<std::string> answered = answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL});
+                const std::vector<std::string> answered =
+                    answerAll({notices::SHELL_NOT_SAVED_FULL, notices::PROGRESS_NOT_SAVED_FULL});
                 EXPECT_EQ(std::set(answered.begin(), answered.end()),
-                          (std::set<std::string>{GAME_NOT_SAVED_FULL, SHELL_NOT_SAVED_FULL}))
+                          (std::set<std::string>{notices::PROGRESS_NOT_SAVED_FULL, notices::SHELL_NOT_SAVED_FULL}))
                     << where;
                 EXPECT_EQ(answered.size(), 2u) << where;
                 EXPECT_TRUE(reachable(menuButton)) << where << ": the game is played on";
@@ -69,10 +71,10 @@ struct ClassicOnAFullDisk : Journey {
             saveTheClassicGame();
             drive::wait(700);
             saveTheClassicGame();
-            EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), 1u) << edition;
+            EXPECT_EQ(answerAll({notices::PROGRESS_NOT_SAVED_FULL}).size(), 1u) << edition;
             // Refused again once it has been answered, which the player is told anew.
             saveTheClassicGame();
-            EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), 1u) << edition << ", a later refusal";
+            EXPECT_EQ(answerAll({notices::PROGRESS_NOT_SAVED_FULL}).size(), 1u) << edition << ", a later refusal";
             EXPECT_TRUE(reachable(menuButton)) << edition;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/widgets/Style.h"
 #include "support/Asking.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 namespace ks::test {
 namespace {
@@ -20,9 +21,10 @@ struct MessageFace : Journey {
 
     /// How the message looks once it has opened, and then it is answered.
     static Look raiseMessage() {
-        Global::showOk(GAME_NOT_SAVED_FULL);
+        Global::showOk(notices::PROGRESS_NOT_SAVED_FULL);
         wait(1000);
-        const auto text = std::dynamic_pointer_cast<TextField>(find(std::string("=") + GAME_NOT_SAVED_FULL));
+        const auto text =
+            std::dynamic_pointer_cast<TextField>(find(std::string("=") + notices::PROGRESS_NOT_SAVED_FULL));
         const auto ok = find("OKBtn");
         if (!text || !ok)
             return {"(not showing)", 0, {}};

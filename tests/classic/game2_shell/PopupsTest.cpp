@@ -6,6 +6,7 @@
 #include "support/ClassicNotices.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <string>
 #include <vector>
@@ -30,25 +31,27 @@ TEST_F(OneQueue, Game2GivesUpItsTurnOnceItsNoticeIsAnsweredOrAPanelTakesItsPlace
                 click("ok_btn");
             } else {
                 storeTheQuality();
-                EXPECT_FALSE(shows(SHELL_NOT_SAVED_FULL)) << where << ": behind the notice";
+                EXPECT_FALSE(shows(notices::SHELL_NOT_SAVED_FULL)) << where << ": behind the notice";
             }
             // The medal panel of a win, while the notice fades or is up.
             auto& game = dynamic_cast<classic::game2::Main&>(classicModule());
             game.services().popups->showVizorPopup({}, {});
             if (!answered) {
-                EXPECT_TRUE(shows(SHELL_NOT_SAVED_FULL))
+                EXPECT_TRUE(shows(notices::SHELL_NOT_SAVED_FULL))
                     << where << ": the notice gives up its turn in the frame that put it aside";
-                EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL}), Told{SHELL_NOT_SAVED_FULL})
+                EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL}), Told{notices::SHELL_NOT_SAVED_FULL})
                     << where << ": above the panel";
             }
             wait(700);
             ASSERT_TRUE(reachable("replay_btn")) << where;
 
             storeTheQuality();
-            EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL}), Told{SHELL_NOT_SAVED_FULL}) << where << ": above the panel";
+            EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL}), Told{notices::SHELL_NOT_SAVED_FULL})
+                << where << ": above the panel";
             EXPECT_TRUE(reachable("replay_btn")) << where << ": the panel is played on";
             click("ok_btn");
-            EXPECT_EQ(answerAll({GAME_NOT_SAVED_FULL}).size(), answered ? 0u : 1u) << where << ": after the panel";
+            EXPECT_EQ(answerAll({notices::PROGRESS_NOT_SAVED_FULL}).size(), answered ? 0u : 1u)
+                << where << ": after the panel";
             EXPECT_TRUE(reachable("resetSaves_btn")) << where;
         }
     }

@@ -10,6 +10,7 @@
 #include "support/ClassicNotices.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "utils/SaveUtil.h"
 
 #include <algorithm>
@@ -154,8 +155,9 @@ TEST_F(ClassicTurns, Game1sExpansionTellsOfALostWinAboveItsMap) {
         ->battle()
         .dispatchEvent(
             game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
-    const std::vector<std::string> answered = answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL});
-    EXPECT_EQ(std::ranges::count(answered, GAME_NOT_SAVED_FULL), 1);
+    const std::vector<std::string> answered =
+        answerAll({notices::SHELL_NOT_SAVED_FULL, notices::PROGRESS_NOT_SAVED_FULL});
+    EXPECT_EQ(std::ranges::count(answered, notices::PROGRESS_NOT_SAVED_FULL), 1);
     EXPECT_TRUE(reachable("back_btn")) << "the map is played on";
 }
 
@@ -168,7 +170,8 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     ASSERT_TRUE(reaches("menu"));
     wait(1000);
     storeTheQuality();
-    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{SHELL_NOT_SAVED_FULL});
+    EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL, notices::PROGRESS_NOT_SAVED_FULL}),
+              std::vector<std::string>{notices::SHELL_NOT_SAVED_FULL});
 
     // The game's own comes back once the game is on the stage again.
     FaultyDisk::install().full = false;
@@ -176,7 +179,8 @@ TEST_F(ClassicTurns, AGamesMessageLeftUnansweredLetsTheShellsThroughAndIsThereOn
     wait(500);
     click("=MAIN GAME");
     ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
-    EXPECT_EQ(answerAll({SHELL_NOT_SAVED_FULL, GAME_NOT_SAVED_FULL}), std::vector<std::string>{GAME_NOT_SAVED_FULL});
+    EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL, notices::PROGRESS_NOT_SAVED_FULL}),
+              std::vector<std::string>{notices::PROGRESS_NOT_SAVED_FULL});
     EXPECT_TRUE(reachable("newGame_btn"));
 }
 
