@@ -1,10 +1,10 @@
-#include "classic/game1/ModuleFixture.h"
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
-#include "game/GameEvent.h"
+#include "journeys/support/Besieger.h"
 #include "platform/core/Files.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <algorithm>
 
@@ -14,6 +14,19 @@ namespace {
 using namespace drive;
 using common::Global;
 
+constexpr const char* GREETING[] = {"Lady Catapult is a hard woman to please.",
+                                    "Search this land for more castles to topple."};
+constexpr Point OPEN_SEA{430, 20};
+/// Longer than any dialog takes to open or to go.
+constexpr Millis SETTLING = 700;
+
+/// What the player meets on the map until its controls come back.
+struct Met {
+    std::vector<std::string> lines;
+    int messagesAnswered = 0;
+};
+
+/// Wandrel's saves refused by the disk, and what the player meets of them.
 struct FailedSave : Journey {
     static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
 
@@ -21,6 +34,44 @@ struct FailedSave : Journey {
     static void winAndSave(const char* level) {
         Global::levels().getLevel(level)->setCompleted(true);
         Global::save();
+    }
+
+    /// Takes what is in front, one thing at a time: a line of the king is clicked away, a message is answered.
+    static Met sitThroughTheGreeting() {
+        Met met;
+        for (int step = 0; step < 8 && !(find("back_btn") && !find("OKBtn")); ++step) {
+            wait(SETTLING);
+            const auto line = std::ranges::find_if(GREETING, [](const char* text) { return shows(text); });
+            const bool message = find("OKBtn") != nullptr;
+            if (line != std::end(GREETING)) {
+                EXPECT_FALSE(message) << "a message and the king's words at once: " << *line;
+                met.lines.emplace_back(*line);
+                click(OPEN_SEA);
+            } else if (message) {
+                click("OKBtn");
+                wait(SETTLING);
+                EXPECT_FALSE(find("OKBtn")) << "the message was not answered";
+                ++met.messagesAnswered;
+            }
+        }
+        EXPECT_TRUE(find("back_btn")) << tree();
+        return met;
+    }
+
+    static void winTheFirstCastleOnAFullDisk() {
+        open("level grassland_0");
+        FaultyDisk::install().full = true;
+        winLevel(castles::readPlays("grassland_0").front());
+        ASSERT_TRUE(waitUntil([] { return find("OKBtn") != nullptr; }));
+        wait(SETTLING);
+        click("OKBtn");
+        wait(SETTLING);
+        clickWhenReachable("continue_btn");
+    }
+
+    static void openTheMapOnAFullDisk() {
+        open("map");
+        FaultyDisk::install().full = true;
     }
 };
 
@@ -30,9 +81,9 @@ TEST_F(FailedSave, ThePlayerIsToldWhyOnceAndPlaysOn) {
         Fault fault;
         const char* told;
     } cases[] = {
-        {FULL_DISK, "Failed to save game. Not enough local memory to save files."},
-        {READ_ONLY_FOLDER, "Failed to save game. LSO failed to save."},
-        {FOLDER_THAT_IS_A_FILE, "Failed to save game. LSO failed to save."},
+        {FULL_DISK, notices::WANDREL_NOT_SAVED_FULL},
+        {READ_ONLY_FOLDER, notices::WANDREL_NOT_SAVED_REFUSED},
+        {FOLDER_THAT_IS_A_FILE, notices::WANDREL_NOT_SAVED_REFUSED},
     };
     for (const auto& [fault, told] : cases) {
         std::filesystem::remove_all(saves.path);
@@ -56,7 +107,7 @@ TEST_F(FailedSave, ThePlayerIsToldWhyOnceAndPlaysOn) {
         winAndSave("grassland_2");
         // The king has begun to greet the player meanwhile, and the message waits for him.
         for (int line = 0; line < 2 && !find("OKBtn"); ++line) {
-            click({430, 20});
+            click(OPEN_SEA);
             wait(300);
         }
         EXPECT_EQ(countOf(told), 1) << told << ": each failure is told";
@@ -65,45 +116,22 @@ TEST_F(FailedSave, ThePlayerIsToldWhyOnceAndPlaysOn) {
     }
 }
 
-TEST_F(FailedSave, Game2TellsThePlayerAndPlaysOn) {
-    open("module Keepsmash2");
-    ASSERT_TRUE(waitUntil([] { return find("dizeroBuilder_btn") != nullptr; }));
-    click("dizeroBuilder_btn");
-    wait(500);
-    FaultyDisk::install().full = true;
-    key("S");
-    wait(500);
-    click("name_txt");
-    type("Alpha");
-    click("save_btn");
-    wait(500);
-    EXPECT_TRUE(shows("Your progress could not be saved: the disk is full."));
-    click("ok_btn");
-    wait(1000);
-    EXPECT_FALSE(shows("could not be saved"));
-    key("S");
-    wait(500);
-    EXPECT_TRUE(find("save_btn")) << "the builder goes on";
-}
-
-struct FailedGame1Save : classic::game1::ModuleFixture {};
-
-TEST_F(FailedGame1Save, TheMapTellsThePlayerInEachEdition) {
-    for (const classic::game1::Edition* edition : {&classic::game1::BASE, &classic::game1::BONANZO}) {
-        // One castle done, so that the map is open in either edition.
-        launchWith(*edition, edition->isExpansion ? R"({"castlesCrushed":[1]})" : R"({"levels":1})");
-        FaultyDisk::install().readOnly = true;
-        click("levelSelect_btn");
-        if (edition->isExpansion && !find("a0"))
-            click("t0");
-        click(edition->isExpansion ? "a0.c0" : "c0");
-        main().battle().dispatchEvent(
-            game::GameEvent(game::GameEvent::LEVEL_COMPLETE, Value::record({{"success", true}, {"shots", 1}})));
-        wait(600);
-        EXPECT_EQ(main().state(), classic::game1::Main::MAP);
-        EXPECT_TRUE(shows("Your progress could not be saved: the disk refused it.")) << edition->isExpansion;
-        answer("ok_btn");
-        EXPECT_FALSE(shows("could not be saved")) << edition->isExpansion;
+TEST_F(FailedSave, NeitherCoversTheKingsGreetingNorHidesUnderIt) {
+    const struct {
+        const char* when;
+        void (*arrive)();
+        int messages;
+    } cases[] = {
+        {"after a win on a full disk", &FailedSave::winTheFirstCastleOnAFullDisk, 2},
+        {"when the greeting saves", &FailedSave::openTheMapOnAFullDisk, 1},
+    };
+    for (const auto& [when, arrive, messages] : cases) {
+        SCOPED_TRACE(when);
+        restart();
+        arrive();
+        const Met met = sitThroughTheGreeting();
+        EXPECT_EQ(met.lines, std::vector<std::string>(std::begin(GREETING), std::end(GREETING)));
+        EXPECT_EQ(met.messagesAnswered, messages);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "support/SlotCopies.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
 
-constexpr const char* LAST_SAVE_LOST =
-    "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
 /// What the chooser shows of each copy's slots.
 constexpr const char* OLDER_DATE = "1/2/2020 3:4";
 constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
@@ -51,11 +50,11 @@ struct SlotContents : SlotCopies {
         ASSERT_TRUE(served || setAside) << what;
         openSlots();
         EXPECT_EQ(countOf("LOADING..."), 0) << what;
-        EXPECT_EQ(shows(LAST_SAVE_LOST), setAside) << what;
+        EXPECT_EQ(shows(notices::LAST_SAVE_LOST), setAside) << what;
         EXPECT_EQ(countOf(setAside ? "1/2/2020" : "5/6/2021"), damaged ? 2 : 3) << what << ": the copy that serves";
         EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
         EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), setAside) << what;
-        if (shows(LAST_SAVE_LOST)) {
+        if (shows(notices::LAST_SAVE_LOST)) {
             click("OKBtn");
             wait(500);
         }

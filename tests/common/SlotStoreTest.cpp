@@ -1,8 +1,10 @@
 #include "common/Global.h"
+#include "common/campaign/Levels.h"
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <algorithm>
 
@@ -14,9 +16,11 @@ using common::Global;
 
 constexpr const char* SLOT_STORE = "KPSA_local_beta2";
 
-/// Wandrel's slot store, whose current copy is spoilt in one of the ways that a copy can fail to serve.
+/// Wandrel's slot store, whose copies are spoilt in the ways that a copy can fail to serve, and what the player is told
+/// of them.
 struct SlotStore : Journey {
     const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
+    const std::filesystem::path previousFile = file.string() + ".previous";
 
     /// The first slot alone is saved; that copy becomes the previous one when the newest save is made.
     void saveFirstSlot() {
@@ -104,6 +108,62 @@ TEST_F(SlotStore, WhenNoCopyServesTheSlotsAreNewGamesAndTheCopiesAreKept) {
     for (int number = 1; number <= 2; ++number)
         kept.push_back(readFile(aside(number)));
     EXPECT_TRUE(std::ranges::find(kept, previous) != kept.end()) << "the older copy is kept, not overwritten";
+}
+
+TEST_F(SlotStore, ThePlayerIsToldOnceWhatWasKept) {
+    const struct {
+        bool bothDamaged;
+        const char* told;
+        long newGames;
+    } cases[] = {
+        {false, notices::LAST_SAVE_LOST, 2},
+        {true, notices::SLOTS_LOST, 3},
+    };
+    for (const auto& [bothDamaged, told, newGames] : cases) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open("menu");
+        Global::openSlot(Global::localStorage(), 0);
+        Global::openSlot(Global::localStorage(), 1);
+        Global::reset();
+        restart();
+        writeFile(file, "noise");
+        if (bothDamaged)
+            writeFile(previousFile, "more noise");
+
+        open("menu");
+        openSlots();
+        EXPECT_TRUE(shows(told)) << told;
+        EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
+        click("OKBtn");
+        wait(500);
+        EXPECT_FALSE(find("OKBtn")) << told;
+        click("close_btn");
+        wait(1000);
+        openSlots();
+        EXPECT_FALSE(find("OKBtn")) << told << ": once";
+        EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
+    }
+}
+
+TEST_F(SlotStore, TheNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMessage) {
+    writeFile(file, "noise");
+    open("menu");
+    openSlots();
+    ASSERT_TRUE(shows("Your saves were damaged"));
+    // A slot behind the notice is opened before the notice is answered. The notice takes every click, so this one
+    // comes from elsewhere.
+    find("local.slot_0.btn")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    wait(500);
+    ASSERT_EQ(state(), "cutscene");
+    click("OKBtn");
+    wait(500);
+    EXPECT_FALSE(shows("Your saves were damaged"));
+
+    FaultyDisk::install().full = true;
+    Global::levels().getLevel("grassland_0")->setCompleted(true);
+    Global::save();
+    EXPECT_TRUE(shows(notices::WANDREL_NOT_SAVED_FULL)) << "it is not held back";
 }
 
 } // namespace

@@ -1,30 +1,117 @@
 #include "platform/store/StoreFile.h"
 #include "support/ClaimedFolder.h"
 #include "support/EveryStore.h"
+#include "support/FolderContents.h"
+#include "support/FolderLocklessDisk.h"
 #include "support/ScratchFolder.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace ks::test {
 namespace {
 
 namespace fs = std::filesystem;
+using Claim = SaveFolder::Claim;
 
-/// The files in a folder whose names end in `.new`.
+/// The names, anywhere below the folder, that end in `.new`: what a save left unfinished.
 std::vector<fs::path> unfinished(const fs::path& folder) {
     std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".new")
-            found.push_back(entry.path().filename());
+    for (const auto& [entry, bytes] : folderContents(folder))
+        if (entry.extension() == ".new")
+            found.push_back(entry.filename());
     return found;
 }
 
-TEST(DeletedSaveFolder, TheFirstSaveOfEveryStoreWritesWhatTheGameHoldsIntoTheFolderMadeAgain) {
+/// When the save folder is deleted, in the first save made after every store was saved once.
+enum class Moment {
+    /// Before the save begins.
+    BEFORE_THE_SAVE,
+    /// Once its new copy is written, while it is synced.
+    WHILE_SYNCED,
+    /// Once its current copy has become the previous one, before the new copy takes the current one's name: the rename
+    /// that follows finds no folder.
+    BETWEEN_RENAMES,
+};
+
+/// A disk that deletes the save folder once, at a moment of a save.
+class DeletedDuringASave : public Disk {
+public:
+    DeletedDuringASave(fs::path folder, Moment moment) : folder(std::move(folder)), moment(moment) {}
+
+    void write(const fs::path& path, std::string_view bytes) override {
+        Disk::write(path, bytes);
+        if (moment == Moment::WHILE_SYNCED)
+            deleteOnce();
+    }
+
+    void rename(const fs::path& from, const fs::path& to) override {
+        Disk::rename(from, to);
+        if (moment == Moment::BETWEEN_RENAMES && to.extension() == ".previous")
+            deleteOnce();
+    }
+
+private:
+    void deleteOnce() {
+        if (!std::exchange(deleted, true))
+            fs::remove_all(folder);
+    }
+
+    fs::path folder;
+    Moment moment;
+    bool deleted = false;
+};
+
+TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItIsMadeIsWrittenIntoTheFolderMadeAgain) {
+    const struct {
+        const char* when;
+        Moment moment;
+        /// Whether the file system locks files alone, as network ones may, so that `saves.lock` is all that holds the
+        /// folder, and it went with the folder.
+        bool folderLockless;
+    } rows[] = {
+        {"before the save", Moment::BEFORE_THE_SAVE, false},
+        {"before the save, on a file system that cannot lock the folder itself", Moment::BEFORE_THE_SAVE, true},
+        {"while its new copy is synced", Moment::WHILE_SYNCED, false},
+        {"between its renames", Moment::BETWEEN_RENAMES, false},
+    };
+    for (const auto& [when, moment, folderLockless] : rows)
+        for (const StoreKind& saved : EVERY_STORE) {
+            SCOPED_TRACE(testing::Message() << saved.name << ", its folder deleted " << when);
+            const ScratchFolder scratch;
+            const fs::path saves = scratch.path / "saves";
+            FolderLocklessDisk network(EBADF, true);
+            Disk system;
+            Disk& disk = folderLockless ? network : system;
+            std::optional<Runtime> run;
+            ASSERT_EQ(runOnClaimedFolder(run, saves, disk), Claim::OWNED);
+            ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
+
+            if (moment == Moment::BEFORE_THE_SAVE)
+                fs::remove_all(saves);
+            else
+                run->provide<Disk>(std::make_shared<DeletedDuringASave>(saves, moment));
+            EXPECT_EQ(saved.save(5), "");
+            ASSERT_TRUE(fs::is_directory(saves)) << "the folder was not made again";
+            EXPECT_EQ(unfinished(saves), std::vector<fs::path>{});
+            // A second copy of the game, on the same file system, finds the folder made again held.
+            FolderLocklessDisk secondNetwork(EBADF, true);
+            Disk secondSystem;
+            Disk& secondCopys = folderLockless ? static_cast<Disk&>(secondNetwork) : secondSystem;
+            EXPECT_EQ(SaveFolder::claim(saves, secondCopys).state(), Claim::IN_USE);
+            run.reset();
+
+            ASSERT_EQ(runOnClaimedFolder(run, saves, disk), Claim::OWNED);
+            expectOnlyItsSaveChanged(saved, 5, 4);
+        }
+}
+
+TEST(SaveFolderGone, TheFirstSaveOfEveryStoreWritesWhatTheGameHoldsIntoTheFolderMadeAgain) {
     for (const StoreKind& kind : EVERY_STORE) {
         const ScratchFolder scratch;
         const fs::path saves = scratch.path / "saves";
         std::optional<Runtime> run;
-        ASSERT_EQ(runOnClaimedFolder(run, saves), SaveFolder::Claim::OWNED);
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         ASSERT_EQ(kind.save(1), "") << kind.name;
         ASSERT_EQ(kind.save(2), "") << kind.name;
 
@@ -33,25 +120,39 @@ TEST(DeletedSaveFolder, TheFirstSaveOfEveryStoreWritesWhatTheGameHoldsIntoTheFol
         EXPECT_EQ(unfinished(saves), std::vector<fs::path>{}) << kind.name;
         run.reset();
 
-        ASSERT_EQ(runOnClaimedFolder(run, saves), SaveFolder::Claim::OWNED);
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         EXPECT_EQ(kind.read(), 3) << kind.name << ": the next start";
     }
 }
 
-TEST(DeletedSaveFolder, TheFirstSaveIntoTheFolderMadeAgainWritesBackEveryStoreThatTheRunHolds) {
-    for (const StoreKind& saved : EVERY_STORE) {
+TEST(SaveFolderGone, AStoreThatMakesTheFolderAgainWithoutSavingGivesItEveryStoreThatTheRunHolds) {
+    // What a player may do first once the folder is gone, and then quit: open a classic edition, or erase its saves.
+    const struct {
+        const char* what;
+        bool openedBefore;
+        void (*touch)(Store& store);
+    } rows[] = {
+        {"a store first opened", false, [](Store&) {}},
+        {"a store erased", true, [](Store& store) { EXPECT_EQ(store.clear(), FlushResult::FLUSHED); }},
+    };
+    for (const auto& [what, openedBefore, touch] : rows) {
         const ScratchFolder scratch;
         const fs::path saves = scratch.path / "saves";
         std::optional<Runtime> run;
-        runOnClaimedFolder(run, saves);
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         ASSERT_NO_FATAL_FAILURE(saveEveryStore(4));
+        std::shared_ptr<Store> store = openedBefore ? Store::open("game", "progress") : nullptr;
 
         fs::remove_all(saves);
-        EXPECT_EQ(saved.save(5), "") << saved.name;
+        if (!store)
+            store = Store::open("game", "progress");
+        touch(*store);
+        store.reset();
         run.reset();
 
-        runOnClaimedFolder(run, saves);
-        expectOnlyItsSaveChanged(saved, 5, 4);
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        for (const StoreKind& kind : EVERY_STORE)
+            EXPECT_EQ(kind.read(), 4) << kind.name << " after " << what;
     }
 }
 
@@ -61,11 +162,11 @@ public:
     void rename(const fs::path&, const fs::path& to) override { throw DiskError(to, EIO); }
 };
 
-TEST(DeletedSaveFolder, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
+TEST(SaveFolderGone, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
     std::optional<Runtime> run;
-    runOnClaimedFolder(run, saves);
+    ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
     const std::shared_ptr<Store> store = Store::open("game", "progress");
     store->data().set("level", 1);
     ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
@@ -77,7 +178,7 @@ TEST(DeletedSaveFolder, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
     EXPECT_EQ(unfinished(saves), std::vector<fs::path>{});
 }
 
-TEST(DeletedSaveFolder, ANewCopyThatASaveCutShortLeftAloneIsRead) {
+TEST(SaveFolderGone, ANewCopyThatASaveCutShortLeftAloneIsRead) {
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
     {

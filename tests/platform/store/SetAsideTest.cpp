@@ -2,6 +2,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
 #include "platform/store/Store.h"
+#include "support/OneStore.h"
 #include "support/ScratchFolder.h"
 
 #include <cerrno>
@@ -21,12 +22,9 @@ public:
     void renameExclusively(const fs::path&, const fs::path& to) override { throw DiskError(to, EINVAL); }
 };
 
-TEST(SetAside, RenamingToAnUnusedNameWorksWhereTheFileSystemCannotRenameWithoutReplacing) {
+TEST(SetAside, RenamingToAnUnusedNameNeverReplacesWhatHasIt) {
     const ScratchFolder folder;
     const fs::path from = folder.path / "from", to = folder.path / "to";
-    Runtime runtime;
-    runtime.provide<Disk>(std::make_shared<NetworkDisk>());
-    Disk& disk = service<Disk>();
     const std::function<void()> movers[] = {
         [&] { writeFile(from, "moved"); },
         [&] {
@@ -45,66 +43,47 @@ TEST(SetAside, RenamingToAnUnusedNameWorksWhereTheFileSystemCannotRenameWithoutR
         },
         [&] { fs::create_symlink(folder.path / "missing", to); },
     };
-    for (size_t moved = 0; moved < std::size(movers); ++moved) {
-        movers[moved]();
-        const fs::file_type type = fs::symlink_status(from).type();
-        for (size_t taken = 0; taken < std::size(takers); ++taken) {
-            takers[taken]();
-            const fs::file_type there = fs::symlink_status(to).type();
-            try {
-                disk.renameToUnused(from, to);
-                ADD_FAILURE() << moved << " renamed over " << taken;
-            } catch (const DiskError& error) {
-                EXPECT_TRUE(error.isNameTaken()) << moved << " over " << taken << ": " << error.what();
+    // The system's own disk, and a file system that cannot rename without replacing, where it is done another way.
+    for (const bool network : {false, true}) {
+        Runtime runtime;
+        if (network)
+            runtime.provide<Disk>(std::make_shared<NetworkDisk>());
+        Disk& disk = service<Disk>();
+        for (size_t moved = 0; moved < std::size(movers); ++moved) {
+            SCOPED_TRACE(testing::Message() << (network ? "on a network file system, " : "") << "mover " << moved);
+            movers[moved]();
+            const fs::file_type type = fs::symlink_status(from).type();
+            for (size_t taken = 0; taken < std::size(takers); ++taken) {
+                takers[taken]();
+                const fs::file_type there = fs::symlink_status(to).type();
+                try {
+                    disk.renameToUnused(from, to);
+                    ADD_FAILURE() << moved << " renamed over " << taken;
+                } catch (const DiskError& error) {
+                    EXPECT_TRUE(error.isNameTaken()) << moved << " over " << taken << ": " << error.what();
+                }
+                EXPECT_EQ(fs::symlink_status(from).type(), type) << moved << " over " << taken;
+                EXPECT_EQ(fs::symlink_status(to).type(), there) << moved << " over " << taken;
+                if (type == fs::file_type::regular)
+                    EXPECT_EQ(readFile(from), "moved") << moved << " over " << taken;
+                if (fs::exists(to / "inside"))
+                    EXPECT_EQ(readFile(to / "inside"), "there before") << moved << " over " << taken;
+                fs::remove_all(to);
             }
-            EXPECT_EQ(fs::symlink_status(from).type(), type) << moved << " over " << taken;
-            EXPECT_EQ(fs::symlink_status(to).type(), there) << moved << " over " << taken;
-            if (fs::exists(to / "inside"))
-                EXPECT_EQ(readFile(to / "inside"), "there before") << moved << " over " << taken;
+            disk.renameToUnused(from, to);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(from))) << moved;
+            EXPECT_EQ(fs::symlink_status(to).type(), type) << moved;
+            if (type == fs::file_type::regular)
+                EXPECT_EQ(readFile(to), "moved");
+            if (type == fs::file_type::directory)
+                EXPECT_EQ(readFile(to / "inside"), "moved");
             fs::remove_all(to);
         }
-        disk.renameToUnused(from, to);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(from))) << moved;
-        EXPECT_EQ(fs::symlink_status(to).type(), type) << moved;
-        if (type == fs::file_type::regular)
-            EXPECT_EQ(readFile(to), "moved");
-        if (type == fs::file_type::directory)
-            EXPECT_EQ(readFile(to / "inside"), "moved");
-        fs::remove_all(to);
     }
 }
 
-/// One store in a folder of its own.
-struct Saves {
-    void restart() {
-        runtime.reset();
-        runtime.emplace(RuntimeOptions{.saveFolder = folder.path});
-    }
-
-    static std::shared_ptr<Store> store() { return Store::open("game", "progress"); }
-
-    static FlushResult saveLevel(int level) {
-        store()->data().set("level", level);
-        return store()->flush();
-    }
-
-    /// What the copies set aside hold.
-    std::multiset<std::string> setAside() const {
-        std::multiset<std::string> found;
-        for (const fs::path& entry : fs::directory_iterator(folder.path))
-            if (entry.filename().string().starts_with(file.filename().string() + ".damaged"))
-                found.insert(fs::is_directory(entry) ? "a folder" : readFile(entry));
-        return found;
-    }
-
-    ScratchFolder folder;
-    std::optional<Runtime> runtime;
-    const fs::path file = StoreFile(folder.path, "game", "progress").path();
-};
-
 TEST(SetAside, AFolderInTheWayIsSetAsideWhereTheFileSystemCannotRenameWithoutReplacing) {
-    Saves saves;
-    saves.restart();
+    OneStore saves;
     saves.runtime->provide<Disk>(std::make_shared<NetworkDisk>());
     ASSERT_EQ(saves.saveLevel(1), FlushResult::FLUSHED);
     fs::create_directory(saves.file.string() + ".new");
@@ -116,20 +95,62 @@ TEST(SetAside, AFolderInTheWayIsSetAsideWhereTheFileSystemCannotRenameWithoutRep
     EXPECT_EQ(saves.store()->data()["level"], 2);
 }
 
-TEST(SetAside, TheOlderCopiesArePrunedStillOnceTheHighestNumberIsTaken) {
-    Saves saves;
-    saves.restart();
-    saves.saveLevel(1);
-    saves.saveLevel(2);
+TEST(SetAside, OnlyTheNewestFewAreKeptAndNoneReplacesOneSetAsideBefore) {
     constexpr int HIGHEST_COUNTED = 999'999'999;
-    writeFile(saves.file.string() + ".damaged" + std::to_string(HIGHEST_COUNTED), "planted");
-    const std::string damaged[] = {"noise 1", "noise 2", "noise 3", "noise 4", "noise 5", "noise 6"};
-    for (const std::string& noise : damaged) {
-        writeFile(saves.file, noise);
-        saves.restart();
-        EXPECT_EQ(saves.store()->data()["level"], 1) << noise;
+    constexpr const char* PLANTED = "set aside long ago";
+    const struct {
+        const char* what;
+        /// Whether a copy was set aside before under the highest number that is counted.
+        bool planted;
+        /// Whether the game saves between one damage and the next, or only before the first.
+        bool savesBetween;
+        std::vector<std::string> damages;
+        std::multiset<std::string> kept;
+    } rows[] = {
+        {"none set aside before",
+         false,
+         true,
+         {"damage 1", "damage 2", "damage 3", "damage 4", "damage 5", "damage 6"},
+         {"damage 4", "damage 5", "damage 6"}},
+        {"the highest number taken",
+         true,
+         false,
+         {"noise 1", "noise 2", "noise 3", "noise 4", "noise 5", "noise 6"},
+         {"noise 4", "noise 5", "noise 6"}},
+        {"the highest number taken, and no more damage than is kept",
+         true,
+         false,
+         {"noise", "more noise", "still more noise"},
+         {"noise", "more noise", "still more noise"}},
+    };
+    for (const auto& [what, planted, savesBetween, damages, kept] : rows) {
+        OneStore saves;
+        if (!savesBetween) {
+            saves.saveLevel(1);
+            saves.saveLevel(2);
+        }
+        if (planted)
+            writeFile(saves.aside(HIGHEST_COUNTED), PLANTED);
+        for (int count = 1; const std::string& damage : damages) {
+            SCOPED_TRACE(testing::Message() << what << ", " << damage);
+            if (savesBetween) {
+                // The second save makes the first one the previous copy, which serves once the current one is damaged.
+                saves.restart();
+                ASSERT_EQ(saves.saveLevel(count), FlushResult::FLUSHED);
+                ASSERT_EQ(saves.saveLevel(count), FlushResult::FLUSHED);
+            }
+            writeFile(saves.file, damage);
+            saves.restart();
+            EXPECT_EQ(saves.level(), savesBetween ? count : 1);
+            // Once as many newer ones are kept, the planted one goes as the oldest, and until then it is as it was.
+            if (planted && count < StoreFile::KEPT_ASIDE)
+                EXPECT_EQ(readFile(saves.aside(HIGHEST_COUNTED)), PLANTED);
+            else
+                EXPECT_FALSE(fs::exists(saves.aside(HIGHEST_COUNTED)));
+            ++count;
+        }
+        EXPECT_EQ(saves.setAside(), kept) << what;
     }
-    EXPECT_EQ(saves.setAside(), (std::multiset<std::string>{"noise 4", "noise 5", "noise 6"}));
 }
 
 } // namespace
