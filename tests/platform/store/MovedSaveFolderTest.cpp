@@ -201,16 +201,6 @@ TEST_F(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeA
     EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
 }
 
-TEST_F(MovedSaveFolder, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHeldAsTheOneBefore) {
-    const std::shared_ptr<Store> store = openAndSave();
-
-    fs::remove_all(saves);
-    store->data().set("level", 5);
-    EXPECT_EQ(store->flush(), FlushResult::FLUSHED) << "the first save after the folder was deleted";
-    EXPECT_EQ(StoreFile(saves, "game", "progress").load().data, Value::record({{"level", 5}}));
-    EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE) << "the folder made again is not held";
-}
-
 TEST_F(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
     StoreFile(saves, "game", "progress").save(Value::record({{"level", 7}}));
 

@@ -106,6 +106,22 @@ TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItIsMadeIsWrittenIntoTheFolde
         }
 }
 
+TEST(SaveFolderGone, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHeldAsTheOneBefore) {
+    const ScratchFolder scratch;
+    const fs::path saves = scratch.path / "saves";
+    std::optional<Runtime> run;
+    ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    store->data().set("level", 4);
+    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+
+    fs::remove_all(saves);
+    store->data().set("level", 5);
+    EXPECT_EQ(store->flush(), FlushResult::FLUSHED) << "the first save after the folder was deleted";
+    EXPECT_EQ(StoreFile(saves, "game", "progress").load().data, Value::record({{"level", 5}}));
+    EXPECT_EQ(SaveFolder::claim(saves).state(), Claim::IN_USE) << "the folder made again is not held";
+}
+
 TEST(SaveFolderGone, TheFirstSaveOfEveryStoreWritesWhatTheGameHoldsIntoTheFolderMadeAgain) {
     for (const StoreKind& kind : EVERY_STORE) {
         const ScratchFolder scratch;
