@@ -22,6 +22,8 @@ public:
     /// Ends the run, and begins a new one on the same folder.
     void restart() {
         runtime.reset();
+        // As the game's claim makes the folder before the run starts.
+        std::filesystem::create_directories(saves);
         runtime.emplace(RuntimeOptions{.saveFolder = saves});
     }
 
