@@ -72,7 +72,6 @@ inline engine::BundlePtr rootOf(const std::filesystem::path& copy) {
     return data ? engine::decodeRoot((*data)["saves"]) : nullptr;
 }
 
-/// A run of the application on Wandrel's slot store.
 /// The castles that a local slot on the chooser counts, or "(not showing)".
 inline std::string castlesShown(int index) {
     const auto field =
@@ -80,6 +79,7 @@ inline std::string castlesShown(int index) {
     return field ? field->text() : "(not showing)";
 }
 
+/// A run of the application on Wandrel's slot store.
 struct SlotCopies : Journey {
     const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
     const std::filesystem::path previous = file.string() + ".previous";
