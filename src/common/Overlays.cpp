@@ -74,7 +74,7 @@ bool Overlays::isMessagePending(MessageId id) const {
 
 bool Overlays::canShow() const {
     // A message that came during the king's talk would cover his words, and its click would end them unread.
-    return !drawnMessage && !characterSpeech;
+    return !drawnMessage && !kingSpeaks();
 }
 
 void Overlays::draw(MessageId id, const utils::Message& message) {
@@ -124,8 +124,8 @@ void Overlays::handleMessageGone(MessageId id) {
         return;
     Global::stage().removeEventListener(Event::ADDED, {this, &Overlays::keepMessageOnTop});
     drawnMessage.reset();
-    if (heldSpeech && !characterSpeech)
-        presentSpeech(*std::exchange(heldSpeech, std::nullopt));
+    if (waitingSpeech && !kingSpeaks())
+        presentSpeech(*std::exchange(waitingSpeech, std::nullopt));
     service<utils::MessageTurns>().update();
 }
 
@@ -172,14 +172,14 @@ void Overlays::fadeAway(Holder& holder, const Callback<>& onGone) {
 
 void Overlays::showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone) {
     // The line that the end of the last one asks for goes on with its talk, ahead of one that waits.
-    const bool goesOn = endingSpeech && !characterSpeech;
-    if ((characterSpeech && !speechFading) || (heldSpeech && !goesOn))
+    const bool continuesTalk = talk == Talk::ENDING;
+    if (talk == Talk::SPEAKING || (waitingSpeech && !continuesTalk))
         return;
     const Speech speech{std::string(text), std::string(frameLabel), onDone};
     // The message is answered first, so that the king is neither hidden by it nor brushed aside by its click. A line
     // asked for while the last one fades comes once that has gone.
-    if (!goesOn && (drawnMessage || characterSpeech))
-        heldSpeech = speech;
+    if (!continuesTalk && (drawnMessage || talk == Talk::FADING))
+        waitingSpeech = speech;
     else
         presentSpeech(speech);
 }
@@ -189,40 +189,40 @@ void Overlays::presentSpeech(const Speech& speech) {
     dialog->show();
     centre(*dialog);
     characterSpeech = dialog;
-    speechFading = false;
+    talk = Talk::SPEAKING;
     onSpeechDone = speech.onDone;
     Global::stage().addEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
     sound::SoundEngine::play("Talk");
 }
 
 void Overlays::handleStageClick() {
-    speechFading = true;
+    talk = Talk::FADING;
     fadeOut(characterSpeech, {this, &Overlays::endSpeech});
 }
 
 void Overlays::unshowCharacterSpeech() {
-    // One that was held back has gone too, however it ends.
-    const std::optional<Speech> held = std::exchange(heldSpeech, std::nullopt);
+    // One that waits has gone too, however it ends.
+    const std::optional<Speech> waiting = std::exchange(waitingSpeech, std::nullopt);
     endSpeech();
-    if (held)
-        held->onDone();
+    if (waiting)
+        waiting->onDone();
 }
 
 void Overlays::endSpeech() {
     Global::stage().removeEventListener(MouseEvent::CLICK, {this, &Overlays::handleStageClick});
-    if (!characterSpeech)
+    if (!kingSpeaks())
         return;
     destroyAndReset(characterSpeech);
-    speechFading = false;
-    // It may show the next speech, with a callback of its own.
-    const bool wasEnding = std::exchange(endingSpeech, true);
+    // It may show the next line, with a callback of its own.
+    talk = Talk::ENDING;
     std::exchange(onSpeechDone, {})();
-    endingSpeech = wasEnding;
+    if (talk == Talk::ENDING)
+        talk = Talk::QUIET;
     // One asked for while this faded comes now, unless the callback began another.
-    if (heldSpeech && !characterSpeech && !drawnMessage)
-        presentSpeech(*std::exchange(heldSpeech, std::nullopt));
+    if (waitingSpeech && !kingSpeaks() && !drawnMessage)
+        presentSpeech(*std::exchange(waitingSpeech, std::nullopt));
     // The talk has ended when no line follows.
-    if (!characterSpeech)
+    if (!kingSpeaks())
         service<utils::MessageTurns>().update();
 }
 

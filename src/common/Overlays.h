@@ -31,7 +31,7 @@ public:
     void showSettings(const Callback<>& onClose);
     void showCharacterSpeech(std::string_view text, std::string_view frameLabel, const Callback<>& onDone);
     void unshowCharacterSpeech();
-    bool showingDialog() const { return settingsDialog || fadingSettings || characterSpeech || heldSpeech; }
+    bool showingDialog() const { return settingsDialog || fadingSettings || kingSpeaks() || waitingSpeech; }
     bool awaitsAnswer() const { return drawnMessage || yesNoDialog || settingsDialog; }
 
     bool canShow() const override;
@@ -55,6 +55,17 @@ private:
         Callback<> onDone;
     };
 
+    /// Where the king's talk stands.
+    enum class Talk {
+        QUIET,
+        /// A line is up, until a click on the stage.
+        SPEAKING,
+        /// The player has clicked the line away, and it fades.
+        FADING,
+        /// A line has just gone and its callback runs: the line that it asks for goes on with the talk.
+        ENDING,
+    };
+
     /// The holder stays set until the fade has ended, unless another dialog takes its place, and then `onGone` is
     /// called.
     void fadeAway(Holder& holder, const Callback<>& onGone = {});
@@ -62,6 +73,8 @@ private:
     /// Nothing that comes to the stage after the message covers it, but the shell's own controls stay above it.
     void keepMessageOnTop(const Event& event);
     void raiseMessage();
+    /// Whether a line of the king's is on the stage, fading included.
+    bool kingSpeaks() const { return talk == Talk::SPEAKING || talk == Talk::FADING; }
     void presentSpeech(const Speech& speech);
     /// Takes the speech that is up away, and goes on with what follows it.
     void endSpeech();
@@ -77,14 +90,12 @@ private:
     Holder settingsDialog;
     /// Closed settings, until they have faded.
     Holder fadingSettings;
+    Talk talk = Talk::QUIET;
+    /// The line on the stage while the king speaks.
     Holder characterSpeech;
-    /// The player has clicked the speech that is up away, and it fades.
-    bool speechFading = false;
-    /// The callback of the speech that has just ended runs.
-    bool endingSpeech = false;
     Callback<> onSpeechDone;
-    /// Asked for while a message is up, and begun once it has been answered and has gone.
-    std::optional<Speech> heldSpeech;
+    /// Asked for while a message is up or a line fades, and begun once that has gone.
+    std::optional<Speech> waitingSpeech;
     Holder toolTip;
     std::shared_ptr<DisplayObject> loading;
 };

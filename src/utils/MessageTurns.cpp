@@ -31,7 +31,7 @@ MessageTurns* MessageTurns::current() {
 MessageTurns::Ticket MessageTurns::ask(MessageBoard& board, Message message) {
     const Ticket ticket = ++lastTicket;
     const auto same = [&](const Entry& entry) {
-        return entry.boardKey == &board && entry.stage != Stage::LEAVING && entry.message == message;
+        return entry.boardAddress == &board && entry.phase != Phase::LEAVING && entry.message == message;
     };
     if (const auto told = std::ranges::find_if(entries, same); told != entries.end()) {
         told->holders.push_back(ticket);
@@ -40,7 +40,7 @@ MessageTurns::Ticket MessageTurns::ask(MessageBoard& board, Message message) {
     entries.push_back({.key = ticket,
                        .holders = {ticket},
                        .message = std::move(message),
-                       .boardKey = &board,
+                       .boardAddress = &board,
                        .board = std::static_pointer_cast<MessageBoard>(board.shared_from_this())});
     update();
     return ticket;
@@ -59,7 +59,7 @@ const MessageTurns::Entry* MessageTurns::find(Ticket ticket) const {
 
 void MessageTurns::answer(Ticket ticket) {
     Entry* entry = find(ticket);
-    if (!entry || entry->key != ticket || entry->stage != Stage::UP)
+    if (!entry || entry->key != ticket || entry->phase != Phase::SHOWING)
         return;
     const Callback<> onOk = entry->message.onOk;
     takeAway(ticket);
@@ -79,14 +79,14 @@ void MessageTurns::withdraw(Ticket ticket) {
 
 void MessageTurns::takeAway(Ticket key) {
     Entry* entry = find(key);
-    if (!entry || entry->stage == Stage::LEAVING)
+    if (!entry || entry->phase == Phase::LEAVING)
         return;
     entry->holders.clear();
-    if (entry->stage == Stage::WAITING) {
+    if (entry->phase == Phase::WAITING) {
         std::erase_if(entries, [key](const Entry& waiting) { return waiting.key == key; });
         return;
     }
-    entry->stage = Stage::LEAVING;
+    entry->phase = Phase::LEAVING;
     // The board may take it down at once, and call back.
     if (const auto board = entry->board.lock())
         board->takeDown(key);
@@ -94,21 +94,21 @@ void MessageTurns::takeAway(Ticket key) {
 
 bool MessageTurns::isPending(Ticket ticket) const {
     const Entry* entry = find(ticket);
-    return entry && entry->stage != Stage::LEAVING && std::ranges::find(entry->holders, ticket) != entry->holders.end();
+    return entry && entry->phase != Phase::LEAVING && std::ranges::find(entry->holders, ticket) != entry->holders.end();
 }
 
-bool MessageTurns::isUp(Ticket ticket) const {
+bool MessageTurns::isShowing(Ticket ticket) const {
     const Entry* entry = find(ticket);
-    return entry && entry->stage == Stage::UP && isPending(ticket);
+    return entry && entry->phase == Phase::SHOWING && isPending(ticket);
 }
 
 bool MessageTurns::holdsAny(const MessageBoard& board) const {
-    return std::ranges::any_of(entries, [&board](const Entry& entry) { return entry.boardKey == &board; });
+    return std::ranges::any_of(entries, [&board](const Entry& entry) { return entry.boardAddress == &board; });
 }
 
 void MessageTurns::withdrawAll(const MessageBoard& board) {
     // Whatever it has drawn goes with it.
-    std::erase_if(entries, [&board](const Entry& entry) { return entry.boardKey == &board; });
+    std::erase_if(entries, [&board](const Entry& entry) { return entry.boardAddress == &board; });
     update();
 }
 
@@ -132,21 +132,21 @@ void MessageTurns::step() {
         const auto board = entry.board.lock();
         return !board || board->isDestroyed();
     });
-    const auto shown = std::ranges::find_if(entries, [](const Entry& entry) { return entry.stage != Stage::WAITING; });
+    const auto shown = std::ranges::find_if(entries, [](const Entry& entry) { return entry.phase != Phase::WAITING; });
     if (shown != entries.end()) {
         if (shown->board.lock()->isDrawn(shown->key))
             return;
         // Gone from the stage: answered or taken away, or put off by its board, and then it waits in its place.
-        if (shown->stage == Stage::LEAVING)
+        if (shown->phase == Phase::LEAVING)
             entries.erase(shown);
         else
-            shown->stage = Stage::WAITING;
+            shown->phase = Phase::WAITING;
     }
     for (Entry& entry : entries) {
         const auto board = entry.board.lock();
         if (!board->canShow())
             continue;
-        entry.stage = Stage::UP;
+        entry.phase = Phase::SHOWING;
         const Ticket key = entry.key;
         const Message message = entry.message;
         board->draw(key, message);

@@ -67,7 +67,8 @@ public:
     void withdraw(Ticket ticket);
     /// Whether the message held by the ticket is up or waits, unanswered.
     bool isPending(Ticket ticket) const;
-    bool isUp(Ticket ticket) const;
+    /// Whether the message held by the ticket is the one on the stage, unanswered and not leaving.
+    bool isShowing(Ticket ticket) const;
     /// Whether any message of the board waits, is up or is leaving.
     bool holdsAny(const MessageBoard& board) const;
 
@@ -80,16 +81,18 @@ protected:
     void tearDown() override;
 
 private:
-    enum class Stage { WAITING, UP, LEAVING };
+    /// Where a message is in its turn: waiting for it, drawn by its board, or taken down and still fading.
+    enum class Phase { WAITING, SHOWING, LEAVING };
     struct Entry {
         /// The first ticket, which its board is given.
         Ticket key;
         /// Of those that hold it.
         std::vector<Ticket> holders;
         Message message;
-        const MessageBoard* boardKey;
+        /// Its board's address, which still tells its messages while the board is destroyed and `board` is empty.
+        const MessageBoard* boardAddress;
         std::weak_ptr<MessageBoard> board;
-        Stage stage = Stage::WAITING;
+        Phase phase = Phase::WAITING;
     };
 
     Entry* find(Ticket ticket);
@@ -98,7 +101,7 @@ private:
     void takeAway(Ticket key);
     void step();
 
-    /// In the order asked for; at most one is up or leaving.
+    /// In the order asked for; at most one is showing or leaving.
     std::deque<Entry> entries;
     Ticket lastTicket = 0;
     bool updating = false;

@@ -76,10 +76,34 @@ void SaveUtil::clearData(std::string_view key) {
         store->data().erase(key);
 }
 
+SaveUtil::Notice SaveUtil::notSaved(FlushResult result) {
+    return {"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))};
+}
+
+SaveUtil::Notice SaveUtil::notErased(FlushResult result) {
+    return {"NOT ERASED",
+            fmt::format("Your saves could not be erased: {}. They are kept as they were.", describe(result))};
+}
+
+SaveUtil::Notice SaveUtil::damaged(StoreDamage damage) {
+    switch (damage) {
+    case StoreDamage::NONE: break;
+    case StoreDamage::LAST_SAVE_LOST:
+        return {"SAVES DAMAGED",
+                "Your saves were damaged. The copy from before your last save was kept, so your latest "
+                "progress is lost."};
+    case StoreDamage::ALL_LOST:
+        return {"SAVES DAMAGED",
+                "Your saves were damaged and could not be read. They were put aside, and your progress "
+                "starts anew."};
+    }
+    return {};
+}
+
 void SaveUtil::save() {
     if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
         onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
-        tellPlayer({"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))});
+        tellPlayer(notSaved(result));
     }
 }
 
@@ -88,21 +112,13 @@ bool SaveUtil::clear() {
     if (result == FlushResult::FLUSHED)
         return true;
     onFailure(fmt::format("The saved progress of {} could not be erased: {}.", module, describe(result)));
-    tellPlayer({"NOT ERASED",
-                fmt::format("Your saves could not be erased: {}. They are kept as they were.", describe(result))});
+    tellPlayer(notErased(result));
     return false;
 }
 
 void SaveUtil::tellDamage() {
-    switch (store ? store->takeDamage() : StoreDamage::NONE) {
-    case StoreDamage::NONE: return;
-    case StoreDamage::LAST_SAVE_LOST:
-        return tellPlayer({"SAVES DAMAGED", "Your saves were damaged. The copy from before your last save was kept, so "
-                                            "your latest progress is lost."});
-    case StoreDamage::ALL_LOST:
-        return tellPlayer({"SAVES DAMAGED", "Your saves were damaged and could not be read. They were put aside, and "
-                                            "your progress starts anew."});
-    }
+    if (const StoreDamage damage = store ? store->takeDamage() : StoreDamage::NONE; damage != StoreDamage::NONE)
+        tellPlayer(damaged(damage));
 }
 
 } // namespace ks::utils

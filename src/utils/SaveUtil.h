@@ -70,6 +70,11 @@ public:
     };
     /// Hears what the player is to be told: each write or erase that the device refused, and `tellDamage`.
     Callback<const Notice&> tellPlayer;
+    /// The words of each, by what the device answered or what opening the store found.
+    static Notice notSaved(FlushResult result);
+    static Notice notErased(FlushResult result);
+    /// `NONE` has no words.
+    static Notice damaged(StoreDamage damage);
     /// Tells the player once what opening the store cost them, when its newest copy could not serve. A game calls it
     /// once it can show its popups.
     void tellDamage();

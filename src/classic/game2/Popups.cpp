@@ -76,16 +76,16 @@ void Popups::lookForRoom() {
     utils::MessageTurns* turns = utils::MessageTurns::current();
     if (!turns)
         return listenForRoom(false);
-    atFrame = true;
+    duringFrameLook = true;
     turns->update();
-    atFrame = false;
+    duringFrameLook = false;
     if (!turns->holdsAny(*this))
         listenForRoom(false);
 }
 
 bool Popups::canShow() const {
     const auto holder = container.lock();
-    return atFrame && holder && holder->stage() && !hasPopup();
+    return duringFrameLook && holder && holder->stage() && !hasPopup();
 }
 
 void Popups::draw(utils::MessageTicket ticket, const utils::Message& message) {

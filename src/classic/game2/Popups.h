@@ -88,8 +88,9 @@ private:
     /// The popup of the message that is up, until it has faded or another takes its place.
     std::shared_ptr<PopUp> notice;
     utils::MessageTicket noticeTicket = 0;
-    /// A message is drawn only on a frame, once the screen that came with the save is up.
-    bool atFrame = false;
+    /// True only while a frame's look for room runs: a message is drawn only then, once the screen that came with the
+    /// save is up.
+    bool duringFrameLook = false;
     bool listening = false;
 };
 

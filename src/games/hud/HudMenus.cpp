@@ -58,7 +58,7 @@ void HudMenus::carryOn() {
 }
 
 void HudMenus::showMenu() {
-    if (isUp(_menu.get()))
+    if (isOpen(_menu.get()))
         return;
     SoundEngine::play("DialogBoxOpen");
     interrupt();
@@ -74,7 +74,7 @@ void HudMenus::showMenu() {
 
 void HudMenus::closeMenu() {
     SoundEngine::play("DialogBoxClose");
-    dismissHeld(_menu);
+    dismissAndRelease(_menu);
     carryOn();
 }
 
@@ -85,7 +85,7 @@ void HudMenus::showOptions() {
 }
 
 void HudMenus::showObjectivesMenu() {
-    if (isUp(_objectivesMenu.get()))
+    if (isOpen(_objectivesMenu.get()))
         return;
     interrupt();
     _objectivesMenu = make<HUDObjectives>(&container(), player(), game().curLevel.get(),
@@ -95,7 +95,7 @@ void HudMenus::showObjectivesMenu() {
 }
 
 void HudMenus::closeObjectivesMenu() {
-    unshowHeld(_objectivesMenu);
+    unshowAndRelease(_objectivesMenu);
     carryOn();
 }
 
@@ -121,7 +121,7 @@ bool HudMenus::teach(const std::string& subject) {
 }
 
 void HudMenus::showTutorial(std::string_view key) {
-    if (isUp(_tutorial.get()))
+    if (isOpen(_tutorial.get()))
         return;
     layer().withdraw();
     _tutorial = make<HUDTutorialPanel>(&container(), std::string(key), Callback<>(this, &HudMenus::closeTutorial));
@@ -132,7 +132,7 @@ void HudMenus::showTutorial(std::string_view key) {
 void HudMenus::closeTutorial() {
     SoundEngine::play("DialogBoxClose");
     layer().restore();
-    dismissHeld(_tutorial);
+    dismissAndRelease(_tutorial);
 }
 
 } // namespace ks::games

@@ -35,12 +35,15 @@ protected:
     /// Fades a panel that no longer takes clicks, and destroys it.
     static void dismiss(DisplayObjectContainer& panel, const Callback<>& onGone = {});
 
-    // A panel that has been closed still counts as shown while it fades, but gives way to a new one of its kind asked
-    // for meanwhile, which stays until it is answered: the holder lets go of the closed one at its end only if it still
-    // holds it.
-    static bool isUp(const DisplayObjectContainer* panel) { return panel && panel->mouseEnabled(); }
+    // A panel that has been closed is still held, and counts as shown, while it fades, but gives way to a new one of
+    // its kind asked for meanwhile, which stays until it is answered: the holder releases the closed one at the end of
+    // its fade only if it still holds it.
+
+    /// Whether the panel is shown and not yet closed: one that fades after its close takes no more clicks.
+    static bool isOpen(const DisplayObjectContainer* panel) { return panel && panel->mouseEnabled(); }
+    /// Closes the held panel by a fade, and then releases the holder.
     template <class Panel>
-    void dismissHeld(std::shared_ptr<Panel>& holder) {
+    void dismissAndRelease(std::shared_ptr<Panel>& holder) {
         const Panel* closing = holder.get();
         dismiss(*holder, {this, [&holder, closing] {
                               if (holder.get() == closing)
@@ -49,7 +52,7 @@ protected:
     }
     /// The same for a panel that closes by its own `unshow`.
     template <class Panel>
-    void unshowHeld(std::shared_ptr<Panel>& holder) {
+    void unshowAndRelease(std::shared_ptr<Panel>& holder) {
         const std::weak_ptr<Panel> closing = holder;
         setLive(*holder, false);
         holder->unshow({this, [&holder, closing] {

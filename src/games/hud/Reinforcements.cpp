@@ -27,7 +27,7 @@ void removeWhenPlayed(std::shared_ptr<MovieClip>& clip) {
 } // namespace
 
 void Reinforcements::showBackupSelect() {
-    if (isUp(_backupSelect.get()))
+    if (isOpen(_backupSelect.get()))
         return;
     layer().withdraw();
     _backupSelect = make<HUDBackupSelectPanel>(&container(), Callback<>(this, [this] {
@@ -40,8 +40,8 @@ void Reinforcements::showBackupSelect() {
 }
 
 void Reinforcements::unshowBackupSelect() {
-    if (isUp(_backupSelect.get()))
-        unshowHeld(_backupSelect);
+    if (isOpen(_backupSelect.get()))
+        unshowAndRelease(_backupSelect);
 }
 
 void Reinforcements::choose(const game::GameEvent& event) {

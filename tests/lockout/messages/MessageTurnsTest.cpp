@@ -27,7 +27,7 @@ TEST(MessageTurns, OneIsUpAtATimeInTheOrderAskedAndOnlyTheOneThatIsUpIsAnswered)
     EXPECT_FALSE(turns.isPending(third)) << "withdrawn while it waits";
     turns.answer(second);
     EXPECT_TRUE(turns.isPending(second)) << "only the message that is up is answered";
-    EXPECT_TRUE(turns.isUp(first));
+    EXPECT_TRUE(turns.isShowing(first));
     EXPECT_TRUE(game->drawn.empty());
     shell->answer();
     EXPECT_FALSE(turns.isPending(first));
@@ -51,7 +51,7 @@ TEST(MessageTurns, EachThatAsksHoldsTheSameMessageOnItsOwnAndItsAnswerIsCalledOn
     EXPECT_NE(first, second);
     turns.withdraw(first);
     EXPECT_FALSE(turns.isPending(first));
-    EXPECT_TRUE(turns.isUp(second)) << "held by the other";
+    EXPECT_TRUE(turns.isShowing(second)) << "held by the other";
     shell->answer();
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(turns.isPending(second));
@@ -104,7 +104,7 @@ TEST(MessageTurns, ABoardThatGoesOrCannotShowHoldsUpNobody) {
         const Ticket last = shell->ask("last");
         leave(game);
         EXPECT_FALSE(turns.isPending(waits)) << how;
-        EXPECT_TRUE(turns.isUp(last)) << how;
+        EXPECT_TRUE(turns.isShowing(last)) << how;
         EXPECT_EQ(shell->drawn.back(), "last") << how;
     }
 }

@@ -1,5 +1,6 @@
 #include "classic/game1/battle/PopUps.h"
 
+#include "platform/text/TextField.h"
 #include "platform/tween/Tweener.h"
 
 namespace ks::classic::game1 {
@@ -8,6 +9,22 @@ namespace {
 constexpr Point PLACE{380, 250};
 constexpr Seconds FADE_IN = 0.5;
 constexpr Seconds FADE_OUT = 0.2;
+/// Kept clear between a notice's last line and the top of its button.
+constexpr double TEXT_CLEARANCE = 8;
+/// The smallest that a long notice is set in, which still reads.
+constexpr double SMALLEST_FONT_SIZE = 12;
+
+/// Ends the field above the button, and sets its text in letters just small enough to end there. Past the smallest
+/// size its end is cut off by the field, never drawn over the button.
+void fitAbove(TextField& field, const DisplayObject& button) {
+    const double room = button.getBounds(field.parent()).y - TEXT_CLEARANCE - field.y();
+    field.setHeight(room);
+    TextFormat format = field.format();
+    while (field.textHeight() > room - 2 * TextField::GUTTER && format.size > SMALLEST_FONT_SIZE) {
+        format.size = std::max(format.size - 1, SMALLEST_FONT_SIZE);
+        field.setFormat(format);
+    }
+}
 
 } // namespace
 
@@ -73,6 +90,7 @@ MovieClip& PopUps::showNotice(std::string_view title, std::string_view text, con
     MovieClip& popUp = show("NoticePopUpMC");
     popUp.setFieldText("title_txt", title);
     popUp.setFieldText("text_txt", text);
+    fitAbove(*popUp.child<TextField>("text_txt"), *popUp.child<DisplayObject>("ok_btn"));
     closeOn(popUp, "ok_btn", onClosed);
     return popUp;
 }
