@@ -17,7 +17,42 @@ namespace {
 using namespace drive;
 using common::Global;
 
-struct QuietWrites : Journey {};
+/// The shell's own store, which holds the achievements reported and the quality, beside the slot store.
+struct ShellStore : Journey {
+    const std::filesystem::path file = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
+    const std::filesystem::path slotFile = StoreFile(saves.path, "main", "KPSA_local_beta2").path();
+
+    static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
+    static const Value& medals() { return runningShell().sharedObjectDUZ()->data()["medals"]; }
+
+    /// Two changes in one run, each of which the store writes at once.
+    static void chooseQualityTwice() {
+        click("BTN_Q");
+        click("BTN_Q");
+    }
+    static void earnTwoAchievementsAtOnce() {
+        runningShell().submitSteamAchievement("KPS3_cultured", 1, false);
+        runningShell().submitSteamAchievement("KPS3_hiddenBlock", 1, false);
+    }
+
+    /// Two launches, each earning an achievement, so that the previous copy holds only the first.
+    void earnTwoAchievements() {
+        open("menu");
+        runningShell().submitSteamAchievement("KPS3_cultured", 1, false);
+        Global::openSlot(Global::localStorage(), 0);
+        restart();
+        open("menu");
+        runningShell().submitSteamAchievement("KPS3_hiddenBlock", 1, false);
+        restart();
+    }
+
+    static void answer() {
+        click("OKBtn");
+        wait(500);
+    }
+};
+
+using QuietWrites = ShellStore;
 
 TEST_F(QuietWrites, OnlyWhatThePlayerChoseIsToldWhenTheShellsStoreIsRefused) {
     const struct {
@@ -52,21 +87,7 @@ TEST_F(QuietWrites, OnlyWhatThePlayerChoseIsToldWhenTheShellsStoreIsRefused) {
     }
 }
 
-struct ShellStoreRefusal : Journey {
-    const std::filesystem::path file = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
-
-    static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
-
-    /// Two changes, each of which the store writes at once.
-    static void chooseQualityTwice() {
-        click("BTN_Q");
-        click("BTN_Q");
-    }
-    static void earnTwoAchievements() {
-        runningShell().submitSteamAchievement("KPS3_cultured", 1, false);
-        runningShell().submitSteamAchievement("KPS3_hiddenBlock", 1, false);
-    }
-};
+using ShellStoreRefusal = ShellStore;
 
 TEST_F(ShellStoreRefusal, AChangeThatTheDiskRefusesIsToldOnceWhereverThePlayerIs) {
     const struct {
@@ -81,13 +102,13 @@ TEST_F(ShellStoreRefusal, AChangeThatTheDiskRefusesIsToldOnceWhereverThePlayerIs
         /// Wandrel's save is refused first, and its message is up.
         bool slotSaveFirst = false;
     } cases[] = {
-        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, false},
-        {"menu", "menu", "play_mc_3", &ShellStoreRefusal::chooseQualityTwice, true},
-        {"map", "map", "grassland_map", &ShellStoreRefusal::earnTwoAchievements, false},
-        {"map", "map", "grassland_map", &ShellStoreRefusal::earnTwoAchievements, true, true},
-        {"level grassland_0", "game", "fan_mc", &ShellStoreRefusal::earnTwoAchievements, true},
-        {"module Keepsmash2", nullptr, "resetSaves_btn", &ShellStoreRefusal::earnTwoAchievements, false},
-        {"module Keepsmash1BZ", nullptr, "newGame_btn", &ShellStoreRefusal::chooseQualityTwice, true},
+        {"menu", "menu", "play_mc_3", &ShellStore::chooseQualityTwice, false},
+        {"menu", "menu", "play_mc_3", &ShellStore::chooseQualityTwice, true},
+        {"map", "map", "grassland_map", &ShellStore::earnTwoAchievementsAtOnce, false},
+        {"map", "map", "grassland_map", &ShellStore::earnTwoAchievementsAtOnce, true, true},
+        {"level grassland_0", "game", "fan_mc", &ShellStore::earnTwoAchievementsAtOnce, true},
+        {"module Keepsmash2", nullptr, "resetSaves_btn", &ShellStore::earnTwoAchievementsAtOnce, false},
+        {"module Keepsmash1BZ", nullptr, "newGame_btn", &ShellStore::chooseQualityTwice, true},
     };
     for (const auto& [screen, shellState, playable, changeTwice, full, slotSaveFirst] : cases) {
         const char* told = full ? notices::SHELL_NOT_SAVED_FULL : notices::SHELL_NOT_SAVED_REFUSED;
@@ -125,29 +146,7 @@ TEST_F(ShellStoreRefusal, AChangeThatTheDiskRefusesIsToldOnceWhereverThePlayerIs
     }
 }
 
-/// The shell's own store, which holds the achievements reported and the quality, beside the slot store.
-struct DamagedShellStore : Journey {
-    const std::filesystem::path file = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
-    const std::filesystem::path slotFile = StoreFile(saves.path, "main", "KPSA_local_beta2").path();
-
-    static const Value& medals() { return runningShell().sharedObjectDUZ()->data()["medals"]; }
-
-    /// Two launches, each earning an achievement, so that the previous copy holds only the first.
-    void earnTwoAchievements() {
-        open("menu");
-        runningShell().submitSteamAchievement("KPS3_cultured", 1, false);
-        Global::openSlot(Global::localStorage(), 0);
-        restart();
-        open("menu");
-        runningShell().submitSteamAchievement("KPS3_hiddenBlock", 1, false);
-        restart();
-    }
-
-    static void answer() {
-        click("OKBtn");
-        wait(500);
-    }
-};
+using DamagedShellStore = ShellStore;
 
 TEST_F(DamagedShellStore, TheTitleMenuTellsOnceWhatWasKeptAndHoldsItsButtonsUntilAnswered) {
     const struct {
