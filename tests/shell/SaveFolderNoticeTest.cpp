@@ -13,13 +13,18 @@ namespace {
 
 using namespace drive;
 
-/// The game on a save folder that cannot be used: here a file stands in its place.
-struct UnusableSaveFolder : Journey {
-    UnusableSaveFolder() {
+/// The game on a save folder that cannot be used, because a file stands in its place.
+struct FileInPlaceOfTheFolder : Journey {
+    void startOnAFileAt(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder.parent_path());
         writeFile(folder, "not a folder");
         endRun(runtime);
         runOnClaimedFolder(runtime, folder);
     }
+};
+
+struct UnusableSaveFolder : FileInPlaceOfTheFolder {
+    UnusableSaveFolder() { startOnAFileAt(folder); }
 
     static long noticesShown() {
         return std::ranges::count_if(
@@ -50,18 +55,15 @@ TEST_F(UnusableSaveFolder, IsToldOnceAtTheMenuWithItsNameAndWhyAndTheGamePlaysOn
     EXPECT_EQ(readFile(folder), "not a folder");
 }
 
-/// The game on a save folder whose path is 255 characters long, where a file stands in its place.
-struct LongUnusableFolder : Journey {
+/// The same, where the folder's path is 255 characters long.
+struct LongUnusableFolder : FileInPlaceOfTheFolder {
     LongUnusableFolder() {
         folder = saves.path;
         constexpr std::string_view NAME = "Keepsmash";
         for (char depth = 'a'; folder.string().size() + 1 + NAME.size() < PATH_LENGTH; ++depth)
             folder /= std::string(std::min<size_t>(60, PATH_LENGTH - folder.string().size() - 2 - NAME.size()), depth);
         folder /= std::string(NAME) + std::string(PATH_LENGTH - folder.string().size() - 1 - NAME.size(), 's');
-        std::filesystem::create_directories(folder.parent_path());
-        writeFile(folder, "not a folder");
-        endRun(runtime);
-        runOnClaimedFolder(runtime, folder);
+        startOnAFileAt(folder);
     }
 
     static constexpr size_t PATH_LENGTH = 255;
