@@ -106,11 +106,19 @@ TEST_F(OneQueue, Game2GivesUpItsTurnOnceItsNoticeIsAnsweredOrAPanelTakesItsPlace
             saveTheClassicGame();
             wait(700);
             ASSERT_TRUE(answerable("ok_btn")) << where;
-            if (answered)
+            if (answered) {
                 click("ok_btn");
+            } else {
+                storeTheQuality();
+                EXPECT_FALSE(shows(FULL)) << where << ": behind the notice";
+            }
             // The medal panel of a win, while the notice fades or is up.
             auto& game = dynamic_cast<classic::game2::Main&>(classicModule());
             game.services().popups->showVizorPopup({}, {});
+            if (!answered) {
+                EXPECT_TRUE(shows(FULL)) << where << ": the notice gives up its turn in the frame that put it aside";
+                EXPECT_EQ(answerAll({FULL}), Told{FULL}) << where << ": above the panel";
+            }
             wait(700);
             ASSERT_TRUE(reachable("replay_btn")) << where;
 
