@@ -61,7 +61,7 @@ bool Global::init(Stage& stage) {
     handleResize();
     ui::bindClipScripts();
     analytics().init();
-    state().localStorage = make<LocalStorageDevice>(LOCAL_STORE, &readableRoot);
+    state().localStorage = make<LocalStorageDevice>(LOCAL_STORE, &readableRoot, &readableContainer);
     localStorage()->load();
     return true;
 }
@@ -149,7 +149,7 @@ void Global::openSlot(std::shared_ptr<LocalStorageDevice> device, int slot) {
     const std::string name = slotContainerName(slot);
     const BundlePtr existing = device->openContainer(name);
     // Made anew or read in part, it would be saved over; left alone, each save of the device writes it as it was.
-    if (device->containerExists(name) && !(existing && readableSlot(*existing)))
+    if (existing ? !readableSlot(*existing) : device->containerExists(name))
         throw Error(fmt::format("The save slot '{}' holds what the game cannot read.", name));
     curStorageDevice() = device;
     curSaveContainer() = existing ? existing : device->createContainer(name);

@@ -13,6 +13,7 @@ void SaveSlot::init() {
 
 MovieClip& SaveSlot::showView(std::string_view symbol, bool usable, bool opens) {
     removeChildren();
+    damaged = false;
     setEnabled(usable);
     const auto view = addChild(make<MovieClip>(symbol));
     if (opens)
@@ -43,6 +44,7 @@ void SaveSlot::showSave(std::string_view name, const engine::Bundle& container) 
 
 void SaveSlot::showDamaged(std::string_view name) {
     MovieClip& view = showView("SaveSlotDamagedBtn", true, false);
+    damaged = true;
     sendOnClick(*view.clip("delete_btn"), CLEAR);
     view.setFieldText("name_txt", name);
 }

@@ -27,6 +27,8 @@ public:
     void showSave(std::string_view name, const engine::Bundle& container);
     /// A slot whose save cannot be read opens nothing; it can only be deleted.
     void showDamaged(std::string_view name);
+    /// Whether it shows a save that cannot be read.
+    bool showsDamaged() const { return damaged; }
 
 protected:
     void init() override;
@@ -35,6 +37,8 @@ private:
     /// A view that `opens` sends `Event::SELECT` when its button is clicked.
     MovieClip& showView(std::string_view symbol, bool usable, bool opens = true);
     void sendOnClick(MovieClip& button, EventType<Event> notice);
+
+    bool damaged = false;
 };
 
 } // namespace ks::screens

@@ -19,6 +19,12 @@ using Device = engine::CloudStorageDevice2;
 constexpr int SLOTS = 3;
 constexpr Millis ONLINE_READ_DELAY = 100;
 
+constexpr const char* DELETE_QUESTION = "Are you sure you want to delete this save?\nThis cannot be undone.";
+/// A slot that no copy of the store can read is kept as it is until the player lets it go, which the question says.
+constexpr const char* DELETE_DAMAGED_QUESTION =
+    "This save is damaged and cannot be read.\nDeleting it removes it for good and makes the slot a new game. "
+    "Delete it?";
+
 std::string localLoadFailure(int code) {
     switch (code) {
     case Device::ERROR_DEVICE_ALREADY_LOADED:
@@ -158,7 +164,7 @@ void SlotColumn::askToDelete(int slot) {
                           }};
     };
     onAsking(true);
-    Global::showYesNo("Are you sure you want to delete this save?\nThis cannot be undone.", answer(true),
+    Global::showYesNo(slots[slot]->showsDamaged() ? DELETE_DAMAGED_QUESTION : DELETE_QUESTION, answer(true),
                       answer(false));
 }
 

@@ -32,10 +32,10 @@ constexpr const char* OLDER_DATE = "1/2/2020 3:4";
 constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
 constexpr int NO_SLOT = -1;
 
-/// Which copy serves, and which slot of it shows as damaged.
+/// Which copy serves, and which slot of it, unreadable there, is played from the older copy.
 struct Outcome {
     enum Serves { NEWEST, OLDER } serves;
-    int damaged = NO_SLOT;
+    int fromOlder = NO_SLOT;
 };
 
 /// Wandrel's slot store, with copies of what the game itself writes today.
@@ -45,22 +45,24 @@ struct SlotContents : SlotCopies {
         startWith(older, newest);
         const std::string olderBytes = readFile(previous);
         const bool setAside = outcome.serves == Outcome::OLDER;
-        const bool damaged = outcome.damaged != NO_SLOT;
+        const bool taken = outcome.fromOlder != NO_SLOT;
         const BundlePtr served = rootOf(file);
-        ASSERT_TRUE(served || setAside) << what;
+        const BundlePtr olderRoot = rootOf(previous);
+        ASSERT_TRUE((served || setAside) && olderRoot) << what;
         openSlots();
         EXPECT_EQ(countOf("LOADING..."), 0) << what;
-        EXPECT_EQ(shows(notices::LAST_SAVE_LOST), setAside) << what;
-        EXPECT_EQ(countOf(setAside ? "1/2/2020" : "5/6/2021"), damaged ? 2 : 3) << what << ": the copy that serves";
-        EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
+        EXPECT_EQ(shows(notices::LAST_SAVE_LOST), setAside || taken) << what;
+        EXPECT_EQ(countOf(setAside ? "1/2/2020" : "5/6/2021"), taken ? 2 : 3) << what << ": the copy that serves";
+        EXPECT_EQ(countOf("1/2/2020"), taken ? 1 : setAside ? 3 : 0) << what << ": the slot from the older copy";
+        EXPECT_EQ(countOf("DAMAGED"), 0) << what;
         EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), setAside) << what;
         if (shows(notices::LAST_SAVE_LOST)) {
             click("OKBtn");
             wait(500);
         }
 
-        // The next save keeps the copy that served as the one before it, and what the damaged slot held.
-        const int played = outcome.damaged == 1 ? 2 : 1;
+        // The next save keeps the copy that served as the one before it, and the slot taken from the older copy.
+        const int played = outcome.fromOlder == 1 ? 2 : 1;
         click(fmt::format("local.{}", Global::slotContainerName(played)));
         wait(500);
         ASSERT_TRUE(Global::curSaveContainer()) << what << ": the slot opens";
@@ -68,15 +70,14 @@ struct SlotContents : SlotCopies {
         const BundlePtr current = rootOf(file);
         ASSERT_TRUE(current) << what;
         EXPECT_TRUE(common::readableRoot(*current)) << what;
-        if (outcome.damaged != 0)
-            if (const Bundle* result = firstLevelIn(*current, 0))
-                EXPECT_TRUE(result->getBool("completed")) << what;
+        if (const Bundle* result = firstLevelIn(*current, 0))
+            EXPECT_TRUE(result->getBool("completed")) << what;
         if (setAside)
             EXPECT_EQ(readFile(previous), olderBytes) << what;
-        if (damaged) {
-            EXPECT_NE(packedSlot(*served, outcome.damaged), "") << what;
-            EXPECT_EQ(packedSlot(*current, outcome.damaged), packedSlot(*served, outcome.damaged))
-                << what << ": the damaged slot is kept as it was";
+        if (taken) {
+            EXPECT_NE(packedSlot(*olderRoot, outcome.fromOlder), "") << what;
+            EXPECT_EQ(packedSlot(*current, outcome.fromOlder), packedSlot(*olderRoot, outcome.fromOlder))
+                << what << ": the slot is kept as the older copy holds it";
         }
 
         // Its siege weapon sets up the level.
@@ -89,7 +90,7 @@ struct SlotContents : SlotCopies {
     }
 };
 
-TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCannotShowsThatSlotAsDamaged) {
+TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndASlotThatItCannotReadIsPlayedFromTheOlderCopy) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
     using Spoil = std::function<void(Bundle&)>;
@@ -125,27 +126,27 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
     };
     const Outcome serves{Outcome::NEWEST};
     const Outcome setAside{Outcome::OLDER};
-    const auto damaged = [](int index) { return Outcome{Outcome::NEWEST, index}; };
+    const auto fromOlder = [](int index) { return Outcome{Outcome::NEWEST, index}; };
     const struct {
         const char* what;
         std::function<Value()> newest;
         Outcome outcome;
     } cases[] = {
         {"today's copy", spoilt([](Bundle&) {}), serves},
-        {"levels as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("levels", "oops"); })), damaged(1)},
+        {"levels as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("levels", "oops"); })), fromOlder(1)},
         {"map areas as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("mapsData", "oops"); })),
-         damaged(1)},
+         fromOlder(1)},
         {"an area as a flag", spoilt(inPart(1, "mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })),
-         damaged(1)},
+         fromOlder(1)},
         {"a level's objectives as a number",
-         spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), damaged(0)},
+         spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), fromOlder(0)},
         {"a level's win as a text", spoilt(inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })),
-         damaged(0)},
+         fromOlder(0)},
         {"treasures as a text",
-         spoilt(inPart(2, "treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })), damaged(2)},
+         spoilt(inPart(2, "treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })), fromOlder(2)},
         {"tutorials as a list", spoilt(inSlot(2, [](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })),
-         damaged(2)},
-        {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), damaged(2)},
+         fromOlder(2)},
+        {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), fromOlder(2)},
         {"the settings as a text", spoilt([](Bundle& root) {
              if (Bundle* settings = bundleIn(root, "settings"))
                  settings->putString("settings", "loud");
@@ -153,9 +154,9 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndOneWhoseSlotCann
          setAside},
         {"the settings' container as a text", spoilt([](Bundle& root) { root.putString("settings", "loud"); }),
          setAside},
-        {"an unknown siege weapon", spoilt(weapon("Trebuchett")), damaged(1)},
-        {"a class that is no siege weapon", spoilt(weapon("Block")), damaged(1)},
-        {"no name of a siege weapon", spoilt(weapon("")), damaged(1)},
+        {"an unknown siege weapon", spoilt(weapon("Trebuchett")), fromOlder(1)},
+        {"a class that is no siege weapon", spoilt(weapon("Block")), fromOlder(1)},
+        {"no name of a siege weapon", spoilt(weapon("")), fromOlder(1)},
         {"no saves", [] { return Value::record(); }, setAside},
         {"saves that are null",
          [] {

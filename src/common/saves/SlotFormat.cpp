@@ -166,6 +166,16 @@ bool readableSlot(const Bundle& slot) {
     return holdsKeys(slot, SLOT);
 }
 
+bool readableContainer(const Bundle& root, std::string_view name) {
+    constexpr int SLOTS = 3;
+    for (int index = 0; index < SLOTS; ++index)
+        if (name == Global::slotContainerName(index)) {
+            const BundlePtr slot = root.getType(name) == engine::DataType::BUNDLE ? root.getBundle(name) : nullptr;
+            return slot && readableSlot(*slot);
+        }
+    return true;
+}
+
 void readSlot(const Bundle& slot) {
     // The areas count the levels, and the rank counts the areas' medals.
     slot.read("levels", Global::levels());

@@ -21,4 +21,8 @@ bool readableRoot(const engine::Bundle& root);
 /// of a level, and its siege weapon is one that a level can raise; absent and null keys as above.
 bool readableSlot(const engine::Bundle& slot);
 
+/// Whether the game can read what a device's root holds under a container's name: a slot must be a record that
+/// `readableSlot` accepts, and the rest is left to `readableRoot`.
+bool readableContainer(const engine::Bundle& root, std::string_view name);
+
 } // namespace ks::common

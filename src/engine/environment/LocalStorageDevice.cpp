@@ -1,8 +1,13 @@
 #include "engine/environment/LocalStorageDevice.h"
 
+#include "debug/Debug.h"
 #include "engine/environment/StoredRoot.h"
 #include "platform/core/Error.h"
 #include "platform/store/Store.h"
+
+#include <fmt/format.h>
+#include <utility>
+#include <vector>
 
 namespace ks::engine {
 namespace {
@@ -55,11 +60,41 @@ LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry,
     if (!root)
         return ERROR_CORRUPT_DATA;
     container = root;
+    containersTaken = takeReadableContainers(entry) || containersTaken;
     return std::nullopt;
 }
 
+bool LocalStorageDevice::takeReadableContainers(std::string_view entry) {
+    const std::optional<Value> other = store->takeOtherCopy();
+    if (!readsContainer || !other)
+        return false;
+    std::vector<std::string> unread;
+    for (const auto& member : container->hash())
+        if (!readsContainer(*container, member.first))
+            unread.push_back(member.first);
+    // The other copy is decoded only when it is needed, so that one that does not decode is not reported at every
+    // start.
+    const Value& stored = (*other)[entry];
+    const BundlePtr otherRoot = unread.empty() || stored.isNull() ? nullptr : decodeRoot(stored);
+    bool took = false;
+    for (const std::string& name : unread) {
+        if (!otherRoot || !otherRoot->contains(name) || !readsContainer(*otherRoot, name))
+            continue;
+        const Bundle::Entry& readable = otherRoot->hash().find(name)->second;
+        container->put(name, readable.type, readable.value);
+        debug::Debug::warn(
+            fmt::format("The saves of '{}' cannot read '{}', which is taken from its other copy.", getName(), name));
+        took = true;
+    }
+    return took;
+}
+
 StoreDamage LocalStorageDevice::takeDamage() {
-    return store ? store->takeDamage() : StoreDamage::NONE;
+    const StoreDamage damage = store ? store->takeDamage() : StoreDamage::NONE;
+    // A container taken from the other copy lost what the newest save changed in it.
+    if (std::exchange(containersTaken, false) && damage == StoreDamage::NONE)
+        return StoreDamage::LAST_SAVE_LOST;
+    return damage;
 }
 
 LocalStorageDevice::Failure LocalStorageDevice::writeRoot(std::string_view entry) {

@@ -26,11 +26,15 @@ public:
 
     /// Whether a decoded root holds values that its owner can read.
     using AcceptsRoot = std::function<bool(const Bundle& root)>;
+    /// Whether the owner can read what a decoded root holds under a container's name.
+    using ReadsContainer = std::function<bool(const Bundle& root, std::string_view name)>;
 
     /// A stored copy whose root `accepts` refuses cannot serve, like one that does not decode. Without it, every
-    /// root that decodes serves.
-    explicit LocalStorageDevice(std::string name, AcceptsRoot accepts = {})
-        : StorageDevice(std::move(name)), acceptsRoot(std::move(accepts)) {}
+    /// root that decodes serves. A container of the copy that serves that `reads` refuses is taken from the other
+    /// copy where that one holds it readable, and told as damage of the store (`takeDamage`); where no copy does,
+    /// it is kept as it is, so that every sync writes it back until it is deleted.
+    explicit LocalStorageDevice(std::string name, AcceptsRoot accepts = {}, ReadsContainer reads = {})
+        : StorageDevice(std::move(name)), acceptsRoot(std::move(accepts)), readsContainer(std::move(reads)) {}
 
     void load(OnComplete onComplete = {}, OnError onError = {}) override;
     void unload(OnComplete onComplete = {}, OnError onError = {}) override;
@@ -49,8 +53,15 @@ protected:
     Failure writeRoot(std::string_view entry);
 
 private:
+    /// Takes into the root, from the other copy of its store, each container that the root holds unread and the
+    /// other copy holds readable: a save would otherwise leave only the copy that cannot be read. Whether it took any.
+    bool takeReadableContainers(std::string_view entry);
+
     AcceptsRoot acceptsRoot;
+    ReadsContainer readsContainer;
     std::shared_ptr<Store> store;
+    /// A container was taken from the other copy, and the player is still to be told.
+    bool containersTaken = false;
 };
 
 } // namespace ks::engine

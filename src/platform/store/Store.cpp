@@ -108,6 +108,7 @@ void Store::read() {
         for (const auto& [key, value] : loaded.data->members())
             record.set(key, value);
     damage = loaded.damage;
+    otherCopy = loaded.otherCopy;
     if (!writes)
         file.reset();
 }
@@ -128,6 +129,8 @@ FlushResult Store::readOnceBack() {
 FlushResult Store::flush() {
     if (const FlushResult back = readOnceBack(); back != FlushResult::FLUSHED)
         return back;
+    // Once saved, the store's other copy is no longer the one that the opening found.
+    otherCopy.reset();
     if (!file)
         return FlushResult::FLUSHED;
     // The folder may go while the new copy is synced: what is at its name then is not this run's to change.

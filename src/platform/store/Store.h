@@ -45,6 +45,10 @@ public:
     /// What the opening found, the first time that it is asked; `NONE` after that, so that it is told once.
     StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
 
+    /// The values of the copy that did not serve, as the opening found them, when it was whole (see
+    /// `StoreFile::Loaded`); none after the first time that it is asked, or once the store has been saved.
+    std::optional<Value> takeOtherCopy() { return std::exchange(otherCopy, std::nullopt); }
+
     /// A record. The lists and records in it are live: changing them changes the store.
     Value& data() { return record; }
 
@@ -70,6 +74,7 @@ private:
     bool writes;
     Value record = Value::record();
     StoreDamage damage = StoreDamage::NONE;
+    std::optional<Value> otherCopy;
     /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
     /// fails until they are read.
     bool unread = false;

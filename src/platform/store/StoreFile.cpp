@@ -118,7 +118,7 @@ StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
         return {};
     std::optional<Value> data = decode(*bytes);
     if (data && accepts && !accepts(*data))
-        data.reset();
+        return {.present = true, .refused = std::move(data)};
     return {.present = true, .data = std::move(data)};
 }
 
@@ -165,10 +165,15 @@ StoreFile::Loaded StoreFile::load() {
         if (found.data) {
             loaded.data = std::move(found.data);
             currentServes = copy == &current;
+            if (currentServes) {
+                Copy before = examine(previous);
+                loaded.otherCopy = before.data ? std::move(before.data) : std::move(before.refused);
+            }
             break;
         }
         if (!found.present)
             continue;
+        loaded.otherCopy = std::move(found.refused);
         failed = true;
         try {
             setAside(*copy);

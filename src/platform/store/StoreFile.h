@@ -33,6 +33,9 @@ public:
         /// None when no copy serves.
         std::optional<Value> data;
         StoreDamage damage = StoreDamage::NONE;
+        /// The values of the copy that does not serve, when it is whole: the owner may take from it a part that the
+        /// one that serves cannot read. Its owner's check is not asked, since it looks at the part itself.
+        std::optional<Value> otherCopy;
     };
 
     /// How many copies set aside are kept for each store.
@@ -65,6 +68,8 @@ private:
         bool present = false;
         /// None when the copy cannot serve.
         std::optional<Value> data;
+        /// Whole, but refused by the owner's check.
+        std::optional<Value> refused;
     };
 
     Copy examine(const std::filesystem::path& copy) const;

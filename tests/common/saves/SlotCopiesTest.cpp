@@ -1,0 +1,155 @@
+#include "support/SlotCopies.h"
+#include "common/Global.h"
+#include "engine/dynamics/Bundle.h"
+#include "support/Journey.h"
+
+#include <fmt/format.h>
+#include <functional>
+
+namespace ks::test {
+namespace {
+
+using namespace drive;
+using common::Global;
+using engine::Bundle;
+using engine::BundlePtr;
+
+constexpr const char* LAST_SAVE_LOST =
+    "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
+constexpr const char* OLDER_DATE = "1/2/2020 3:4";
+constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
+constexpr const char* OLDER_DAY = "1/2/2020";
+constexpr const char* NEWEST_DAY = "5/6/2021";
+
+/// The copies of the store that hold the damaged slot.
+enum class Spoilt { CURRENT, PREVIOUS, BOTH };
+
+std::string_view nameOf(Spoilt copy) {
+    switch (copy) {
+    case Spoilt::CURRENT: return "the current copy";
+    case Spoilt::PREVIOUS: return "the previous copy";
+    case Spoilt::BOTH: return "both copies";
+    }
+    return {};
+}
+
+using Spoil = std::function<void(Bundle& root, int index)>;
+
+/// Spoils a slot of the root, failing the test when the root has no such slot.
+Spoil inSlot(std::function<void(Bundle& slot)> spoil) {
+    return [spoil](Bundle& root, int index) {
+        if (Bundle* slot = slotIn(root, index))
+            spoil(*slot);
+    };
+}
+
+/// Spoils a bundle in a slot, failing the test when the slot has no such bundle.
+Spoil inPart(std::string key, std::function<void(Bundle& part)> spoil) {
+    return inSlot([key, spoil](Bundle& slot) {
+        if (Bundle* part = bundleIn(slot, key))
+            spoil(*part);
+    });
+}
+
+/// Spoils the result of the first level, which a slot that has not played it is given.
+Spoil inFirstLevel(std::function<void(Bundle& result)> spoil) {
+    return inPart("levels", [spoil](Bundle& levels) {
+        if (levels.getType("grassland_0") != engine::DataType::BUNDLE)
+            levels.putBundle("grassland_0", engine::makeBundle());
+        spoil(*levels.getBundle("grassland_0"));
+    });
+}
+
+Spoil weapon(std::string name) {
+    return inSlot([name](Bundle& slot) { slot.putString("savedSiegeWeapon", name); });
+}
+
+using ReadableSlotCopy = SlotCopies;
+
+// Whichever copy of the store cannot read a slot, the chooser plays the slot from the copy that can, and says once
+// that the newest progress of it was lost; a save then keeps that readable version, so the next run shows it again.
+// Only a slot that no copy can read shows as damaged, and every save carries it over as it was.
+TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
+    const BundlePtr today = todaysRoot();
+    ASSERT_TRUE(today);
+    const struct {
+        const char* what;
+        Spoil spoil;
+    } damages[] = {
+        {"levels as a text", inSlot([](Bundle& slot) { slot.putString("levels", "oops"); })},
+        {"map areas as a text", inSlot([](Bundle& slot) { slot.putString("mapsData", "oops"); })},
+        {"an area as a flag", inPart("mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })},
+        {"a level's objectives as a number", inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })},
+        {"a level's win as a text", inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })},
+        {"treasures as a text", inPart("treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })},
+        {"tutorials as a list", inSlot([](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })},
+        {"an unknown siege weapon", weapon("NoSuchWeapon")},
+        {"a class that is no siege weapon", weapon("Block")},
+        {"no name of a siege weapon", weapon("")},
+        {"a slot as a text", [](Bundle& root, int index) { root.putString(Global::slotContainerName(index), "oops"); }},
+        {"a slot as a list",
+         [](Bundle& root, int index) {
+             root.putIntArray(Global::slotContainerName(index), {1, 2});
+         }},
+    };
+    for (const auto& [kind, spoil] : damages)
+        for (int slot = 0; slot < 3; ++slot)
+            for (const Spoilt copy : {Spoilt::CURRENT, Spoilt::PREVIOUS, Spoilt::BOTH}) {
+                const std::string what = fmt::format("{} in slot {}, in {}", kind, slot + 1, nameOf(copy));
+                const auto stored = [&](bool spoilt, const char* date) {
+                    const BundlePtr root = today->clone();
+                    if (spoilt)
+                        spoil(*root, slot);
+                    return std::pair{storedRoot(root, date), root};
+                };
+                const auto [older, olderRoot] = stored(copy != Spoilt::CURRENT, OLDER_DATE);
+                const auto [newest, newestRoot] = stored(copy != Spoilt::PREVIOUS, NEWEST_DATE);
+                // The version of the slot that a save must keep: the newest that can be read, or else the newest.
+                const std::string kept = packedSlot(copy == Spoilt::CURRENT ? *olderRoot : *newestRoot, slot);
+                const bool damaged = copy == Spoilt::BOTH;
+                const std::string castles = slot == 0 ? "1" : "0";
+                // The slot that is deleted, whose save writes the store.
+                const int other = (slot + 1) % 3;
+                startWith(older, newest);
+
+                openSlots();
+                EXPECT_EQ(countOf("LOADING..."), 0) << what;
+                EXPECT_EQ(shows(LAST_SAVE_LOST), copy == Spoilt::CURRENT) << what << ": told";
+                EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
+                EXPECT_EQ(countOf("NEW GAME"), 0) << what;
+                EXPECT_EQ(countOf(OLDER_DAY), copy == Spoilt::CURRENT ? 1 : 0) << what << ": the copy played";
+                EXPECT_EQ(countOf(NEWEST_DAY), copy == Spoilt::PREVIOUS ? 3 : 2) << what << ": the copy played";
+                if (!damaged)
+                    EXPECT_EQ(castlesShown(slot), castles) << what << ": the castles of the slot played";
+                if (shows(LAST_SAVE_LOST)) {
+                    click("OKBtn");
+                    wait(500);
+                }
+
+                // The first save of another slot keeps the version of the slot that can be read.
+                click(fmt::format("local.{}.delete_btn", Global::slotContainerName(other)));
+                wait(500);
+                click("YesBtn");
+                wait(1000);
+                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << what << ": told once";
+                EXPECT_EQ(countOf("NEW GAME"), 1) << what;
+                const BundlePtr current = rootOf(file);
+                ASSERT_TRUE(current) << what;
+                EXPECT_EQ(packedSlot(*current, slot), kept) << what << ": the slot as the save keeps it";
+                EXPECT_EQ(packedSlot(*current, other), "") << what << ": deleted";
+
+                // And the next run shows it so again, with nothing more to tell.
+                restart();
+                openSlots();
+                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << what << ": after the save";
+                EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what << ": after the save";
+                EXPECT_EQ(countOf("NEW GAME"), 1) << what << ": after the save";
+                EXPECT_EQ(countOf(OLDER_DAY), copy == Spoilt::CURRENT ? 1 : 0) << what << ": after the save";
+                EXPECT_EQ(countOf(NEWEST_DAY), copy == Spoilt::PREVIOUS ? 2 : 1) << what << ": after the save";
+                if (!damaged)
+                    EXPECT_EQ(castlesShown(slot), castles) << what << ": after the save";
+            }
+}
+
+} // namespace
+} // namespace ks::test
