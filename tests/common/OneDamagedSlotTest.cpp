@@ -18,47 +18,18 @@ using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
 
-constexpr const char* DATE = "5/6/2021 7:8";
 constexpr int DAMAGED_SLOT = 2;
-
-/// Spoils the damaged slot's record within a root.
-template <typename Spoil>
-std::function<void(Bundle& root)> inSlot(Spoil spoil) {
-    return [spoil](Bundle& root) {
-        if (Bundle* slot = slotIn(root, DAMAGED_SLOT))
-            spoil(*slot);
-    };
-}
-
-/// The ways that a slot can hold what the game cannot read, on either device.
-const struct {
-    const char* what;
-    std::function<void(Bundle& root)> spoil;
-} SPOILS[] = {
-    {"levels as a text", inSlot([](Bundle& slot) { slot.putString("levels", "oops"); })},
-    {"map areas as a text", inSlot([](Bundle& slot) { slot.putString("mapsData", "oops"); })},
-    {"a level's objectives as a number", inSlot([](Bundle& slot) {
-         if (const BundlePtr levels = slot.getBundle("levels"))
-             levels->putBundle("grassland_0", std::make_shared<Bundle>(Bundle{{"objectives", 1}}));
-     })},
-    {"an unknown siege weapon", inSlot([](Bundle& slot) { slot.putString("savedSiegeWeapon", "Trebuchett"); })},
-    {"a slot that is no record", [](Bundle& root) { root.putString(Global::slotContainerName(DAMAGED_SLOT), "oops"); }},
-    {"a slot that is a list",
-     [](Bundle& root) {
-         root.putIntArray(Global::slotContainerName(DAMAGED_SLOT), {1, 2});
-     }},
-};
 
 using OneDamagedSlot = SlotCopies;
 
 TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    for (const auto& [what, spoil] : SPOILS) {
+    for (const auto& [what, spoil] : SLOT_DAMAGES) {
         const BundlePtr root = today->clone();
-        spoil(*root);
+        spoil(*root, DAMAGED_SLOT);
         // A slot that is not played is carried over as it is, so both copies hold it.
-        const Value both = storedRoot(root, DATE);
+        const Value both = storedRoot(root, NEWEST_DATE);
         const std::string held = packedSlot(*root, DAMAGED_SLOT);
         startWith(both, both);
 
@@ -105,9 +76,9 @@ TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
 TEST_F(OneDamagedSlot, OnTheOnlineDeviceIsNeitherMadeANewGameNorSavedOver) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    for (const auto& [what, spoil] : SPOILS) {
+    for (const auto& [what, spoil] : SLOT_DAMAGES) {
         const BundlePtr root = today->clone();
-        spoil(*root);
+        spoil(*root, DAMAGED_SLOT);
         const std::string held = packedSlot(*root, DAMAGED_SLOT);
         // The online copy alone, with no local copy of its own to weigh it against.
         std::filesystem::remove_all(saves.path);
