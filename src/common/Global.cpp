@@ -62,6 +62,7 @@ bool Global::init(Stage& stage) {
     ui::bindClipScripts();
     analytics().init();
     state().localStorage = make<LocalStorageDevice>(LOCAL_STORE, &readableRoot, &readableContainer);
+    localStorage()->onRefusedWriteBack = &SaveSync::tellFailure;
     localStorage()->load();
     return true;
 }

@@ -124,6 +124,7 @@ void Main::loadGameData() {
 
 void Main::openStore() {
     store = Store::open(engine::LocalStorageDevice::STORE_MODULE, STORE_NAME, &readableShellStore);
+    refusalsTold = tellShellStoreRefusals(*store);
     GameSettings::setShellStore(store);
     qualitySetting.emplace(store);
     achievements = make<AchievementRelay>(store, Value::fromJson(Library::main().text("AchievementIdentifiers")));

@@ -86,6 +86,8 @@ private:
     void sendGameQuality();
 
     std::shared_ptr<Store> store;
+    /// Tells the player of the writes of `store` that other stores' saves make and the disk refuses.
+    std::shared_ptr<const void> refusalsTold;
     std::optional<Quality> qualitySetting;
     std::shared_ptr<GameBorder> gameBorder;
     std::shared_ptr<ControlBar> globalControl;

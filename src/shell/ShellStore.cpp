@@ -20,26 +20,41 @@ constexpr utils::StoredKey STORED_KEYS[] = {
     {"cycleShotsTimeMax", &stored::number},
 };
 
+void warn(FlushResult result) {
+    debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+}
+
 /// The answer that the write got.
 FlushResult write(Store& store) {
     const FlushResult result = store.flush();
     if (result != FlushResult::FLUSHED)
-        debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+        warn(result);
     return result;
+}
+
+/// In the messages of Wandrel's saves. A refusal for the same reason, while its message is up or waits, is the same
+/// message; one for another reason, or after it has been answered, is told anew.
+void tellPlayer(FlushResult result) {
+    common::Global::showOk(
+        fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result)));
 }
 
 } // namespace
 
-bool readableShellStore(const Value& copy) {
-    return utils::holdsKeys(copy, STORED_KEYS);
+void writeShellStore(Store& store) {
+    if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
+        tellPlayer(result);
 }
 
-void writeShellStore(Store& store) {
-    // In the messages of Wandrel's saves. A refusal for the same reason, while its message is up or waits, is the same
-    // message; one for another reason, or after it has been answered, is told anew.
-    if (const FlushResult result = write(store); result != FlushResult::FLUSHED)
-        common::Global::showOk(
-            fmt::format("Your latest achievement or quality setting was not saved: {}.", describe(result)));
+std::shared_ptr<const void> tellShellStoreRefusals(Store& store) {
+    return store.tellRefusalsTo([](FlushResult result) {
+        warn(result);
+        tellPlayer(result);
+    });
+}
+
+bool readableShellStore(const Value& copy) {
+    return utils::holdsKeys(copy, STORED_KEYS);
 }
 
 void writeShellStoreQuietly(Store& store) {

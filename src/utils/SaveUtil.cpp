@@ -55,6 +55,7 @@ bool flags(const Value& value) {
 
 void SaveUtil::init(std::string_view storeName, StoreFile::Accepts accepts) {
     store = Store::open(module, storeName, std::move(accepts));
+    refusals = store->tellRefusalsTo([this](FlushResult result) { tellRefusedSave(result); });
 }
 
 Value SaveUtil::getData() const {
@@ -101,10 +102,13 @@ SaveUtil::Notice SaveUtil::damaged(StoreDamage damage) {
 }
 
 void SaveUtil::save() {
-    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED) {
-        onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
-        tellPlayer(notSaved(result));
-    }
+    if (const FlushResult result = store ? store->flush() : FlushResult::FLUSHED; result != FlushResult::FLUSHED)
+        tellRefusedSave(result);
+}
+
+void SaveUtil::tellRefusedSave(FlushResult result) {
+    onFailure(fmt::format("The progress of {} could not be saved: {}.", module, describe(result)));
+    tellPlayer(notSaved(result));
 }
 
 bool SaveUtil::clear() {

@@ -39,6 +39,9 @@ public:
     /// The same store name gives each `module` a store of its own. `onFailure` hears what the device refused.
     explicit SaveUtil(std::string module, Callback<const std::string&> onFailure = {})
         : module(std::move(module)), onFailure(std::move(onFailure)) {}
+    /// The store tells this object of the saves that it refused.
+    SaveUtil(const SaveUtil&) = delete;
+    SaveUtil& operator=(const SaveUtil&) = delete;
 
     /// A stored copy that cannot be read, or whose values `accepts` refuses, is set aside, and the run goes on with
     /// the copy before it, or empty: see `tellDamage`.
@@ -56,7 +59,8 @@ public:
     void setDataFromObject(const Value& record);
     void clearData(std::string_view key);
 
-    /// After a refused write the device still has the previous copy, and the player is told.
+    /// After a refused write the device still has the previous copy, and the player is told, as they are of a write
+    /// that another store's save made of this one.
     void save();
     /// Erases every key and the stored copy. When the device refuses, the player is told, and the store is as it
     /// was, in memory as on the device; the answer is whether it was erased.
@@ -80,9 +84,12 @@ public:
     void tellDamage();
 
 private:
+    void tellRefusedSave(FlushResult result);
+
     std::string module;
     Callback<const std::string&> onFailure;
     std::shared_ptr<Store> store;
+    std::shared_ptr<const Store::RefusalListener> refusals;
 };
 
 } // namespace ks::utils

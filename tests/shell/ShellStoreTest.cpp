@@ -1,5 +1,7 @@
 #include "common/Global.h"
 #include "platform/core/Files.h"
+#include "platform/store/Disk.h"
+#include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
 #include "shell/Main.h"
 #include "shell/ShotCycler.h"
@@ -9,6 +11,7 @@
 #include "support/SaveNotices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace ks::test {
@@ -16,6 +19,22 @@ namespace {
 
 using namespace drive;
 using common::Global;
+namespace fs = std::filesystem;
+
+/// Refuses every write of one store's copies.
+class RefusesOneStore : public Disk {
+public:
+    explicit RefusesOneStore(fs::path refused) : refused(std::move(refused)) {}
+
+    void write(const fs::path& path, std::string_view bytes) override {
+        if (path.parent_path() / path.stem() == refused)
+            throw DiskError(path, EIO);
+        Disk::write(path, bytes);
+    }
+
+private:
+    fs::path refused;
+};
 
 /// The shell's own store, which holds the achievements reported and the quality, beside the slot store.
 struct ShellStore : Journey {
@@ -156,6 +175,7 @@ TEST_F(DamagedShellStore, TheTitleMenuTellsOnceWhatWasKeptAndHoldsItsButtonsUnti
     } cases[] = {{false, notices::SHELL_LAST_CHANGE_LOST, true}, {true, notices::SHELL_RECORD_LOST, false}};
     for (const auto& [bothDamaged, told, keptFirst] : cases) {
         std::filesystem::remove_all(saves.path);
+        restart();
         earnTwoAchievements();
         writeFile(file, "noise");
         if (bothDamaged)
@@ -208,6 +228,23 @@ TEST_F(DamagedShellStore, BothNoticesShowWhenTheSlotStoreIsDamagedToo) {
     EXPECT_FALSE(find("OKBtn"));
     click("local.slot_0.btn");
     EXPECT_EQ(state(), "cutscene");
+}
+
+TEST_F(ShellStore, AWriteBackThatTheDiskRefusesIsToldAsARefusedSaveOfItIs) {
+    runtime->provide(std::make_shared<SaveFolder>(SaveFolder::claim(saves.path)));
+    drive::open("menu");
+    drive::wait(1500);
+    ASSERT_FALSE(drive::find("OKBtn"));
+
+    fs::remove_all(saves.path);
+    runtime->provide<Disk>(std::make_shared<RefusesOneStore>(StoreFile(saves.path, "main", "DUZ_RELEASE").path()));
+    // Another store's first save finds the folder gone, makes it again and writes the shell's store back.
+    const std::shared_ptr<Store> other = Store::open("game", "progress");
+    other->data().set("level", 1);
+    EXPECT_EQ(other->flush(), FlushResult::FLUSHED);
+    EXPECT_TRUE(comesToShow(notices::SHELL_NOT_SAVED_REFUSED));
+    drive::click("OKBtn");
+    drive::wait(500);
 }
 
 } // namespace

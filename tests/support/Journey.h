@@ -8,6 +8,7 @@
 #include "sound/SoundEngine.h"
 #include "support/ScratchFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -36,6 +37,8 @@ protected:
     /// Quits, and begins a new run on the same saves. Nothing is launched yet.
     void restart(DeviceProfile device = DeviceProfile::desktop()) {
         quit();
+        // A test may have deleted the folder: the game's claim makes it before the run starts, and no save makes it.
+        std::filesystem::create_directories(saves.path);
         runtime.emplace(RuntimeOptions{.device = std::move(device), .saveFolder = saves.path});
     }
 

@@ -85,6 +85,10 @@ void SaveSync::handleSaved() {
 void SaveSync::handleError(int code) {
     destroyAndReset(savingAnim);
     saving = false;
+    tellFailure(code);
+}
+
+void SaveSync::tellFailure(int code) {
     const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
     Debug::warn(message, fmt::format("Error code {}.", code));
     // A win that is not kept must not pass for one that is.

@@ -20,6 +20,8 @@ public:
     /// Does nothing when no device has anything to sync.
     void start(bool showIndicator);
     bool isSaving() const { return saving; }
+    /// Tells the player why a save failed, by the device's error code.
+    static void tellFailure(int code);
 
 private:
     void showBadge();

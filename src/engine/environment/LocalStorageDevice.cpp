@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view ENTRY_SAVES = "saves";
 
+int errorFor(FlushResult refused) {
+    return refused == FlushResult::NO_SPACE ? LocalStorageDevice::ERROR_NOT_ENOUGH_LSO_MEMORY
+                                            : LocalStorageDevice::ERROR_LSO_SAVE_FAILED;
+}
+
 } // namespace
 
 void LocalStorageDevice::load(OnComplete onComplete, OnError onError) {
@@ -55,6 +60,7 @@ LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry,
     } catch (const Error&) {
         return ERROR_LSO_LOAD_FAILED;
     }
+    refusalsHeard = store->tellRefusalsTo([this](FlushResult result) { onRefusedWriteBack(errorFor(result)); });
     const Value& stored = store->data()[entry];
     const BundlePtr root = stored.isNull() ? fallback : decodeRoot(stored);
     if (!root)
@@ -107,7 +113,7 @@ LocalStorageDevice::Failure LocalStorageDevice::writeRoot(std::string_view entry
     const FlushResult result = store->flush();
     if (result == FlushResult::FLUSHED)
         return std::nullopt;
-    return result == FlushResult::NO_SPACE ? ERROR_NOT_ENOUGH_LSO_MEMORY : ERROR_LSO_SAVE_FAILED;
+    return errorFor(result);
 }
 
 } // namespace ks::engine

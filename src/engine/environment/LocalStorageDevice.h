@@ -43,6 +43,10 @@ public:
     /// What the damage of its store's copies cost, once: `NONE` before the first load and after the first answer.
     StoreDamage takeDamage();
 
+    /// Hears, with the code that a sync would answer, a write of the device's store that the disk refused where no
+    /// sync asked for it: a save of another store that found the save folder made again writes this one back too.
+    OnError onRefusedWriteBack;
+
 protected:
     /// An error code, or none for success.
     using Failure = std::optional<int>;
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<Store> store;
     /// A container was taken from the other copy, and the player is still to be told.
     bool containersTaken = false;
+    std::shared_ptr<const void> refusalsHeard;
 };
 
 } // namespace ks::engine

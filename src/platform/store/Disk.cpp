@@ -116,9 +116,6 @@ std::optional<std::string> Disk::read(const std::filesystem::path& path, std::si
 }
 
 void Disk::write(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    check(path, error);
     Disk::remove(path);
     // A link made in the moment since cannot be followed: the file must be new.
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);

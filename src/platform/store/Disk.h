@@ -49,8 +49,9 @@ public:
     /// most `mostBytes`: anything else that has the name throws, at once and without reading it, so that a FIFO, a
     /// device or a huge file in its place can neither hold the caller up nor fill its memory.
     virtual std::optional<std::string> read(const std::filesystem::path& path, std::size_t mostBytes);
-    /// Makes the folder if need be, and returns only once the bytes are on the medium. Whatever had that name, a link
-    /// included, is removed first and a new file made in its place, so that nothing is written through a link.
+    /// Returns only once the bytes are on the medium. Whatever had that name, a link included, is removed first and a
+    /// new file made in its place, so that nothing is written through a link. A missing folder is never made: the
+    /// error says `isMissing`, since a save folder that went is made again only by the one who locks it.
     virtual void write(const std::filesystem::path& path, std::string_view bytes);
     /// Replaces `to` in one step, and returns only once the change is on the medium.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -30,13 +30,13 @@ bool canBeRead(const std::filesystem::path& folder) {
 constexpr mode_t FOLDER_MODE = 0777;
 
 /// Whether another process holds the lock of the folder at `folder`. The lock is let go at once.
-bool heldByAnother(const std::filesystem::path& folder) {
+bool heldByAnother(const std::filesystem::path& folder, Disk& disk) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     bool held = false;
     try {
-        Disk().lock(descriptor, folder);
+        disk.lock(descriptor, folder);
     } catch (const DiskError& error) {
         held = error.isLockHeld();
     }
@@ -160,7 +160,7 @@ void SaveFolder::release() {
     closeLock(fileLock);
 }
 
-SaveFolder::Hold SaveFolder::holdItsPath() {
+SaveFolder::Hold SaveFolder::holdItsPath(Disk& disk) {
     // A folder that was not claimed holds nothing of this run's to lose.
     if (claimed != Claim::OWNED)
         return Hold::HELD;
@@ -171,7 +171,7 @@ SaveFolder::Hold SaveFolder::holdItsPath() {
         if (folderLock < 0 ||
             (::fstat(folderLock, &locked) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino))
             return Hold::HELD;
-        return heldByAnother(folder) ? Hold::IN_USE : Hold::REPLACED;
+        return heldByAnother(folder, disk) ? Hold::IN_USE : Hold::REPLACED;
     }
     if (errno != ENOENT)
         return folderLock < 0 ? Hold::HELD : Hold::LOST;
@@ -179,8 +179,7 @@ SaveFolder::Hold SaveFolder::holdItsPath() {
     std::error_code fault;
     std::filesystem::create_directories(folder.parent_path(), fault);
     if (::mkdir(folder.c_str(), FOLDER_MODE) != 0)
-        return errno != EEXIST ? Hold::LOST : heldByAnother(folder) ? Hold::IN_USE : Hold::REPLACED;
-    Disk disk;
+        return errno != EEXIST ? Hold::LOST : heldByAnother(folder, disk) ? Hold::IN_USE : Hold::REPLACED;
     SaveFolder again = claim(folder, disk);
     if (again.claimed == Claim::IN_USE)
         return Hold::IN_USE;

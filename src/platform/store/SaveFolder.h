@@ -64,9 +64,10 @@ public:
     /// that `LOCK_NAME` holds off another copy again. A folder that another copy made at its name is never taken: that
     /// copy may have saved there, and nothing of it was read. Where the folder itself cannot be locked there is
     /// nothing to tell such a folder by, and whatever folder has its name is taken as held.
-    Hold holdItsPath();
+    /// The locks are taken through `disk`, as the claim takes them.
+    Hold holdItsPath(Disk& disk);
     /// Whether `holdItsPath` made the folder again since this was last asked: the copies of every store were lost.
-    bool takeMadeAgain() { return std::exchange(madeAgain, false); }
+    bool madeAgainSinceLastAsked() { return std::exchange(madeAgain, false); }
 
     /// What `RuntimeOptions::saveFolder` should be: the folder when it is owned, else empty, which keeps the stores
     /// in memory.

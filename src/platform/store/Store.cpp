@@ -9,52 +9,16 @@
 namespace ks::inline platform {
 namespace {
 
+/// The stores of one runtime, and its hold on the save folder, looked up once.
 struct OpenStores {
+    SaveFolder* claim = Runtime::current().findService<SaveFolder>();
     std::map<std::filesystem::path, std::shared_ptr<Store>> byPath;
 };
 
-/// What a save finds of the save folder: `FLUSHED` when it may write there. A folder moved away while the game runs
-/// leaves its name to whatever is made there, which may be another copy's.
-FlushResult folderHold() {
-    SaveFolder* claim = Runtime::current().findService<SaveFolder>();
-    switch (claim ? claim->holdItsPath() : SaveFolder::Hold::HELD) {
-    case SaveFolder::Hold::HELD: return FlushResult::FLUSHED;
-    case SaveFolder::Hold::IN_USE: return FlushResult::FOLDER_IN_USE;
-    case SaveFolder::Hold::REPLACED: return FlushResult::FOLDER_MOVED;
-    case SaveFolder::Hold::LOST: return FlushResult::FAILED;
-    }
-    return FlushResult::FAILED;
-}
-
-/// A save folder that this run no longer holds, found in the middle of a change.
-struct FolderAway {
-    FlushResult result;
-};
-
-/// Throws `FolderAway` unless the save folder is held.
-void checkHold() {
-    if (const FlushResult hold = folderHold(); hold != FlushResult::FLUSHED)
-        throw FolderAway{hold};
-}
-
-/// Whether the save folder was made again since this was last asked.
-bool folderWasMadeAgain() {
-    SaveFolder* claim = Runtime::current().findService<SaveFolder>();
-    return claim && claim->takeMadeAgain();
-}
-
-FlushResult attempt(const std::function<void()>& change) {
-    try {
-        checkHold();
-        change();
-        return FlushResult::FLUSHED;
-    } catch (const FolderAway& away) {
-        return away.result;
-    } catch (const DiskError& error) {
-        if (error.isOutOfSpace())
-            return FlushResult::NO_SPACE;
-        return error.isTooLarge() ? FlushResult::TOO_LARGE : FlushResult::FAILED;
-    }
+FlushResult refusalFor(const DiskError& error) {
+    if (error.isOutOfSpace())
+        return FlushResult::NO_SPACE;
+    return error.isTooLarge() ? FlushResult::TOO_LARGE : FlushResult::FAILED;
 }
 
 } // namespace
@@ -73,31 +37,55 @@ std::string_view describe(FlushResult result) {
 }
 
 std::shared_ptr<Store> Store::open(std::string_view module, std::string_view name, StoreFile::Accepts accepts) {
-    const Runtime& runtime = Runtime::current();
-    const SaveFolder* claim = runtime.findService<SaveFolder>();
-    const std::filesystem::path& folder = runtime.saveFolder;
+    const std::filesystem::path& folder = Runtime::current().saveFolder;
+    OpenStores& open = service<OpenStores>();
     // A folder that cannot be written to still holds the player's saves, which the run starts from.
-    const std::filesystem::path readFrom = folder.empty() && claim ? claim->readOnlyFolder() : folder;
+    const std::filesystem::path readFrom = folder.empty() && open.claim ? open.claim->readOnlyFolder() : folder;
     StoreFile file(readFrom, module, name, std::move(accepts));
-    std::shared_ptr<Store>& store = service<OpenStores>().byPath[file.path()];
+    std::shared_ptr<Store>& store = open.byPath[file.path()];
     if (!store)
-        store =
-            std::make_shared<Store>(readFrom.empty() ? std::nullopt : std::optional(std::move(file)), !folder.empty());
+        store = std::make_shared<Store>(readFrom.empty() ? std::nullopt : std::optional(std::move(file)),
+                                        !folder.empty(), open.claim);
     else
-        store->readOnceBack();
+        store->readCopiesIfUnread();
     // Opening may have made the folder again, and the run may end before any other save.
-    if (folderWasMadeAgain())
+    if (store->folderMadeAgain())
         store->writeBackOthers();
     return store;
 }
 
-Store::Store(std::optional<StoreFile> storeFile, bool writes) : file(std::move(storeFile)), writes(writes) {
+Store::Store(std::optional<StoreFile> storeFile, bool writes, SaveFolder* claim)
+    : file(std::move(storeFile)), writes(writes), claim(claim) {
     if (!file)
         return;
     // What is there is not this run's to read or set aside, and what was not read is never saved over the copy.
-    unread = folderHold() != FlushResult::FLUSHED;
+    unread = whyFolderNotHeld().has_value();
     if (!unread)
         read();
+}
+
+std::optional<FlushResult> Store::whyFolderNotHeld() const {
+    switch (claim ? claim->holdItsPath(service<Disk>()) : SaveFolder::Hold::HELD) {
+    case SaveFolder::Hold::HELD: return std::nullopt;
+    case SaveFolder::Hold::IN_USE: return FlushResult::FOLDER_IN_USE;
+    case SaveFolder::Hold::REPLACED: return FlushResult::FOLDER_MOVED;
+    case SaveFolder::Hold::LOST: return FlushResult::FAILED;
+    }
+    return FlushResult::FAILED;
+}
+
+bool Store::folderMadeAgain() const {
+    return claim && claim->madeAgainSinceLastAsked();
+}
+
+FlushResult Store::attempt(const std::function<std::optional<FlushResult>()>& change) const {
+    try {
+        if (const std::optional<FlushResult> away = whyFolderNotHeld())
+            return *away;
+        return change().value_or(FlushResult::FLUSHED);
+    } catch (const DiskError& error) {
+        return refusalFor(error);
+    }
 }
 
 void Store::read() {
@@ -113,35 +101,42 @@ void Store::read() {
         file.reset();
 }
 
-FlushResult Store::readOnceBack() {
+std::optional<FlushResult> Store::readCopiesIfUnread() {
     if (!unread)
-        return FlushResult::FLUSHED;
-    if (const FlushResult hold = folderHold(); hold != FlushResult::FLUSHED)
-        return hold;
+        return std::nullopt;
+    if (const std::optional<FlushResult> away = whyFolderNotHeld())
+        return away;
     // What was put into it since would be lost by reading, or would replace what was never read by saving.
     if (record != Value::record())
         return FlushResult::NOT_READ;
     unread = false;
     read();
-    return FlushResult::FLUSHED;
+    return std::nullopt;
 }
 
 FlushResult Store::flush() {
-    if (const FlushResult back = readOnceBack(); back != FlushResult::FLUSHED)
-        return back;
+    if (const std::optional<FlushResult> refused = readCopiesIfUnread())
+        return *refused;
     // Once saved, the store's other copy is no longer the one that the opening found.
     otherCopy.reset();
     if (!file)
         return FlushResult::FLUSHED;
     // The folder may go while the new copy is synced: what is at its name then is not this run's to change.
-    const auto save = [this] { file->save(record, &checkHold); };
+    const auto save = [this]() -> std::optional<FlushResult> {
+        std::optional<FlushResult> away;
+        file->save(record, [this, &away] {
+            away = whyFolderNotHeld();
+            return !away;
+        });
+        return away;
+    };
     FlushResult result = attempt(save);
-    // The folder may also go after the new copy was synced and the hold looked at, between the renames that follow:
-    // looking again makes it again, and the save is made once more below.
+    // The folder may also go before the new copy is written, or after it was synced and the hold looked at, between
+    // the renames that follow: looking again makes it again, and the save is made once more below.
     if (result == FlushResult::FAILED)
-        folderHold();
-    if (folderWasMadeAgain()) {
-        // Made again while the new copy was synced, it lost that copy with the old one: the save is made once more,
+        whyFolderNotHeld();
+    if (folderMadeAgain()) {
+        // Made again while the save was under way, it lost the new copy with the old one: the save is made once more,
         // into the folder that is now held.
         if (result != FlushResult::FLUSHED)
             result = attempt(save);
@@ -151,12 +146,16 @@ FlushResult Store::flush() {
 }
 
 FlushResult Store::clear() {
-    if (const FlushResult back = readOnceBack(); back != FlushResult::FLUSHED)
-        return back;
-    const FlushResult result = file ? attempt([this] { file->erase(); }) : FlushResult::FLUSHED;
+    if (const std::optional<FlushResult> refused = readCopiesIfUnread())
+        return *refused;
+    const FlushResult result = file ? attempt([this] {
+        file->erase();
+        return std::optional<FlushResult>();
+    })
+                                    : FlushResult::FLUSHED;
     if (result == FlushResult::FLUSHED)
         record.clear();
-    if (folderWasMadeAgain())
+    if (folderMadeAgain())
         writeBackOthers();
     return result;
 }
@@ -164,7 +163,21 @@ FlushResult Store::clear() {
 void Store::writeBackOthers() const {
     for (const auto& [path, other] : service<OpenStores>().byPath)
         if (other.get() != this && other->file && !other->unread)
-            other->flush();
+            if (const FlushResult result = other->flush(); result != FlushResult::FLUSHED)
+                other->tellRefusal(result);
+}
+
+std::shared_ptr<const Store::RefusalListener> Store::tellRefusalsTo(RefusalListener listener) {
+    std::erase_if(refusalListeners, [](const auto& kept) { return kept.expired(); });
+    auto kept = std::make_shared<const RefusalListener>(std::move(listener));
+    refusalListeners.push_back(kept);
+    return kept;
+}
+
+void Store::tellRefusal(FlushResult result) const {
+    for (auto newest = refusalListeners.rbegin(); newest != refusalListeners.rend(); ++newest)
+        if (const std::shared_ptr<const RefusalListener> listener = newest->lock())
+            return (*listener)(result);
 }
 
 } // namespace ks::inline platform

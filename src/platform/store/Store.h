@@ -3,12 +3,16 @@
 #include "platform/core/Value.h"
 #include "platform/store/StoreFile.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace ks::inline platform {
+
+class SaveFolder;
 
 enum class FlushResult {
     FLUSHED,
@@ -29,9 +33,9 @@ enum class FlushResult {
 std::string_view describe(FlushResult result);
 
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
-/// The values are written by `flush()` and erased by `clear()`, never at exit; opening only sets aside the copies
-/// that cannot serve, prunes those set aside before, makes current a whole copy that a save cut short left, and makes
-/// the save folder again when it is gone.
+/// The values are written by `flush()` and erased by `clear()`, never at exit. Opening writes none of its own values:
+/// it sets aside the copies that cannot serve, prunes those set aside before, makes current a whole copy that a save
+/// cut short left, and, when the save folder is gone, makes it again and writes back every other store there.
 class Store {
 public:
     /// The same module and name give the same store, and only the first opening checks its copies with `accepts`.
@@ -39,8 +43,8 @@ public:
     static std::shared_ptr<Store> open(std::string_view module, std::string_view name, StoreFile::Accepts accepts = {});
 
     /// Without a file, the store lasts as long as the runtime. One that `writes` nothing starts from its file's
-    /// copies and keeps what changes in memory.
-    explicit Store(std::optional<StoreFile> file, bool writes = true);
+    /// copies and keeps what changes in memory. `claim` is the runtime's hold on the save folder, if it has one.
+    explicit Store(std::optional<StoreFile> file, bool writes = true, SaveFolder* claim = nullptr);
 
     /// What the opening found, the first time that it is asked; `NONE` after that, so that it is told once.
     StoreDamage takeDamage() { return std::exchange(damage, StoreDamage::NONE); }
@@ -61,23 +65,41 @@ public:
     /// current stored copy.
     FlushResult clear();
 
+    /// Hears why a save of this store was refused that its owner did not ask for: the save of another store that
+    /// finds the save folder made again writes this one back too.
+    using RefusalListener = std::function<void(FlushResult)>;
+    /// The listener hears for as long as the owner keeps what this returns. Of the owners that keep theirs, the one
+    /// that began to listen last is told, once for each refusal.
+    [[nodiscard]] std::shared_ptr<const RefusalListener> tellRefusalsTo(RefusalListener listener);
+
 private:
+    /// Why a save may not write into the save folder now: none when this run holds it. A folder moved away while the
+    /// game runs leaves its name to whatever is made there, which may be another copy's.
+    std::optional<FlushResult> whyFolderNotHeld() const;
+    /// Whether `whyFolderNotHeld` made the folder again since this was last asked.
+    bool folderMadeAgain() const;
+    /// Makes `change` once the folder is held; what it answers or throws is the result.
+    FlushResult attempt(const std::function<std::optional<FlushResult>()>& change) const;
     /// Reads the copies of a store that was opened while its folder was away, once the folder is held again and
-    /// nothing was put into it meanwhile. Whether it was read; otherwise the reason that its saves are refused.
-    FlushResult readOnceBack();
+    /// nothing was put into it meanwhile. Why its saves are still refused; none once its copies are read.
+    std::optional<FlushResult> readCopiesIfUnread();
     void read();
     /// After a save, an erase or an opening that found the folder gone and made it again, the others that this run
     /// read are written there too.
     void writeBackOthers() const;
+    void tellRefusal(FlushResult result) const;
 
     std::optional<StoreFile> file;
     bool writes;
+    SaveFolder* claim;
     Value record = Value::record();
     StoreDamage damage = StoreDamage::NONE;
     std::optional<Value> otherCopy;
     /// Opened while the save folder was away, so its copies were never read: it keeps to memory, and every save
     /// fails until they are read.
     bool unread = false;
+    /// The newest last.
+    std::vector<std::weak_ptr<const RefusalListener>> refusalListeners;
 };
 
 } // namespace ks::inline platform

@@ -188,7 +188,7 @@ StoreFile::Loaded StoreFile::load() {
     return loaded;
 }
 
-void StoreFile::save(const Value& data, const std::function<void()>& written) {
+bool StoreFile::save(const Value& data, const std::function<bool()>& mayGoOn) {
     Disk& disk = service<Disk>();
     const std::string json = data.toJson();
     const std::string bytes = heading(json) + json;
@@ -200,8 +200,8 @@ void StoreFile::save(const Value& data, const std::function<void()>& written) {
     // folder was deleted it would be the only copy.
     try {
         disk.write(fresh, bytes);
-        if (written)
-            written();
+        if (mayGoOn && !mayGoOn())
+            return false;
         if (previousOwedAside) {
             if (const Copy old = examine(previous); old.present && !old.data)
                 setAside(previous);
@@ -224,6 +224,7 @@ void StoreFile::save(const Value& data, const std::function<void()>& written) {
         throw;
     }
     currentServes = true;
+    return true;
 }
 
 void StoreFile::keepAsPrevious() const {

@@ -58,9 +58,10 @@ public:
     /// The newest copy that serves. Never throws: what cannot be read is set aside where that can be done, and
     /// otherwise left for `save` to set aside.
     Loaded load();
-    /// `written` is called once the new copy is on the disk, which may take a while, and before anything else in the
-    /// folder changes: what it throws stops the save, and leaves the new copy where it is when it is no `DiskError`.
-    void save(const Value& data, const std::function<void()>& written = {});
+    /// Whether the save was made. `mayGoOn` is asked once the new copy is on the disk, which may take a while, and
+    /// before anything else in the folder changes: when it says no, the save stops there and leaves the new copy
+    /// where it is, since the folder may no longer be this run's to change.
+    bool save(const Value& data, const std::function<bool()>& mayGoOn = {});
     void erase();
 
 private:

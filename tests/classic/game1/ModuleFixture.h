@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "support/ScratchFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace ks::classic::game1 {
@@ -46,6 +47,8 @@ protected:
     /// Begins a new run on the same saves.
     void launch(const Edition& edition, DeviceProfile device = DeviceProfile::desktop()) {
         quit();
+        // As the game's claim makes the folder before the run starts: no save makes it.
+        std::filesystem::create_directories(saves.path);
         runtime.emplace(RuntimeOptions{.device = std::move(device), .saveFolder = saves.path});
         root = edition.isExpansion ? createExpansionModule() : createBaseModule();
         Stage& stage = Stage::current();

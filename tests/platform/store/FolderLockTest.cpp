@@ -164,6 +164,7 @@ TEST(FolderLock, WhereTheFileSystemOffersNoLockTheSavesShowAndAreKept) {
     for (const int code : {ENOLCK, EOPNOTSUPP}) {
         const ScratchFolder scratch;
         const fs::path saves = scratch.path / "saves";
+        fs::create_directory(saves);
         {
             const Runtime before({.saveFolder = saves});
             Store::open("game", "progress")->data().set("level", 4);

@@ -197,6 +197,7 @@ TEST(SaveFolderGone, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
 TEST(SaveFolderGone, ANewCopyThatASaveCutShortLeftAloneIsRead) {
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
+    fs::create_directory(saves);
     {
         const Runtime run({.saveFolder = saves});
         StoreFile(saves, "game", "progress").save(Value::record({{"level", 6}}));
