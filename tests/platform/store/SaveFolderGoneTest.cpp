@@ -3,10 +3,13 @@
 #include "support/EveryStore.h"
 #include "support/FolderContents.h"
 #include "support/FolderLocklessDisk.h"
+#include "support/SaveNotices.h"
 #include "support/ScratchFolder.h"
 
 #include <cerrno>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ks::test {
 namespace {
@@ -27,6 +30,9 @@ std::vector<fs::path> unfinished(const fs::path& folder) {
 enum class Moment {
     /// Before the save begins.
     BEFORE_THE_SAVE,
+    /// Just before its new copy is written: after the save has found its folder held, and before anything of the save
+    /// is in it.
+    JUST_BEFORE_THE_WRITE,
     /// Once its new copy is written, while it is synced.
     WHILE_SYNCED,
     /// Once its current copy has become the previous one, before the new copy takes the current one's name: the rename
@@ -40,6 +46,8 @@ public:
     DeletedDuringASave(fs::path folder, Moment moment) : folder(std::move(folder)), moment(moment) {}
 
     void write(const fs::path& path, std::string_view bytes) override {
+        if (moment == Moment::JUST_BEFORE_THE_WRITE)
+            deleteOnce();
         Disk::write(path, bytes);
         if (moment == Moment::WHILE_SYNCED)
             deleteOnce();
@@ -69,13 +77,16 @@ TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItIsMadeIsWrittenIntoTheFolde
         /// Whether the file system locks files alone, as network ones may, so that `saves.lock` is all that holds the
         /// folder, and it went with the folder.
         bool folderLockless;
+        /// Whether the run saves the store once more into the folder made again, which the next start then reads.
+        bool savesAgain;
     } rows[] = {
-        {"before the save", Moment::BEFORE_THE_SAVE, false},
-        {"before the save, on a file system that cannot lock the folder itself", Moment::BEFORE_THE_SAVE, true},
-        {"while its new copy is synced", Moment::WHILE_SYNCED, false},
-        {"between its renames", Moment::BETWEEN_RENAMES, false},
+        {"before the save", Moment::BEFORE_THE_SAVE, false, false},
+        {"before the save, on a file system that cannot lock the folder itself", Moment::BEFORE_THE_SAVE, true, false},
+        {"just before its new copy is written", Moment::JUST_BEFORE_THE_WRITE, false, true},
+        {"while its new copy is synced", Moment::WHILE_SYNCED, false, false},
+        {"between its renames", Moment::BETWEEN_RENAMES, false, false},
     };
-    for (const auto& [when, moment, folderLockless] : rows)
+    for (const auto& [when, moment, folderLockless, savesAgain] : rows)
         for (const StoreKind& saved : EVERY_STORE) {
             SCOPED_TRACE(testing::Message() << saved.name << ", its folder deleted " << when);
             const ScratchFolder scratch;
@@ -99,10 +110,14 @@ TEST(SaveFolderGone, ASaveWhoseFolderIsDeletedWhileItIsMadeIsWrittenIntoTheFolde
             Disk secondSystem;
             Disk& secondCopys = folderLockless ? static_cast<Disk&>(secondNetwork) : secondSystem;
             EXPECT_EQ(SaveFolder::claim(saves, secondCopys).state(), Claim::IN_USE);
+            if (savesAgain) {
+                EXPECT_EQ(saved.save(6), "") << "a later save";
+                EXPECT_EQ(unfinished(saves), std::vector<fs::path>{});
+            }
             run.reset();
 
             ASSERT_EQ(runOnClaimedFolder(run, saves, disk), Claim::OWNED);
-            expectOnlyItsSaveChanged(saved, 5, 4);
+            expectOnlyItsSaveChanged(saved, savesAgain ? 6 : 5, 4);
         }
 }
 
@@ -169,6 +184,58 @@ TEST(SaveFolderGone, AStoreThatMakesTheFolderAgainWithoutSavingGivesItEveryStore
         ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         for (const StoreKind& kind : EVERY_STORE)
             EXPECT_EQ(kind.read(), 4) << kind.name << " after " << what;
+    }
+}
+
+/// Refuses to write every file but those of one store, with one error.
+class RefusesOtherStores : public Disk {
+public:
+    RefusesOtherStores(fs::path allowed, int code) : allowed(std::move(allowed)), code(code) {}
+
+    void write(const fs::path& path, std::string_view bytes) override {
+        if (path.parent_path() / path.stem() != allowed)
+            throw DiskError(path, code);
+        Disk::write(path, bytes);
+    }
+
+private:
+    fs::path allowed;
+    int code;
+};
+
+TEST(SaveFolderGone, AWriteBackThatTheDiskRefusesIsToldAsItsOwnerTellsARefusedSave) {
+    const struct {
+        int code;
+        const char* wandrelHears;
+        const char* classicHears;
+    } rows[] = {
+        {EIO, "error 202", notices::PROGRESS_NOT_SAVED_REFUSED},
+        {ENOSPC, "error 204", notices::PROGRESS_NOT_SAVED_FULL},
+    };
+    for (const auto& [code, wandrelHears, classicHears] : rows) {
+        SCOPED_TRACE(testing::Message() << "error " << code);
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        std::optional<Runtime> run;
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        const auto wandrel = stores::loadedDevice();
+        wandrel->createContainer("slot_0")->putInt("level", 4);
+        wandrel->sync();
+        std::string wandrelHeard;
+        wandrel->onRefusedWriteBack =
+            unowned([&wandrelHeard](int error) { wandrelHeard = fmt::format("error {}", error); });
+        stores::Classic classic;
+        classic.saves.setData("level", 4);
+        classic.saves.save();
+        ASSERT_EQ(classic.heard, "");
+
+        fs::remove_all(saves);
+        run->provide<Disk>(std::make_shared<RefusesOtherStores>(StoreFile(saves, "game", "progress").path(), code));
+        const std::shared_ptr<Store> store = Store::open("game", "progress");
+        store->data().set("level", 5);
+        EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+        EXPECT_EQ(wandrelHeard, wandrelHears);
+        EXPECT_EQ(classic.heard, classicHears);
     }
 }
 
