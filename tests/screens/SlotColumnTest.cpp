@@ -12,7 +12,6 @@ using namespace drive;
 using common::Global;
 using engine::BundlePtr;
 
-constexpr const char* DATE = "5/6/2021 7:8";
 constexpr int DAMAGED_SLOT = 1;
 
 using SlotQuestion = SlotCopies;
@@ -24,7 +23,7 @@ TEST_F(SlotQuestion, SaysWhetherTheSaveThatWouldBeDeletedCanBeRead) {
     ASSERT_TRUE(root);
     // In both copies, so that the slot shows as damaged.
     root->putString(Global::slotContainerName(DAMAGED_SLOT), "oops");
-    const Value stored = storedRoot(root, DATE);
+    const Value stored = storedRoot(root, NEWEST_DATE);
     startWith(stored, stored);
     openSlots();
     ASSERT_EQ(countOf("DAMAGED"), 1);

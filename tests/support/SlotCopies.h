@@ -14,12 +14,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 /// Wandrel's slot store as the tests of its slots lay it out, copy by copy, and what the chooser shows of it.
 namespace ks::test {
 
 constexpr const char* SLOT_STORE = "KPSA_local_beta2";
+
+/// The dates that the slots of each copy carry, so that the chooser shows which copy a slot comes from, and the days
+/// that it shows of them.
+inline constexpr const char* OLDER_DATE = "1/2/2020 3:4";
+inline constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
+inline constexpr const char* OLDER_DAY = "1/2/2020";
+inline constexpr const char* NEWEST_DAY = "5/6/2021";
 
 /// The bundle that `holder` keeps under `key`, or none, failing the test, when it keeps no bundle there.
 inline engine::Bundle* bundleIn(engine::Bundle& holder, const std::string& key) {
@@ -53,6 +61,65 @@ inline std::string packedSlot(const engine::Bundle& root, int index) {
     return engine::packBundle(alone);
 }
 
+/// Spoils the slot of that index in a root.
+using SlotSpoil = std::function<void(engine::Bundle& root, int index)>;
+
+/// Spoils a slot of the root, failing the test when the root has no such slot.
+inline SlotSpoil inSlot(std::function<void(engine::Bundle& slot)> spoil) {
+    return [spoil = std::move(spoil)](engine::Bundle& root, int index) {
+        if (engine::Bundle* slot = slotIn(root, index))
+            spoil(*slot);
+    };
+}
+
+/// Spoils a bundle in a slot, failing the test when the slot has no such bundle.
+inline SlotSpoil inPart(std::string key, std::function<void(engine::Bundle& part)> spoil) {
+    return inSlot([key = std::move(key), spoil = std::move(spoil)](engine::Bundle& slot) {
+        if (engine::Bundle* part = bundleIn(slot, key))
+            spoil(*part);
+    });
+}
+
+/// Spoils the result of the first level, which a slot that has not played it is given.
+inline SlotSpoil inFirstLevel(std::function<void(engine::Bundle& result)> spoil) {
+    return inPart("levels", [spoil = std::move(spoil)](engine::Bundle& levels) {
+        if (levels.getType("grassland_0") != engine::DataType::BUNDLE)
+            levels.putBundle("grassland_0", engine::makeBundle());
+        spoil(*levels.getBundle("grassland_0"));
+    });
+}
+
+/// Names a siege weapon in a slot.
+inline SlotSpoil weapon(std::string name) {
+    return inSlot([name = std::move(name)](engine::Bundle& slot) { slot.putString("savedSiegeWeapon", name); });
+}
+
+/// A way that a slot can hold what the game cannot read.
+struct SlotDamage {
+    const char* what;
+    SlotSpoil spoil;
+};
+
+/// Every way that a slot can hold what the game cannot read.
+inline const SlotDamage SLOT_DAMAGES[] = {
+    {"levels as a text", inSlot([](engine::Bundle& slot) { slot.putString("levels", "oops"); })},
+    {"map areas as a text", inSlot([](engine::Bundle& slot) { slot.putString("mapsData", "oops"); })},
+    {"an area as a flag", inPart("mapsData", [](engine::Bundle& areas) { areas.putBool("grassland", true); })},
+    {"a level's objectives as a number", inFirstLevel([](engine::Bundle& result) { result.putInt("objectives", 1); })},
+    {"a level's win as a text", inFirstLevel([](engine::Bundle& result) { result.putString("completed", "yes"); })},
+    {"treasures as a text", inPart("treasures", [](engine::Bundle& treasures) { treasures.putString("i", "x"); })},
+    {"tutorials as a list", inSlot([](engine::Bundle& slot) { slot.putBoolArray("tutorials", {true}); })},
+    {"an unknown siege weapon", weapon("NoSuchWeapon")},
+    {"a class that is no siege weapon", weapon("Block")},
+    {"no name of a siege weapon", weapon("")},
+    {"a slot as a text",
+     [](engine::Bundle& root, int index) { root.putString(common::Global::slotContainerName(index), "oops"); }},
+    {"a slot as a list",
+     [](engine::Bundle& root, int index) {
+         root.putIntArray(common::Global::slotContainerName(index), {1, 2});
+     }},
+};
+
 /// The stored form of a root, every slot in it dated, so that the chooser shows which copy serves.
 inline Value storedRoot(engine::BundlePtr root, std::string_view date) {
     for (int index = 0; index < 3; ++index)
@@ -72,7 +139,6 @@ inline engine::BundlePtr rootOf(const std::filesystem::path& copy) {
     return data ? engine::decodeRoot((*data)["saves"]) : nullptr;
 }
 
-/// A run of the application on Wandrel's slot store.
 /// The castles that a local slot on the chooser counts, or "(not showing)".
 inline std::string castlesShown(int index) {
     const auto field =
@@ -80,6 +146,7 @@ inline std::string castlesShown(int index) {
     return field ? field->text() : "(not showing)";
 }
 
+/// A run of the application on Wandrel's slot store.
 struct SlotCopies : Journey {
     const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
     const std::filesystem::path previous = file.string() + ".previous";

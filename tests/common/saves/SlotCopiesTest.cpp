@@ -2,6 +2,7 @@
 #include "common/Global.h"
 #include "engine/dynamics/Bundle.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -13,13 +14,6 @@ using namespace drive;
 using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
-
-constexpr const char* LAST_SAVE_LOST =
-    "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
-constexpr const char* OLDER_DATE = "1/2/2020 3:4";
-constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
-constexpr const char* OLDER_DAY = "1/2/2020";
-constexpr const char* NEWEST_DAY = "5/6/2021";
 
 /// The copies of the store that hold the damaged slot.
 enum class Spoilt { CURRENT, PREVIOUS, BOTH };
@@ -33,37 +27,6 @@ std::string_view nameOf(Spoilt copy) {
     return {};
 }
 
-using Spoil = std::function<void(Bundle& root, int index)>;
-
-/// Spoils a slot of the root, failing the test when the root has no such slot.
-Spoil inSlot(std::function<void(Bundle& slot)> spoil) {
-    return [spoil](Bundle& root, int index) {
-        if (Bundle* slot = slotIn(root, index))
-            spoil(*slot);
-    };
-}
-
-/// Spoils a bundle in a slot, failing the test when the slot has no such bundle.
-Spoil inPart(std::string key, std::function<void(Bundle& part)> spoil) {
-    return inSlot([key, spoil](Bundle& slot) {
-        if (Bundle* part = bundleIn(slot, key))
-            spoil(*part);
-    });
-}
-
-/// Spoils the result of the first level, which a slot that has not played it is given.
-Spoil inFirstLevel(std::function<void(Bundle& result)> spoil) {
-    return inPart("levels", [spoil](Bundle& levels) {
-        if (levels.getType("grassland_0") != engine::DataType::BUNDLE)
-            levels.putBundle("grassland_0", engine::makeBundle());
-        spoil(*levels.getBundle("grassland_0"));
-    });
-}
-
-Spoil weapon(std::string name) {
-    return inSlot([name](Bundle& slot) { slot.putString("savedSiegeWeapon", name); });
-}
-
 using ReadableSlotCopy = SlotCopies;
 
 // Whichever copy of the store cannot read a slot, the chooser plays the slot from the copy that can, and says once
@@ -72,27 +35,7 @@ using ReadableSlotCopy = SlotCopies;
 TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    const struct {
-        const char* what;
-        Spoil spoil;
-    } damages[] = {
-        {"levels as a text", inSlot([](Bundle& slot) { slot.putString("levels", "oops"); })},
-        {"map areas as a text", inSlot([](Bundle& slot) { slot.putString("mapsData", "oops"); })},
-        {"an area as a flag", inPart("mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })},
-        {"a level's objectives as a number", inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })},
-        {"a level's win as a text", inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })},
-        {"treasures as a text", inPart("treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })},
-        {"tutorials as a list", inSlot([](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })},
-        {"an unknown siege weapon", weapon("NoSuchWeapon")},
-        {"a class that is no siege weapon", weapon("Block")},
-        {"no name of a siege weapon", weapon("")},
-        {"a slot as a text", [](Bundle& root, int index) { root.putString(Global::slotContainerName(index), "oops"); }},
-        {"a slot as a list",
-         [](Bundle& root, int index) {
-             root.putIntArray(Global::slotContainerName(index), {1, 2});
-         }},
-    };
-    for (const auto& [kind, spoil] : damages)
+    for (const auto& [kind, spoil] : SLOT_DAMAGES)
         for (int slot = 0; slot < 3; ++slot)
             for (const Spoilt copy : {Spoilt::CURRENT, Spoilt::PREVIOUS, Spoilt::BOTH}) {
                 const std::string what = fmt::format("{} in slot {}, in {}", kind, slot + 1, nameOf(copy));
@@ -114,14 +57,14 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
 
                 openSlots();
                 EXPECT_EQ(countOf("LOADING..."), 0) << what;
-                EXPECT_EQ(shows(LAST_SAVE_LOST), copy == Spoilt::CURRENT) << what << ": told";
+                EXPECT_EQ(shows(notices::LAST_SAVE_LOST), copy == Spoilt::CURRENT) << what << ": told";
                 EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
                 EXPECT_EQ(countOf("NEW GAME"), 0) << what;
                 EXPECT_EQ(countOf(OLDER_DAY), copy == Spoilt::CURRENT ? 1 : 0) << what << ": the copy played";
                 EXPECT_EQ(countOf(NEWEST_DAY), copy == Spoilt::PREVIOUS ? 3 : 2) << what << ": the copy played";
                 if (!damaged)
                     EXPECT_EQ(castlesShown(slot), castles) << what << ": the castles of the slot played";
-                if (shows(LAST_SAVE_LOST)) {
+                if (shows(notices::LAST_SAVE_LOST)) {
                     click("OKBtn");
                     wait(500);
                 }
@@ -131,7 +74,7 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
                 wait(500);
                 click("YesBtn");
                 wait(1000);
-                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << what << ": told once";
+                EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << what << ": told once";
                 EXPECT_EQ(countOf("NEW GAME"), 1) << what;
                 const BundlePtr current = rootOf(file);
                 ASSERT_TRUE(current) << what;
@@ -141,7 +84,7 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
                 // And the next run shows it so again, with nothing more to tell.
                 restart();
                 openSlots();
-                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << what << ": after the save";
+                EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << what << ": after the save";
                 EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what << ": after the save";
                 EXPECT_EQ(countOf("NEW GAME"), 1) << what << ": after the save";
                 EXPECT_EQ(countOf(OLDER_DAY), copy == Spoilt::CURRENT ? 1 : 0) << what << ": after the save";

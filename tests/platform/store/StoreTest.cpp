@@ -1,6 +1,7 @@
 #include "platform/store/Store.h"
 #include "platform/core/Files.h"
 #include "support/FaultyDisk.h"
+#include "support/OneStore.h"
 #include "support/ScratchFolder.h"
 
 #include <csignal>
@@ -11,29 +12,8 @@
 namespace ks::test {
 namespace {
 
-class StoreTest : public testing::Test {
-protected:
-    void SetUp() override { restart(); }
-
-    void restart() {
-        runtime.reset();
-        // As the game's claim makes the folder before the run starts: no save makes it.
-        std::filesystem::create_directories(folder.path / "saves");
-        runtime.emplace(RuntimeOptions{.saveFolder = folder.path / "saves"});
-    }
-
-    static std::shared_ptr<Store> store() { return Store::open("game", "progress"); }
-    static int level() { return store()->data()["level"].intOr(0); }
-
-    static FlushResult saveLevel(int level) {
-        store()->data().set("level", level);
-        return store()->flush();
-    }
-
-    ScratchFolder folder;
-    std::optional<Runtime> runtime;
-    const std::filesystem::path file = StoreFile(folder.path / "saves", "game", "progress").path();
-};
+/// One store in a save folder of its own.
+class StoreTest : public testing::Test, protected OneStore {};
 
 TEST_F(StoreTest, OnlyWhatWasFlushedSurvivesARestart) {
     store()->data().set("castles", Value::list({4294967295.0, "Tür\n\"1\"", Value::record({{"won", true}})}));

@@ -1,12 +1,42 @@
+#include "utils/SaveUtil.h"
 #include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace ks::test {
 namespace {
 
 using namespace drive;
+
+TEST(TooLarge, ASaveRefusedAtTheStoresBoundSaysItIsTooLarge) {
+    const struct {
+        const char* what;
+        bool full;
+        std::size_t size;
+        const char* told;
+    } rows[] = {
+        {"a save too large", false, StoreFile::LARGEST_COPY, "Your progress could not be saved: it is too large."},
+        {"a full disk", true, 10, notices::PROGRESS_NOT_SAVED_FULL},
+    };
+    for (const auto& [what, full, size, told] : rows) {
+        const ScratchFolder folder;
+        Runtime runtime({.saveFolder = folder.path});
+        FaultyDisk::install().full = full;
+        std::vector<std::string> heard;
+        utils::SaveUtil saves("game1");
+        saves.tellPlayer = unowned([&](const utils::SaveUtil::Notice& notice) { heard.push_back(notice.text); });
+        saves.init("KeepsmashVZ3");
+        saves.setData("castles", std::string(size, 'x'));
+        saves.save();
+        EXPECT_EQ(heard, std::vector<std::string>{told}) << what;
+    }
+}
 
 /// A classic edition, with the store that it keeps and a button that stands once its menu is up.
 struct ClassicEdition {
@@ -52,9 +82,8 @@ TEST_F(ClassicStore, ADamagedStoreIsToldOnceInTheGamesOwnPopup) {
         bool bothDamaged;
         const char* told;
     } cases[] = {
-        {false, "Your saves were damaged. The copy from before your last save was kept, so your latest progress is "
-                "lost."},
-        {true, "Your saves were damaged and could not be read. They were put aside, and your progress starts anew."},
+        {false, notices::LAST_SAVE_LOST},
+        {true, notices::PROGRESS_LOST},
     };
     for (const ClassicEdition& edition : EDITIONS) {
         for (const auto& [bothDamaged, told] : cases) {
@@ -114,11 +143,32 @@ TEST_F(ClassicStore, Game2KeepsARefusedSaveInSightWhenTheScreenChanges) {
         click("newGame_btn");
         wait(1000);
         EXPECT_FALSE(find(edition.menuButton)) << edition.module;
-        EXPECT_TRUE(shows("Your progress could not be saved: the disk is full.")) << edition.module;
+        EXPECT_TRUE(shows(notices::PROGRESS_NOT_SAVED_FULL)) << edition.module;
         click("ok_btn");
         wait(1000);
         EXPECT_FALSE(shows("could not be saved")) << edition.module;
     }
+}
+
+TEST_F(ClassicStore, Game2sBuilderTellsARefusedSaveAndPlaysOn) {
+    open("module Keepsmash2");
+    ASSERT_TRUE(waitUntil([] { return find("dizeroBuilder_btn") != nullptr; }));
+    click("dizeroBuilder_btn");
+    wait(500);
+    FaultyDisk::install().full = true;
+    key("S");
+    wait(500);
+    click("name_txt");
+    type("Alpha");
+    click("save_btn");
+    wait(500);
+    EXPECT_TRUE(shows(notices::PROGRESS_NOT_SAVED_FULL));
+    click("ok_btn");
+    wait(1000);
+    EXPECT_FALSE(shows("could not be saved"));
+    key("S");
+    wait(500);
+    EXPECT_TRUE(find("save_btn")) << "the builder goes on";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/Store.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "support/SlotCopies.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
 
-constexpr const char* LAST_SAVE_LOST =
-    "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
-/// What the chooser shows of each copy's slots.
-constexpr const char* OLDER_DATE = "1/2/2020 3:4";
-constexpr const char* NEWEST_DATE = "5/6/2021 7:8";
 constexpr int NO_SLOT = -1;
 
 /// Which copy serves, and which slot of it, unreadable there, is played from the older copy.
@@ -52,12 +48,12 @@ struct SlotContents : SlotCopies {
         ASSERT_TRUE((served || setAside) && olderRoot) << what;
         openSlots();
         EXPECT_EQ(countOf("LOADING..."), 0) << what;
-        EXPECT_EQ(shows(LAST_SAVE_LOST), setAside || taken) << what;
-        EXPECT_EQ(countOf(setAside ? "1/2/2020" : "5/6/2021"), taken ? 2 : 3) << what << ": the copy that serves";
-        EXPECT_EQ(countOf("1/2/2020"), taken ? 1 : setAside ? 3 : 0) << what << ": the slot from the older copy";
+        EXPECT_EQ(shows(notices::LAST_SAVE_LOST), setAside || taken) << what;
+        EXPECT_EQ(countOf(setAside ? OLDER_DAY : NEWEST_DAY), taken ? 2 : 3) << what << ": the copy that serves";
+        EXPECT_EQ(countOf(OLDER_DAY), taken ? 1 : setAside ? 3 : 0) << what << ": the slot from the older copy";
         EXPECT_EQ(countOf("DAMAGED"), 0) << what;
         EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), setAside) << what;
-        if (shows(LAST_SAVE_LOST)) {
+        if (shows(notices::LAST_SAVE_LOST)) {
             click("OKBtn");
             wait(500);
         }
@@ -102,29 +98,8 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndASlotThatItCanno
             return storedRoot(root, NEWEST_DATE);
         };
     };
-    /// Spoils a slot of the root, failing the test when the root has no such slot.
-    const auto inSlot = [](int index, std::function<void(Bundle&)> spoil) {
-        return [index, spoil](Bundle& root) {
-            if (Bundle* slot = slotIn(root, index))
-                spoil(*slot);
-        };
-    };
-    /// Spoils a bundle in a slot, failing the test when the slot has no such bundle.
-    const auto inPart = [&inSlot](int index, std::string key, std::function<void(Bundle&)> spoil) {
-        return inSlot(index, [key, spoil](Bundle& slot) {
-            if (Bundle* part = bundleIn(slot, key))
-                spoil(*part);
-        });
-    };
-    const auto inFirstLevel = [](std::function<void(Bundle&)> spoil) {
-        return [spoil](Bundle& root) {
-            if (Bundle* result = firstLevelIn(root, 0))
-                spoil(*result);
-        };
-    };
-    const auto weapon = [&inSlot](std::string_view name) {
-        return inSlot(1, [name](Bundle& slot) { slot.putString("savedSiegeWeapon", name); });
-    };
+    /// A slot's spoil, made in the second slot.
+    const auto inSecondSlot = [](SlotSpoil spoil) { return [spoil](Bundle& root) { spoil(root, 1); }; };
     const Outcome serves{Outcome::NEWEST};
     const Outcome setAside{Outcome::OLDER};
     const auto fromOlder = [](int index) { return Outcome{Outcome::NEWEST, index}; };
@@ -134,20 +109,6 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndASlotThatItCanno
         Outcome outcome;
     } cases[] = {
         {"today's copy", spoilt([](Bundle&) {}), serves},
-        {"levels as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("levels", "oops"); })), fromOlder(1)},
-        {"map areas as a text", spoilt(inSlot(1, [](Bundle& slot) { slot.putString("mapsData", "oops"); })),
-         fromOlder(1)},
-        {"an area as a flag", spoilt(inPart(1, "mapsData", [](Bundle& areas) { areas.putBool("grassland", true); })),
-         fromOlder(1)},
-        {"a level's objectives as a number",
-         spoilt(inFirstLevel([](Bundle& result) { result.putInt("objectives", 1); })), fromOlder(0)},
-        {"a level's win as a text", spoilt(inFirstLevel([](Bundle& result) { result.putString("completed", "yes"); })),
-         fromOlder(0)},
-        {"treasures as a text",
-         spoilt(inPart(2, "treasures", [](Bundle& treasures) { treasures.putString("i", "x"); })), fromOlder(2)},
-        {"tutorials as a list", spoilt(inSlot(2, [](Bundle& slot) { slot.putBoolArray("tutorials", {true}); })),
-         fromOlder(2)},
-        {"a slot as a text", spoilt([](Bundle& root) { root.putString("slot_2", "oops"); }), fromOlder(2)},
         {"the settings as a text", spoilt([](Bundle& root) {
              if (Bundle* settings = bundleIn(root, "settings"))
                  settings->putString("settings", "loud");
@@ -155,44 +116,36 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndASlotThatItCanno
          setAside},
         {"the settings' container as a text", spoilt([](Bundle& root) { root.putString("settings", "loud"); }),
          setAside},
-        {"an unknown siege weapon", spoilt(weapon("Trebuchett")), fromOlder(1)},
-        {"a class that is no siege weapon", spoilt(weapon("Block")), fromOlder(1)},
-        {"no name of a siege weapon", spoilt(weapon("")), fromOlder(1)},
         {"no saves", [] { return Value::record(); }, setAside},
         {"saves that are null",
          [] {
              return Value::record({{"saves", nullptr}});
          },
          setAside},
-        {"a catapult", spoilt(weapon("Catapult")), serves},
-        {"a ballista", spoilt(weapon("Ballista")), serves},
-        {"a cannon", spoilt(weapon("Cannon")), serves},
-        {"an older copy without the newer keys", spoilt([&inSlot, &inFirstLevel](Bundle& root) {
-             inSlot(1, [](Bundle& slot) {
+        {"a catapult", spoilt(inSecondSlot(weapon("Catapult"))), serves},
+        {"a ballista", spoilt(inSecondSlot(weapon("Ballista"))), serves},
+        {"a cannon", spoilt(inSecondSlot(weapon("Cannon"))), serves},
+        {"an older copy without the newer keys", spoilt([](Bundle& root) {
+             if (Bundle* slot = slotIn(root, 1))
                  for (const char* key : {"savedSiegeWeapon", "tutorials", "cutscenes", "treasures", "rank", "mapsData"})
-                     slot.remove(key);
-             })(root);
-             inFirstLevel([](Bundle& result) { result.remove("objectives"); })(root);
+                     slot->remove(key);
+             if (Bundle* result = firstLevelIn(root, 0))
+                 result->remove("objectives");
              root.remove("settings");
          }),
          serves},
-        {"keys that nothing reads",
-         spoilt(inSlot(1,
-                       [](Bundle& slot) {
-                           slot.putInt("gameVersion", 7);
-                           if (Bundle* rank = bundleIn(slot, "rank"))
-                               rank->putString("unlocked", "many");
-                           slot.putBundle("future", engine::makeBundle());
-                       })),
+        {"keys that nothing reads", spoilt(inSecondSlot(inSlot([](Bundle& slot) {
+             slot.putInt("gameVersion", 7);
+             if (Bundle* rank = bundleIn(slot, "rank"))
+                 rank->putString("unlocked", "many");
+             slot.putBundle("future", engine::makeBundle());
+         }))),
          serves},
-        {"the counters of an online slot",
-         spoilt(inSlot(1,
-                       [](Bundle& slot) {
-                           slot.putBundle("achievements",
-                                          std::make_shared<Bundle>(Bundle{
-                                              {"killedPeople", 4},
-                                              {"chickenDeaths", std::make_shared<Bundle>(Bundle{{"fire", true}})}}));
-                       })),
+        {"the counters of an online slot", spoilt(inSecondSlot(inSlot([](Bundle& slot) {
+             slot.putBundle("achievements", std::make_shared<Bundle>(Bundle{
+                                                {"killedPeople", 4},
+                                                {"chickenDeaths", std::make_shared<Bundle>(Bundle{{"fire", true}})}}));
+         }))),
          serves},
         {"the older layout, a text for each container",
          [&today] {
@@ -209,6 +162,14 @@ TEST_F(SlotContents, ACopyWhoseSettingsCannotBeReadIsSetAsideAndASlotThatItCanno
     const Value older = storedRoot(today->clone(), OLDER_DATE);
     for (const auto& [what, newest, outcome] : cases)
         EXPECT_NO_THROW(playOn(what, older, newest(), outcome)) << what;
+    // Each way that a slot can be unreadable, in each slot of the newest copy.
+    for (const auto& [kind, spoil] : SLOT_DAMAGES)
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string what = fmt::format("{} in slot {}", kind, slot + 1);
+            const BundlePtr root = today->clone();
+            spoil(*root, slot);
+            EXPECT_NO_THROW(playOn(what.c_str(), older, storedRoot(root, NEWEST_DATE), fromOlder(slot))) << what;
+        }
 }
 
 TEST_F(SlotContents, ASlotThatStillCannotBeReadShowsAsDamagedAndTheOthersPlay) {

@@ -1,8 +1,11 @@
 #include "common/Global.h"
+#include "common/campaign/Levels.h"
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
+#include "support/SlotCopies.h"
 
 #include <algorithm>
 
@@ -12,12 +15,9 @@ namespace {
 using namespace drive;
 using common::Global;
 
-constexpr const char* SLOT_STORE = "KPSA_local_beta2";
-
-/// Wandrel's slot store, whose current copy is spoilt in one of the ways that a copy can fail to serve.
-struct SlotStore : Journey {
-    const std::filesystem::path file = StoreFile(saves.path, "main", SLOT_STORE).path();
-
+/// Wandrel's slot store, whose copies are spoilt in the ways that a copy can fail to serve, and what the player is told
+/// of them.
+struct SlotStore : SlotCopies {
     /// The first slot alone is saved; that copy becomes the previous one when the newest save is made.
     void saveFirstSlot() {
         open("menu");
@@ -30,12 +30,11 @@ struct SlotStore : Journey {
         Global::reset();
     }
 
-    static void openSlots() {
+    /// From the title that is up.
+    static void openTheChooser() {
         click("play_mc_3");
         wait(1000);
     }
-
-    static long countOf(std::string_view text) { return std::ranges::count(texts(), text); }
 
     std::filesystem::path aside(int number) const { return file.string() + ".damaged" + std::to_string(number); }
 };
@@ -63,7 +62,7 @@ TEST_F(SlotStore, EveryCurrentCopyThatCannotServeGivesWayToThePreviousOneAndIsKe
         if (spoil == UNREADABLE)
             disk.unreadableFiles = {file};
         open("menu");
-        openSlots();
+        openTheChooser();
         // What took its name since is another file.
         disk.unreadableFiles.clear();
         EXPECT_EQ(countOf("LOADING..."), 0) << spoil;
@@ -79,7 +78,7 @@ TEST_F(SlotStore, EveryCurrentCopyThatCannotServeGivesWayToThePreviousOneAndIsKe
 
         restart();
         open("menu");
-        openSlots();
+        openTheChooser();
         EXPECT_TRUE(shows("SLOT 1") && shows("SLOT 3")) << spoil;
     }
 }
@@ -87,12 +86,12 @@ TEST_F(SlotStore, EveryCurrentCopyThatCannotServeGivesWayToThePreviousOneAndIsKe
 TEST_F(SlotStore, WhenNoCopyServesTheSlotsAreNewGamesAndTheCopiesAreKept) {
     saveFirstSlot();
     saveSecondSlot();
-    const std::string previous = readFile(file.string() + ".previous");
+    const std::string older = readFile(previous);
     restart();
     FaultyDisk& disk = FaultyDisk::install();
-    disk.unreadableFiles = {file, file.string() + ".previous"};
+    disk.unreadableFiles = {file, previous};
     open("menu");
-    openSlots();
+    openTheChooser();
     disk.unreadableFiles.clear();
     EXPECT_EQ(countOf("NEW GAME"), 3);
     click("OKBtn");
@@ -103,7 +102,63 @@ TEST_F(SlotStore, WhenNoCopyServesTheSlotsAreNewGamesAndTheCopiesAreKept) {
     std::vector<std::string> kept;
     for (int number = 1; number <= 2; ++number)
         kept.push_back(readFile(aside(number)));
-    EXPECT_TRUE(std::ranges::find(kept, previous) != kept.end()) << "the older copy is kept, not overwritten";
+    EXPECT_TRUE(std::ranges::find(kept, older) != kept.end()) << "the older copy is kept, not overwritten";
+}
+
+TEST_F(SlotStore, ThePlayerIsToldOnceWhatWasKept) {
+    const struct {
+        bool bothDamaged;
+        const char* told;
+        long newGames;
+    } cases[] = {
+        {false, notices::LAST_SAVE_LOST, 2},
+        {true, notices::SLOTS_LOST, 3},
+    };
+    for (const auto& [bothDamaged, told, newGames] : cases) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        open("menu");
+        Global::openSlot(Global::localStorage(), 0);
+        Global::openSlot(Global::localStorage(), 1);
+        Global::reset();
+        restart();
+        writeFile(file, "noise");
+        if (bothDamaged)
+            writeFile(previous, "more noise");
+
+        open("menu");
+        openTheChooser();
+        EXPECT_TRUE(shows(told)) << told;
+        EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
+        click("OKBtn");
+        wait(500);
+        EXPECT_FALSE(find("OKBtn")) << told;
+        click("close_btn");
+        wait(1000);
+        openTheChooser();
+        EXPECT_FALSE(find("OKBtn")) << told << ": once";
+        EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
+    }
+}
+
+TEST_F(SlotStore, TheNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMessage) {
+    writeFile(file, "noise");
+    open("menu");
+    openTheChooser();
+    ASSERT_TRUE(shows("Your saves were damaged"));
+    // A slot behind the notice is opened before the notice is answered. The notice takes every click, so this one
+    // comes from elsewhere.
+    find("local.slot_0.btn")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    wait(500);
+    ASSERT_EQ(state(), "cutscene");
+    click("OKBtn");
+    wait(500);
+    EXPECT_FALSE(shows("Your saves were damaged"));
+
+    FaultyDisk::install().full = true;
+    Global::levels().getLevel("grassland_0")->setCompleted(true);
+    Global::save();
+    EXPECT_TRUE(shows(notices::WANDREL_NOT_SAVED_FULL)) << "it is not held back";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/store/Disk.h"
 #include "platform/store/Store.h"
+#include "support/OneStore.h"
 #include "support/ScratchFolder.h"
 
 #include <csignal>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <pthread.h>
-#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -20,34 +20,6 @@ namespace ks::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// One store in a save folder of its own, which somebody else fills with things that no save of the game writes.
-class Saves {
-public:
-    Saves() { restart(); }
-
-    void restart() {
-        runtime.reset();
-        // As the game's claim makes the folder before the run starts: no save makes it.
-        std::filesystem::create_directories(folder.path / "saves");
-        runtime.emplace(RuntimeOptions{.saveFolder = folder.path / "saves"});
-    }
-
-    static std::shared_ptr<Store> store() { return Store::open("game", "progress"); }
-    static int level() { return store()->data()["level"].intOr(0); }
-    static StoreDamage damage() { return store()->takeDamage(); }
-
-    static FlushResult saveLevel(int level) {
-        store()->data().set("level", level);
-        return store()->flush();
-    }
-
-    fs::path aside(int number) const { return file.string() + ".damaged" + std::to_string(number); }
-
-    ScratchFolder folder;
-    std::optional<Runtime> runtime;
-    const fs::path file = StoreFile(folder.path / "saves", "game", "progress").path();
-};
 
 /// The bytes of a sound copy that holds `json`, padded with blanks to `size` bytes.
 std::string soundCopy(std::string json, std::size_t size) {
@@ -113,7 +85,7 @@ TEST(StrangeEntries, SomethingOtherThanAFileAtTheNewOrPreviousNameIsSetAsideAndT
         {".previous", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
     };
     for (const auto& [suffix, make] : cases) {
-        Saves saves;
+        OneStore saves;
         const fs::path entry = saves.file.string() + suffix;
         ASSERT_EQ(saves.saveLevel(1), FlushResult::FLUSHED);
         make(entry);
@@ -146,7 +118,7 @@ TEST(StrangeEntries, WhatIsNotARegularFileInTheStoresPlaceIsADamagedCopyAndSetAs
         {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }},
     };
     for (const auto& [what, make] : cases) {
-        Saves saves;
+        OneStore saves;
         saves.saveLevel(1);
         saves.saveLevel(2);
         fs::remove(saves.file);
@@ -165,7 +137,7 @@ TEST(StrangeEntries, WhatIsNotARegularFileInTheStoresPlaceIsADamagedCopyAndSetAs
 }
 
 TEST(StrangeEntries, AFIFOInTheStoresPlaceIsNeverOpened) {
-    Saves saves;
+    OneStore saves;
     saves.saveLevel(1);
     saves.saveLevel(2);
     fs::remove(saves.file);
@@ -196,7 +168,7 @@ TEST(StrangeEntries, ACopyLargerThanTheBoundIsDamagedAndSetAsideUnread) {
          false},
     };
     for (const auto& [what, make, serves] : cases) {
-        Saves saves;
+        OneStore saves;
         saves.saveLevel(1);
         saves.saveLevel(2);
         make(saves.file);
@@ -211,7 +183,7 @@ TEST(StrangeEntries, ACopyLargerThanTheBoundIsDamagedAndSetAsideUnread) {
 }
 
 TEST(StrangeEntries, ASaveLargerThanTheBoundIsRefusedAndTheStoredCopiesStay) {
-    Saves saves;
+    OneStore saves;
     saves.saveLevel(1);
     saves.store()->data().set("castles", std::string(StoreFile::LARGEST_COPY, 'x'));
     EXPECT_EQ(saves.saveLevel(2), FlushResult::TOO_LARGE);
@@ -222,58 +194,44 @@ TEST(StrangeEntries, ASaveLargerThanTheBoundIsRefusedAndTheStoredCopiesStay) {
     EXPECT_EQ(saves.damage(), StoreDamage::NONE);
 }
 
-TEST(StrangeEntries, SettingACopyAsideNeverReplacesOneSetAsideBefore) {
-    Saves saves;
-    constexpr int HIGHEST_COUNTED = 999'999'999;
-    saves.saveLevel(1);
-    saves.saveLevel(2);
-    writeFile(saves.aside(HIGHEST_COUNTED), "set aside long ago");
-    const std::string damaged[] = {"noise", "more noise", "still more noise"};
-    for (int count = 1; const std::string& noise : damaged) {
-        writeFile(saves.file, noise);
-        saves.restart();
-        EXPECT_EQ(saves.level(), 1) << noise;
-        // Once as many newer ones are kept, it goes as the oldest, and until then it is as it was.
-        if (count++ < StoreFile::KEPT_ASIDE)
-            EXPECT_EQ(readFile(saves.aside(HIGHEST_COUNTED)), "set aside long ago") << noise;
-        else
-            EXPECT_FALSE(fs::exists(saves.aside(HIGHEST_COUNTED))) << noise;
+/// Links that somebody else put among a store's files, pointing out of the save folder.
+class SaveFolderLinks : public testing::Test, protected OneStore {
+protected:
+    void SetUp() override {
+        writeFile(outside, "not the game's");
+        std::filesystem::create_directories(saves);
     }
 
-    std::multiset<std::string> kept;
-    for (const fs::path& entry : fs::directory_iterator(saves.file.parent_path()))
-        if (entry.filename().string().starts_with(saves.file.filename().string() + ".damaged") &&
-            entry != saves.aside(HIGHEST_COUNTED))
-            kept.insert(readFile(entry));
-    EXPECT_EQ(kept, std::multiset<std::string>(std::begin(damaged), std::end(damaged)));
+    const std::filesystem::path outside = folder.path / "outside";
+};
+
+TEST_F(SaveFolderLinks, AreReplacedAndNeverWrittenThrough) {
+    const std::filesystem::path unmade = folder.path / "unmade";
+    const struct {
+        const char* suffix;
+        std::filesystem::path target;
+    } links[] = {{".new", outside}, {".new", unmade}, {"", outside}, {".previous", outside}};
+    int level = 0;
+    for (const auto& [suffix, target] : links) {
+        const std::filesystem::path link = file.string() + suffix;
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        ASSERT_EQ(saveLevel(++level), FlushResult::FLUSHED) << link << " to " << target;
+        EXPECT_EQ(readFile(outside), "not the game's") << link << " to " << target;
+        EXPECT_FALSE(std::filesystem::exists(unmade)) << link << " to " << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << link << " to " << target;
+        saveLevel(level);
+    }
+    restart();
+    EXPECT_EQ(Store::open("game", "progress")->data()["level"].intOr(0), level);
 }
 
-TEST(StrangeEntries, RenamingToAnUnusedNameNeverReplacesWhatHasIt) {
-    const ScratchFolder folder;
-    const fs::path from = folder.path / "from", to = folder.path / "to";
-    const std::function<void()> takers[] = {
-        [&] { writeFile(to, "there before"); },
-        [&] { fs::create_directory(to); },
-        [&] { fs::create_symlink(folder.path / "missing", to); },
-    };
-    const Runtime runtime;
-    for (const auto& take : takers) {
-        writeFile(from, "moved");
-        take();
-        const fs::file_type type = fs::symlink_status(to).type();
-        try {
-            service<Disk>().renameToUnused(from, to);
-            ADD_FAILURE() << "renamed over " << static_cast<int>(type);
-        } catch (const DiskError& error) {
-            EXPECT_TRUE(error.isNameTaken()) << error.what();
-        }
-        EXPECT_EQ(readFile(from), "moved");
-        EXPECT_EQ(fs::symlink_status(to).type(), type);
-        fs::remove_all(to);
-    }
-    service<Disk>().renameToUnused(from, to);
-    EXPECT_EQ(readFile(to), "moved");
-    EXPECT_FALSE(fs::exists(from));
+TEST_F(SaveFolderLinks, AStaleNewFileIsReplaced) {
+    writeFile(file.string() + ".new", "left by a write that was cut short");
+    ASSERT_EQ(saveLevel(1), FlushResult::FLUSHED);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+    restart();
+    EXPECT_EQ(Store::open("game", "progress")->data()["level"].intOr(0), 1);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/SaveFolder.h"
+#include "platform/store/Store.h"
 #include "platform/store/StoreFile.h"
 #include "support/ClaimedFolder.h"
 #include "support/EveryStore.h"
@@ -6,6 +9,8 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace ks::test {
 namespace {
@@ -17,9 +22,18 @@ bool says(const std::string& heard, std::string_view words) {
     return heard.find(words) != std::string::npos;
 }
 
-/// A run whose save folder is moved away while it plays, and another copy of the game that makes one at its name.
+/// A run of the game that owns its save folder, as `main` claims it, whose folder may be moved away while it plays
+/// and another copy of the game make one at its name.
 struct MovedAway {
-    MovedAway() { runOnClaimedFolder(run, saves); }
+    MovedAway() { EXPECT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED); }
+
+    /// A store of this run, with a first save kept.
+    static std::shared_ptr<Store> openAndSave() {
+        const std::shared_ptr<Store> store = Store::open("game", "progress");
+        store->data().set("level", 4);
+        EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+        return store;
+    }
 
     /// The other copy's folder, with its own progress in each store.
     SaveFolder secondCopy() const {
@@ -43,7 +57,9 @@ struct MovedAway {
     std::optional<Runtime> run;
 };
 
-TEST(MovedSaveFolder, AFolderThatAnotherCopyMadeAndLeftIsLeftAloneAndEverySaveIsToldWhy) {
+struct MovedSaveFolder : testing::Test, MovedAway {};
+
+TEST_F(MovedSaveFolder, AFolderThatAnotherCopyMadeAndLeftIsLeftAloneAndEverySaveIsToldWhy) {
     for (const StoreKind& kind : EVERY_STORE) {
         MovedAway game;
         ASSERT_EQ(kind.save(1), "") << kind.name;
@@ -89,7 +105,7 @@ private:
     bool replaced = false;
 };
 
-TEST(MovedSaveFolder, AFolderReplacedWhileASaveIsSyncedIsLeftAlone) {
+TEST_F(MovedSaveFolder, AFolderReplacedWhileASaveIsSyncedIsLeftAlone) {
     for (const StoreKind& kind : EVERY_STORE) {
         MovedAway game;
         ASSERT_EQ(kind.save(1), "") << kind.name;
@@ -105,7 +121,7 @@ TEST(MovedSaveFolder, AFolderReplacedWhileASaveIsSyncedIsLeftAlone) {
     }
 }
 
-TEST(MovedSaveFolder, AStoreOpenedWhileTheFolderWasAwayIsReadOnceItIsBackUnlessItChanged) {
+TEST_F(MovedSaveFolder, AStoreOpenedWhileTheFolderWasAwayIsReadOnceItIsBackUnlessItChanged) {
     for (const StoreKind& kind : EVERY_STORE) {
         for (const bool changed : {false, true}) {
             MovedAway game;
@@ -137,7 +153,7 @@ TEST(MovedSaveFolder, AStoreOpenedWhileTheFolderWasAwayIsReadOnceItIsBackUnlessI
     }
 }
 
-TEST(MovedSaveFolder, TheRecordThatAClassicGameHoldsIsTheOneReadOnceTheFolderIsBack) {
+TEST_F(MovedSaveFolder, TheRecordThatAClassicGameHoldsIsTheOneReadOnceTheFolderIsBack) {
     MovedAway game;
     ASSERT_EQ(stores::saveClassic(7), "");
     game.run.reset();
@@ -162,6 +178,48 @@ TEST(MovedSaveFolder, TheRecordThatAClassicGameHoldsIsTheOneReadOnceTheFolderIsB
     game.run.reset();
     runOnClaimedFolder(game.run, game.saves);
     EXPECT_EQ(stores::readClassic(), 8);
+}
+
+TEST_F(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtItsName) {
+    const std::shared_ptr<Store> store = openAndSave();
+
+    // The folder is moved, and a second copy of the game makes and owns a new one at its name.
+    fs::rename(saves, moved);
+    const SaveFolder second = SaveFolder::claim(saves);
+    ASSERT_EQ(second.state(), Claim::OWNED);
+    StoreFile(saves, "game", "progress").save(Value::record({{"level", 9}}));
+    const auto before = folderContents(saves);
+
+    store->data().set("level", 5);
+    EXPECT_NE(store->flush(), FlushResult::FLUSHED) << "a save into a folder that another copy owns passed for kept";
+    EXPECT_NE(store->clear(), FlushResult::FLUSHED);
+    EXPECT_EQ(folderContents(saves), before) << "the first copy wrote into the second copy's folder";
+
+    // Moved back, it is the first copy's again.
+    fs::rename(saves, scratch.path / "other");
+    fs::rename(moved, saves);
+    EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
+}
+
+TEST_F(MovedSaveFolder, AStoreFirstOpenedWhileTheFolderIsAwayNeitherTouchesTheFolderAtItsNameNorSavesOverItsOwnCopy) {
+    StoreFile(saves, "game", "progress").save(Value::record({{"level", 7}}));
+
+    fs::rename(saves, moved);
+    const SaveFolder second = SaveFolder::claim(saves);
+    ASSERT_EQ(second.state(), Claim::OWNED);
+    writeFile(StoreFile(saves, "game", "progress").path(), "the second copy's, which it cannot read");
+    const auto before = folderContents(saves);
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    EXPECT_EQ(folderContents(saves), before) << "opening a store changed the second copy's folder";
+
+    // Once the folder is back, what was never read of it is not saved over it.
+    fs::rename(saves, scratch.path / "other");
+    fs::rename(moved, saves);
+    const std::string kept = readFile(StoreFile(saves, "game", "progress").path());
+    store->data().set("shots", 1);
+    EXPECT_NE(store->flush(), FlushResult::FLUSHED);
+    EXPECT_NE(store->clear(), FlushResult::FLUSHED);
+    EXPECT_EQ(readFile(StoreFile(saves, "game", "progress").path()), kept);
 }
 
 } // namespace

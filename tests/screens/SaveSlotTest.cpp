@@ -24,7 +24,7 @@ TEST_F(SlotCountsItself, ASlotWithoutMapAreasShowsNoCastles) {
     } cases[] = {
         {"only a date",
          [](Bundle& slot) {
-             slot = Bundle{{"date", std::string("5/6/2021 7:8")}};
+             slot = Bundle{{"date", std::string(NEWEST_DATE)}};
          }},
         {"no map areas", [](Bundle& slot) { slot.remove("mapsData"); }},
         {"an empty record", [](Bundle& slot) { slot = Bundle(); }},
@@ -35,7 +35,7 @@ TEST_F(SlotCountsItself, ASlotWithoutMapAreasShowsNoCastles) {
         root->remove(Global::slotContainerName(1));
         if (Bundle* slot = slotIn(*root, 2))
             strip(*slot);
-        const Value both = storedRoot(root, "5/6/2021 7:8");
+        const Value both = storedRoot(root, NEWEST_DATE);
         startWith(both, both);
 
         openSlots();

@@ -1,12 +1,11 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
-#include "platform/host/Desktop.h"
 #include "platform/store/Disk.h"
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
 #include "support/ClaimedFolder.h"
-#include "support/Environment.h"
 #include "support/FolderContents.h"
+#include "support/FolderLocklessDisk.h"
 #include "support/Journey.h"
 #include "support/ScratchFolder.h"
 
@@ -161,17 +160,6 @@ TEST(FolderLock, NothingAtTheLockFilesNameKeepsAWritableFolderFromItsSaves) {
     }
 }
 
-/// A file system without locks, as network folders may be.
-class LocklessDisk : public Disk {
-public:
-    explicit LocklessDisk(int code) : code(code) {}
-
-    void lock(int, const fs::path& path) override { throw DiskError(path, code); }
-
-private:
-    int code;
-};
-
 TEST(FolderLock, WhereTheFileSystemOffersNoLockTheSavesShowAndAreKept) {
     for (const int code : {ENOLCK, EOPNOTSUPP}) {
         const ScratchFolder scratch;
@@ -182,7 +170,7 @@ TEST(FolderLock, WhereTheFileSystemOffersNoLockTheSavesShowAndAreKept) {
             Store::open("game", "progress")->data().set("level", 4);
             ASSERT_EQ(Store::open("game", "progress")->flush(), FlushResult::FLUSHED);
         }
-        LocklessDisk disk(code);
+        FolderLocklessDisk disk(code, false);
         const SaveFolder claim = SaveFolder::claim(saves, disk);
         EXPECT_EQ(claim.state(), Claim::OWNED) << code;
         EXPECT_FALSE(claim.refusesOthers()) << code;
@@ -199,27 +187,34 @@ TEST(FolderLock, WhereTheFileSystemOffersNoLockTheSavesShowAndAreKept) {
     }
 }
 
-/// The whole game on a folder whose file system offers no lock.
-struct LocklessFolder : Journey {
-    LocklessFolder() {
+/// The whole game on a folder whose file system locks nothing, or files alone, as network folders may.
+struct PartlyLockedFolder : Journey {
+    ~PartlyLockedFolder() override { endRun(runtime); }
+
+    /// How often the log says that a second copy cannot be refused, over the first menu of a run on `disk`.
+    long warningsOver(Disk& disk) {
         endRun(runtime);
-        LocklessDisk disk(ENOLCK);
         runOnClaimedFolder(runtime, saves.path, disk);
+        logged.clear();
+        debug::Debug::setOutputCallback(unowned([this](const std::string& line) { logged.push_back(line); }));
+        drive::open("menu");
+        drive::wait(1500);
+        return std::ranges::count_if(logged, [this](const std::string& line) {
+            return line.find(saves.path.string()) != std::string::npos &&
+                   line.find("cannot be refused") != std::string::npos;
+        });
     }
+
+    /// What the run logged; it outlives the run, which may log as it ends.
+    std::vector<std::string> logged;
 };
 
+using LocklessFolder = PartlyLockedFolder;
+
 TEST_F(LocklessFolder, KeepsThePlayersProgressAndTheLogSaysThatASecondCopyCannotBeRefused) {
-    std::vector<std::string> logged;
-    debug::Debug::setOutputCallback(unowned([&](const std::string& line) { logged.push_back(line); }));
-    drive::open("menu");
-    drive::wait(1500);
+    FolderLocklessDisk disk(ENOLCK, false);
+    EXPECT_EQ(warningsOver(disk), 1);
     EXPECT_FALSE(drive::find("OKBtn")) << "a message over a folder that keeps its saves";
-    EXPECT_EQ(std::ranges::count_if(logged,
-                                    [this](const std::string& line) {
-                                        return line.find(saves.path.string()) != std::string::npos &&
-                                               line.find("cannot be refused") != std::string::npos;
-                                    }),
-              1);
     drive::click("play_mc_3");
     drive::wait(1000);
     drive::click("local.slot_1.btn");
@@ -233,38 +228,19 @@ TEST_F(LocklessFolder, KeepsThePlayersProgressAndTheLogSaysThatASecondCopyCannot
     EXPECT_EQ(std::ranges::count(drive::texts(), "NEW GAME"), 2) << "the new slot was not kept";
 }
 
-/// Works in another folder for the life of this object.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const fs::path& folder) : before(fs::current_path()) { fs::current_path(folder); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-    ~WorkingFolder() { fs::current_path(before); }
-
-private:
-    fs::path before;
-};
-
-TEST(PreferenceFolder, ARelativeDataHomeIsIgnored) {
-    const ScratchFolder scratch;
-    fs::create_directory(scratch.path / "started-from");
-    const WorkingFolder working(scratch.path / "started-from");
-    const Environment home("HOME", (scratch.path / "home").c_str());
-    const std::string absolute = scratch.path / "absolute";
+TEST_F(PartlyLockedFolder, AFolderThatCannotItselfBeLockedIsLoggedAsOneWithoutLocks) {
     const struct {
-        const char* data;
-        fs::path expected;
-    } rows[] = {
-        {"relative", scratch.path / "home/.local/share/Keepsmash"},
-        {"./data", scratch.path / "home/.local/share/Keepsmash"},
-        {nullptr, scratch.path / "home/.local/share/Keepsmash"},
-        {absolute.c_str(), scratch.path / "absolute/Keepsmash"},
-    };
-    for (const auto& [data, expected] : rows) {
-        const Environment environment("XDG_DATA_HOME", data);
-        EXPECT_EQ(SaveFolder::claim(preferenceFolder("Keepsmash")).path(), expected) << (data ? data : "unset");
+        const char* name;
+        int code;
+        bool files;
+    } rows[] = {{"no locks", ENOLCK, false}, {"locks on files alone", EBADF, true}};
+    for (const auto& [name, code, files] : rows) {
+        FolderLocklessDisk disk(code, files);
+        EXPECT_EQ(warningsOver(disk), 1) << name;
+        const SaveFolder& claim = *runtime->findService<SaveFolder>();
+        EXPECT_EQ(claim.state(), SaveFolder::Claim::OWNED) << name;
+        EXPECT_EQ(claim.lockProblem(), std::error_code(code, std::generic_category())) << name;
     }
-    EXPECT_TRUE(fs::is_empty(scratch.path / "started-from"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 #include <optional>
 #include <vector>
@@ -9,12 +10,6 @@ namespace ks::test {
 namespace {
 
 using namespace drive;
-
-constexpr const char* CLASSIC_LAST_SAVE_LOST =
-    "Your saves were damaged. The copy from before your last save was kept, so your latest progress is lost.";
-constexpr const char* SHELL_LAST_CHANGE_LOST = "The record of your achievements was damaged. The copy from before its "
-                                               "last change was kept, so your latest achievement or quality setting "
-                                               "may be lost.";
 
 /// Where a store's owner reads it, and how the player answers its notice there.
 struct Owner {
@@ -29,14 +24,14 @@ struct Owner {
 };
 
 constexpr Owner GAME1{"Keepsmash1",  "KeepsmashVZ3", "module Keepsmash1",
-                      "newGame_btn", "ok_btn",       CLASSIC_LAST_SAVE_LOST};
+                      "newGame_btn", "ok_btn",       notices::LAST_SAVE_LOST};
 constexpr Owner GAME1_EXPANSION{"Keepsmash1BZ", "KeepsmashVZ3", "module Keepsmash1BZ",
-                                "newGame_btn",  "ok_btn",       CLASSIC_LAST_SAVE_LOST};
+                                "newGame_btn",  "ok_btn",       notices::LAST_SAVE_LOST};
 constexpr Owner GAME2{"Keepsmash2",     "keepsmash-2", "module Keepsmash2",
-                      "resetSaves_btn", "ok_btn",      CLASSIC_LAST_SAVE_LOST};
+                      "resetSaves_btn", "ok_btn",      notices::LAST_SAVE_LOST};
 constexpr Owner GAME2_EXPANSION{"Keepsmash2BZ",   "keepsmash-2", "module Keepsmash2BZ",
-                                "resetSaves_btn", "ok_btn",      CLASSIC_LAST_SAVE_LOST};
-constexpr Owner SHELL{"main", "DUZ_RELEASE", "menu", "play_mc_3", "OKBtn", SHELL_LAST_CHANGE_LOST};
+                                "resetSaves_btn", "ok_btn",      notices::LAST_SAVE_LOST};
+constexpr Owner SHELL{"main", "DUZ_RELEASE", "menu", "play_mc_3", "OKBtn", notices::SHELL_LAST_CHANGE_LOST};
 
 Value numbers(int count, double each) {
     return Value::list(std::vector<Value>(count, Value(each)));

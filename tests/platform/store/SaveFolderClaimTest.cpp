@@ -5,6 +5,7 @@
 #include "support/ScratchFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,6 +14,7 @@
 namespace ks::test {
 namespace {
 
+namespace fs = std::filesystem;
 using Claim = SaveFolder::Claim;
 
 TEST(SaveFolderClaim, IsRefusedWhileAnotherHoldsItAndFreeOnceItIsLetGo) {
@@ -65,6 +67,40 @@ TEST(SaveFolderClaim, ASystemFolderThatCannotBeMadeIsNamedAndToldWhy) {
     EXPECT_EQ(claim.state(), Claim::UNUSABLE);
     EXPECT_EQ(claim.path(), data / "Keepsmash");
     EXPECT_EQ(claim.problem(), std::errc::not_a_directory);
+}
+
+/// Works in another folder for the life of this object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : before(fs::current_path()) { fs::current_path(folder); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { fs::current_path(before); }
+
+private:
+    fs::path before;
+};
+
+TEST(PreferenceFolder, ARelativeDataHomeIsIgnored) {
+    const ScratchFolder scratch;
+    fs::create_directory(scratch.path / "started-from");
+    const WorkingFolder working(scratch.path / "started-from");
+    const Environment home("HOME", (scratch.path / "home").c_str());
+    const std::string absolute = scratch.path / "absolute";
+    const struct {
+        const char* data;
+        fs::path expected;
+    } rows[] = {
+        {"relative", scratch.path / "home/.local/share/Keepsmash"},
+        {"./data", scratch.path / "home/.local/share/Keepsmash"},
+        {nullptr, scratch.path / "home/.local/share/Keepsmash"},
+        {absolute.c_str(), scratch.path / "absolute/Keepsmash"},
+    };
+    for (const auto& [data, expected] : rows) {
+        const Environment environment("XDG_DATA_HOME", data);
+        EXPECT_EQ(SaveFolder::claim(preferenceFolder("Keepsmash")).path(), expected) << (data ? data : "unset");
+    }
+    EXPECT_TRUE(fs::is_empty(scratch.path / "started-from"));
 }
 
 } // namespace

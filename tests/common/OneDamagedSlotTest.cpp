@@ -4,6 +4,7 @@
 #include "engine/environment/StoredRoot.h"
 #include "support/FakeOnlineService.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "support/SlotCopies.h"
 
 #include <fmt/format.h>
@@ -17,51 +18,23 @@ using common::Global;
 using engine::Bundle;
 using engine::BundlePtr;
 
-constexpr const char* DATE = "5/6/2021 7:8";
 constexpr int DAMAGED_SLOT = 2;
-constexpr const char* ALL_LOST =
-    "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
 
 using OneDamagedSlot = SlotCopies;
 
 TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    using Spoil = std::function<void(Bundle & root)>;
-    const auto inSlot = [](const std::function<void(Bundle&)>& spoil) {
-        return [spoil](Bundle& root) {
-            if (Bundle* slot = slotIn(root, DAMAGED_SLOT))
-                spoil(*slot);
-        };
-    };
-    const struct {
-        const char* what;
-        Spoil spoil;
-    } cases[] = {
-        {"levels as a text", inSlot([](Bundle& slot) { slot.putString("levels", "oops"); })},
-        {"map areas as a text", inSlot([](Bundle& slot) { slot.putString("mapsData", "oops"); })},
-        {"a level's objectives as a number", inSlot([](Bundle& slot) {
-             if (const BundlePtr levels = slot.getBundle("levels"))
-                 levels->putBundle("grassland_0", std::make_shared<Bundle>(Bundle{{"objectives", 1}}));
-         })},
-        {"an unknown siege weapon", inSlot([](Bundle& slot) { slot.putString("savedSiegeWeapon", "Trebuchett"); })},
-        {"a slot that is no record",
-         [](Bundle& root) { root.putString(Global::slotContainerName(DAMAGED_SLOT), "oops"); }},
-        {"a slot that is a list",
-         [](Bundle& root) {
-             root.putIntArray(Global::slotContainerName(DAMAGED_SLOT), {1, 2});
-         }},
-    };
-    for (const auto& [what, spoil] : cases) {
+    for (const auto& [what, spoil] : SLOT_DAMAGES) {
         const BundlePtr root = today->clone();
-        spoil(*root);
+        spoil(*root, DAMAGED_SLOT);
         // A slot that is not played is carried over as it is, so both copies hold it.
-        const Value both = storedRoot(root, DATE);
+        const Value both = storedRoot(root, NEWEST_DATE);
         const std::string held = packedSlot(*root, DAMAGED_SLOT);
         startWith(both, both);
 
         openSlots();
-        EXPECT_FALSE(shows(ALL_LOST)) << what;
+        EXPECT_FALSE(shows(notices::SLOTS_LOST)) << what;
         EXPECT_EQ(countOf("NEW GAME"), 0) << what;
         EXPECT_EQ(countOf("DAMAGED"), 1) << what;
         EXPECT_TRUE(shows("SLOT 1") && shows("SLOT 2")) << what;
@@ -103,21 +76,9 @@ TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
 TEST_F(OneDamagedSlot, OnTheOnlineDeviceIsNeitherMadeANewGameNorSavedOver) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    const struct {
-        const char* what;
-        std::function<void(Bundle& root)> spoil;
-    } cases[] = {
-        {"levels as a text",
-         [](Bundle& root) {
-             if (Bundle* slot = slotIn(root, DAMAGED_SLOT))
-                 slot->putString("levels", "oops");
-         }},
-        {"a slot that is no record",
-         [](Bundle& root) { root.putString(Global::slotContainerName(DAMAGED_SLOT), "oops"); }},
-    };
-    for (const auto& [what, spoil] : cases) {
+    for (const auto& [what, spoil] : SLOT_DAMAGES) {
         const BundlePtr root = today->clone();
-        spoil(*root);
+        spoil(*root, DAMAGED_SLOT);
         const std::string held = packedSlot(*root, DAMAGED_SLOT);
         // The online copy alone, with no local copy of its own to weigh it against.
         std::filesystem::remove_all(saves.path);
