@@ -139,7 +139,7 @@ public:
     static void reset();
     /// Reads the open slot over the game state.
     static void load();
-    /// Writes the open slot and syncs its device. A failure is only logged.
+    /// Writes the open slot and syncs its device. A failure is logged and told to the player in a message.
     static void save(bool showIndicator = true);
     static bool saving();
     static void saveSettings();
@@ -155,10 +155,10 @@ public:
     // Overlays. While a dialog is shown or fading, showing another of its kind does nothing, but for the messages.
     /// A message, such as each message about saves, is modal: it lies above every screen, panel and tooltip on a
     /// dimmed stage, and nothing behind it hears the pointer. Its OK takes it away and then calls `onOk`. Messages
-    /// take turns, with the classic games' own too (`utils::MessageTurns`): one asked for while another is up waits
-    /// until that one has gone, and one asked for while the king talks waits for his last line to end; a line asked
-    /// for while a message is up waits until it has been answered and has gone. The same text with the same `onOk`,
-    /// while it is up or waits, is the same message: each caller holds it by the id that it is given.
+    /// take turns, with the classic games' notices about their saves too (`utils::MessageTurns`): one asked for while
+    /// another is up waits until that one has gone, and one asked for while the king talks waits for his last line to
+    /// end; a line asked for while a message is up waits until it has been answered and has gone. The same text with
+    /// the same `onOk`, while it is up or waits, is the same message: each caller holds it by the id that it is given.
     using MessageId = std::uint64_t;
     static MessageId showOk(std::string_view text, const Callback<>& onOk = {});
     /// Lets go of that caller's hold only: once nobody holds it, the message is taken away, whether it is up or waits,

@@ -18,7 +18,8 @@ class Event;
 namespace ks::common {
 
 /// What `Global` puts on the stage above the screens: at most one of each kind. A service of the runtime; `Global`
-/// describes the operations. It draws the shell's messages, which take their turns with the classic games' own.
+/// describes the operations. It draws the shell's messages, which take their turns with the classic games'
+/// notices about their saves.
 class Overlays : public utils::MessageBoard {
 public:
     using MessageId = utils::MessageTicket;

@@ -24,7 +24,8 @@ struct Message {
 
 using MessageTicket = std::uint64_t;
 
-/// What puts the messages of one raiser on the stage: the shell's overlays, or a classic game. It only draws them;
+/// What puts the messages of one raiser on the stage: the shell's overlays, or a classic game. It says when it can
+/// show one, draws it and takes it down, and calls `MessageTurns::update` whenever what it shows or can show changes;
 /// `MessageTurns` decides which is up. When it is destroyed or freed, its messages go with it, and the next one is up
 /// at once.
 class MessageBoard : public Object {
@@ -47,8 +48,9 @@ protected:
     void tearDown() override;
 };
 
-/// The one queue of the messages that the player answers, whoever raises them. One message is up at a time, and the
-/// others wait in the order in which they were asked for, until their board can show them. A service of the runtime.
+/// The one queue of the shell's messages and of the classic games' notices about their saves; the games' other popups
+/// are not in it. One message is up at a time, until it has faded, and the others wait in the order in which they
+/// were asked for: the first whose board can show it is up next. A service of the runtime.
 class MessageTurns : public Object {
 public:
     using Ticket = MessageTicket;

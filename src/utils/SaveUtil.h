@@ -62,8 +62,8 @@ public:
     /// After a refused write the device still has the previous copy, and the player is told, as they are of a write
     /// that another store's save made of this one.
     void save();
-    /// Erases every key and the stored copy. When the device refuses, the player is told, and the store is as it
-    /// was, in memory as on the device; the answer is whether it was erased.
+    /// Erases every key and the stored copy. When the device refuses, the player is told, and the store keeps its
+    /// keys in memory and its current copy on the device; the answer is whether it was erased.
     bool clear();
 
     /// A message for the player, in their game's own popup.

@@ -57,13 +57,15 @@ public:
         HELD,     ///< the folder that is locked, or one that this run made again at its name
         IN_USE,   ///< another copy of the game holds the folder that stands at its name
         REPLACED, ///< it was moved away, and what stands at its name was not made by this run
-        LOST,     ///< it is gone and cannot be made again
+        LOST,     ///< it is gone and cannot be made again and locked, or its name cannot be looked at
     };
     /// Whether the folder at `path` is the one that is locked. Once it was deleted, or moved away with nothing put at
     /// its name, it is made again and locked as the claim locks it, also where the folder itself cannot be locked, so
-    /// that `LOCK_NAME` holds off another copy again. A folder that another copy made at its name is never taken: that
-    /// copy may have saved there, and nothing of it was read. Where the folder itself cannot be locked there is
-    /// nothing to tell such a folder by, and whatever folder has its name is taken as held.
+    /// that `LOCK_NAME` holds off another copy again. Where it cannot be made, claimed, or locked itself as the one
+    /// before was, the answer is `LOST`, and a folder that was made stays, unlocked, to be taken as any folder that
+    /// this run did not make. A folder that another copy made at its name is never taken: that copy may have saved
+    /// there, and nothing of it was read. Where the folder itself cannot be locked there is nothing to tell such a
+    /// folder by, and whatever folder has its name is taken as held.
     /// The locks are taken through `disk`, as the claim takes them.
     Hold holdItsPath(Disk& disk);
     /// Whether `holdItsPath` made the folder again since this was last asked: the copies of every store were lost.

@@ -14,7 +14,7 @@ StoreNotices::StoreNotices(ContextPtr context, const std::shared_ptr<DisplayObje
 void StoreNotices::setUp() {
     MessageBoard::setUp();
     layer = make<PopUps>(context, make<Tweener>());
-    // Nothing that a notice came over hears the pointer until it is answered, though some of it shows beside it.
+    // Nothing that a notice came over hears the pointer until its fade has ended, though some of it shows beside it.
     for (const auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_WHEEL})
         layer->addEventListener(type, {layer, [](MouseEvent& event) { event.stopPropagation(); }});
 }
