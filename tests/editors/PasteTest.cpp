@@ -6,7 +6,9 @@
 #include "engine/dynamics/EntityBundle.h"
 #include "engine/managers/EntityManager.h"
 #include "platform/host/Host.h"
+#include "platform/widgets/TextWidget.h"
 #include "support/Journey.h"
+#include "support/LongPaste.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +18,80 @@ namespace {
 using namespace drive;
 using common::Global;
 using editors::SceneEditor;
+
+void openWithImport(const char* key) {
+    open(key);
+    ASSERT_TRUE(waitUntil([] { return shows("IMPORT"); }, 30'000));
+}
+
+void openTextBox(const char* key, const char* box = "=IMPORT") {
+    openWithImport(key);
+    click(box);
+    click("scene_txt");
+}
+
+constexpr const char* CASTLE_REFUSAL =
+    "That text is too long to be a castle, so it was not pasted. Your castle is unchanged.";
+constexpr const char* MAP_REFUSAL = "That text is too long to be a map, so it was not pasted. Your map is unchanged.";
+
+TEST_F(LongPaste, EveryImportFieldRefusesItBeforeItGoesInAndSaysSo) {
+    expectEachRefuses({
+        {"castle editor", [] { openTextBox("editor"); }, CASTLE_REFUSAL},
+        {"map editor", [] { openTextBox("map_editor"); }, MAP_REFUSAL},
+    });
+}
+
+/// A field that shows a castle's code, or takes its name, lays out a paste as slowly as an import field does.
+TEST_F(LongPaste, TheFieldsThatShowACodeOrTakeANameRefuseItToo) {
+    expectEachRefuses({
+        {"castle editor's export box", [] { openTextBox("editor", "=EXPORT"); }, CASTLE_REFUSAL},
+        {"map editor's export box", [] { openTextBox("map_editor", "=EXPORT"); }, MAP_REFUSAL},
+        // The field, and the objective's row, keep the name it had.
+        {"castle editor's objective name",
+         [] {
+             openWithImport("editor");
+             click("settings_tool");
+             click("=EDIT OBJECTIVES");
+             click("=ADD");
+             click("=killX | Pretty Name");
+             click("name_txt");
+         },
+         "killX | Pretty Name"},
+    });
+}
+
+/// The editor on the stage once its tools are up; none before.
+SceneEditor* readyEditor() {
+    for (const auto& child : runningShell().children())
+        if (auto* editor = dynamic_cast<SceneEditor*>(child.get()); editor && !editor->curTool().empty())
+            return editor;
+    return nullptr;
+}
+
+std::string zoomBoxText() {
+    const auto box = std::dynamic_pointer_cast<InputText>(find("zoom_txt"));
+    return box ? box->text() : "(no zoom box)";
+}
+
+using ZoomPaste = Journey;
+
+/// Digits, which the box takes, so that one cut to the box's four would change the zoom.
+TEST_F(ZoomPaste, TheZoomBoxesRefuseALongPasteWholeAndKeepTheirZoom) {
+    const std::string longPaste(1'000'000, '5');
+    for (const char* editorKey : {"editor", "map_editor"}) {
+        restart();
+        open(editorKey);
+        ASSERT_TRUE(waitUntil([] { return readyEditor() != nullptr; })) << editorKey;
+        click("camera_tool");
+        const double zoom = readyEditor()->camera().zoom;
+        const std::string shown = zoomBoxText();
+        click("zoom_txt");
+        key("Ctrl+A");
+        paste(longPaste);
+        EXPECT_EQ(zoomBoxText(), shown) << editorKey;
+        EXPECT_EQ(readyEditor()->camera().zoom, zoom) << editorKey;
+    }
+}
 
 /// A scene pasted into either editor, as a player might make one: a shipped scene with one of its entities copied
 /// onto the same spot until it holds `count`.
@@ -35,15 +111,9 @@ class PastedScene : public Journey {
 protected:
     static SceneEditor& openEditor(std::string_view key) {
         open(key);
-        const auto shown = [] {
-            for (const auto& child : runningShell().children())
-                if (auto* editor = dynamic_cast<SceneEditor*>(child.get()); editor && !editor->curTool().empty())
-                    return editor;
-            return static_cast<SceneEditor*>(nullptr);
-        };
-        if (!waitUntil([&] { return shown() != nullptr; }, 1000))
+        if (!waitUntil([] { return readyEditor() != nullptr; }, 1000))
             throw Error("No editor came up.");
-        return *shown();
+        return *readyEditor();
     }
 
     static void import(std::string_view text) {

@@ -1,15 +1,15 @@
 #include "common/Global.h"
 #include "platform/text/TextField.h"
 #include "platform/widgets/Style.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 namespace ks::test {
 namespace {
 
 using namespace drive;
 using common::Global;
-
-constexpr const char* MESSAGE = "Your progress could not be saved: the disk is full.";
 
 struct MessageFace : Journey {
     struct Look {
@@ -21,9 +21,10 @@ struct MessageFace : Journey {
 
     /// How the message looks once it has opened, and then it is answered.
     static Look raiseMessage() {
-        Global::showOk(MESSAGE);
+        Global::showOk(notices::PROGRESS_NOT_SAVED_FULL);
         wait(1000);
-        const auto text = std::dynamic_pointer_cast<TextField>(find(std::string("=") + MESSAGE));
+        const auto text =
+            std::dynamic_pointer_cast<TextField>(find(std::string("=") + notices::PROGRESS_NOT_SAVED_FULL));
         const auto ok = find("OKBtn");
         if (!text || !ok)
             return {"(not showing)", 0, {}};

@@ -1,6 +1,7 @@
 #include "common/Global.h"
 #include "engine/dynamics/Bundle.h"
 #include "game/GameEvent.h"
+#include "platform/display/Bitmap.h"
 #include "screens/Cutscene.h"
 #include "screens/PanoramicBackground.h"
 #include "support/Journey.h"
@@ -13,12 +14,28 @@ using common::Global;
 using sound::SoundEngine;
 
 using Scenery = Journey;
+using Panorama = screens::PanoramicBackground;
+
+/// The city's panorama of two layers, over the title.
+std::shared_ptr<Panorama> addPanorama() {
+    return runningShell().addChild(make<Panorama>(
+        std::vector<Panorama::Layer>{{"CityForegroundTexture", 185}, {"CityMidgroundTexture", 495}}, runningShell()));
+}
+
+/// How many of the panorama's layer pictures are smoothed, of how many.
+std::pair<int, int> smoothedLayers(const Panorama& panorama) {
+    int smoothed = 0, pictures = 0;
+    for (const auto& strip : panorama.children())
+        for (const auto& picture : strip->asContainer()->children()) {
+            smoothed += dynamic_cast<const Bitmap&>(*picture).smoothing();
+            ++pictures;
+        }
+    return {smoothed, pictures};
+}
 
 TEST_F(Scenery, ThePanoramaScrollsByDepthWithoutAGapAndRestsAtTheLowestQuality) {
-    using Panorama = screens::PanoramicBackground;
     open("menu");
-    const auto panorama = runningShell().addChild(make<Panorama>(
-        std::vector<Panorama::Layer>{{"CityForegroundTexture", 185}, {"CityMidgroundTexture", 495}}, runningShell()));
+    const auto panorama = addPanorama();
     const auto front = panorama->getChildAt(1);
     waitFrames(10);
     EXPECT_EQ(front->x(), -30);
@@ -32,6 +49,32 @@ TEST_F(Scenery, ThePanoramaScrollsByDepthWithoutAGapAndRestsAtTheLowestQuality) 
     const double resting = front->x();
     waitFrames(10);
     EXPECT_EQ(front->x(), resting);
+}
+
+using PanoramaSmoothing = Journey;
+
+TEST_F(PanoramaSmoothing, LayersAreSmoothedOnlyAtTheHighestQualityAndLeftAsTheyWereAtTheLowest) {
+    open("menu");
+    const auto panorama = addPanorama();
+    waitFrames();
+    EXPECT_EQ(smoothedLayers(*panorama), std::pair(4, 4));
+
+    struct Step {
+        std::string_view level;
+        int smoothed;
+    };
+    // Made with smoothing on, a panorama keeps it at the lowest level; one that has panned at a middle level does not.
+    for (const auto [level, smoothed] : {Step{"MED", 0}, Step{"LOW", 0}, Step{"HIGH", 4}, Step{"MED", 0}}) {
+        click("BTN_Q");
+        waitFrames(3);
+        ASSERT_EQ(runningShell().quality().level().name, level);
+        EXPECT_EQ(smoothedLayers(*panorama), std::pair(smoothed, 4)) << level;
+    }
+    click("BTN_Q");
+    const auto madeAtLow = addPanorama();
+    waitFrames(3);
+    EXPECT_EQ(smoothedLayers(*madeAtLow), std::pair(4, 4));
+    EXPECT_EQ(smoothedLayers(*panorama), std::pair(0, 4));
 }
 
 TEST_F(Scenery, ASkippedCutsceneCountsAsSeenAndTakesItsMusicAway) {

@@ -2,7 +2,11 @@
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
 #include "shell/GameBorder.h"
+#include "support/Answering.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
+
+#include <functional>
 
 namespace ks::test {
 namespace {
@@ -58,6 +62,47 @@ TEST_F(ControlStrip, StaysAboveTheBorderWhenALevelStartsAgain) {
         EXPECT_TRUE(isOnTop()) << way;
         click("BTN_Q");
         EXPECT_EQ(state(), "game") << way;
+    }
+}
+
+struct Asked {
+    const char* name;
+    std::function<void()> ask;
+    /// What answers it once the question is put away.
+    const char* answer;
+};
+
+/// The question of the back key is asked over whatever the title shows, however late that was opened, and answered
+/// first; what it was asked over is still there to be answered after.
+struct QuestionOnTop : Journey {
+    void askOver(const Asked& asked) {
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openTitle());
+        ASSERT_NO_FATAL_FAILURE(asked.ask());
+        wait(SETTLING);
+        key("Back");
+        wait(SETTLING);
+        ASSERT_TRUE(answerable("resume")) << "the question is on top";
+        EXPECT_FALSE(pointerReaches(asked.answer)) << "what it was asked over waits behind it";
+        click("resume");
+        wait(SETTLING);
+        ASSERT_TRUE(answerable(asked.answer)) << "what it was asked over is answered next";
+        click(asked.answer);
+        wait(SETTLING);
+        EXPECT_TRUE(answerable("settings_mc")) << "the title is back";
+    }
+};
+
+TEST_F(QuestionOnTop, IsAnsweredFirstAndLeavesWhatItWasAskedOver) {
+    const Asked asked[] = {
+        {"settings", pressing({"settings_mc"}), "CancelBtn"},
+        {"credits", pressing({"credits_mc"}), "close_btn"},
+        {"slot chooser", pressing({"play_mc_3"}), "close_btn"},
+        {"a message raised late", raiseOwnMessage, "OKBtn"},
+    };
+    for (const Asked& one : asked) {
+        SCOPED_TRACE(one.name);
+        EXPECT_NO_FATAL_FAILURE(askOver(one));
     }
 }
 

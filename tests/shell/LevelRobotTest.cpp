@@ -1,14 +1,18 @@
+#include "shell/LevelRobot.h"
 #include "common/campaign/Level.h"
 #include "games/Game.h"
 #include "maps/Map.h"
 #include "openers/FindOnStage.h"
-#include "shell/LevelRobot.h"
 #include "shell/ModuleHost.h"
 #include "shell/ScreenKeys.h"
+#include "support/Answering.h"
+#include "support/Asking.h"
 #include "support/Journey.h"
 #include "support/WayBack.h"
 
 #include <fmt/format.h>
+#include <functional>
+#include <string>
 
 namespace ks::test {
 namespace {
@@ -101,6 +105,83 @@ TEST_F(RobotKeys, ALevelThatTheRobotPlayedEndsWithoutCoveringTheClassicGameThatT
     key("Right");
     ASSERT_TRUE(reaches(shell::ScreenKey::GAME, 1100));
     EXPECT_EQ(runningShell().curLevel()->index, FIRST_LEVEL + 1);
+}
+
+/// The tester's level robot takes the player from the title by its chord and arrows, and by its own clock once it
+/// runs; whatever the title asks is answered first, or it is carried over the level, under the king's words, with
+/// nothing left to answer it.
+struct RobotWaitsForAnswer : Journey {
+    static constexpr Millis ROBOTS_TIME_PER_LEVEL = 160'000;
+
+    struct Asked {
+        const char* name;
+        std::function<void()> ask;
+        /// What answers it once the question is put away.
+        const char* answer;
+        /// What then closes the panel that it was asked from, if any.
+        const char* thenClose = nullptr;
+    };
+
+    static void startRobot() {
+        key("Ctrl+Shift+A");
+        key("Right");
+    }
+
+    void waitOver(const Asked& asked, bool robotRunning) {
+        restart();
+        ASSERT_NO_FATAL_FAILURE(openTitle());
+        if (robotRunning) {
+            startRobot();
+            ASSERT_TRUE(reaches("game"));
+            key("Back");
+            ASSERT_TRUE(reaches("map"));
+            key("Back");
+            ASSERT_TRUE(reaches("menu"));
+            wait(SETTLING);
+        }
+        ASSERT_NO_FATAL_FAILURE(asked.ask());
+        wait(SETTLING);
+        if (robotRunning)
+            wait(ROBOTS_TIME_PER_LEVEL);
+        else
+            startRobot();
+        wait(SETTLING * 2);
+        EXPECT_EQ(state(), "menu") << "the robot waits for the answer";
+        EXPECT_FALSE(shows("click to continue")) << "the king does not talk over it";
+        ASSERT_TRUE(answerable(asked.answer)) << "it is still there to be answered";
+        click(asked.answer);
+        if (asked.thenClose) {
+            ASSERT_TRUE(waitUntil([&] { return answerable(asked.thenClose); }, SETTLING)) << asked.thenClose;
+            click(asked.thenClose);
+        }
+        if (!robotRunning) {
+            wait(SETTLING);
+            ASSERT_TRUE(answerable("settings_mc")) << "the title is back";
+            startRobot();
+        }
+        EXPECT_TRUE(reaches("game")) << "the robot plays once it is answered";
+    }
+};
+
+TEST_F(RobotWaitsForAnswer, WhileTheTitleAsksSomething) {
+    constexpr Millis BUTTON_LIMIT = 5000;
+    const Asked asked[] = {
+        {"settings", pressing({"settings_mc"}, BUTTON_LIMIT), "CancelBtn"},
+        {"the strip's question", [] { key("Back"); }, "resume"},
+        {"the delete question", pressing({"play_mc_3", "delete_btn"}, BUTTON_LIMIT), "NoBtn", "close_btn"},
+        {"a message", raiseOwnMessage, "OKBtn"},
+    };
+    // A slot to be asked about; the runs that follow keep the same saves.
+    ASSERT_NO_FATAL_FAILURE(openTitle());
+    click("play_mc_3");
+    ASSERT_TRUE(waitUntil([] { return shows("NEW GAME"); }));
+    click("local.slot_0");
+    ASSERT_TRUE(reaches("cutscene"));
+    for (const bool robotRunning : {false, true})
+        for (const Asked& one : asked) {
+            SCOPED_TRACE(std::string(one.name) + (robotRunning ? ", the robot running" : ""));
+            EXPECT_NO_FATAL_FAILURE(waitOver(one, robotRunning));
+        }
 }
 
 } // namespace
