@@ -71,8 +71,7 @@ LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry,
         // Written at once, so that what was taken is in the copy that the next opening reads, whatever this run does:
         // the copy that serves cannot read it, and the opening may have set aside the one that could.
         if (const Failure failure = writeRoot(entry))
-            debug::Debug::warn(fmt::format("The saves of '{}' could not be written as they were read: error {}.",
-                                           getName(), *failure));
+            onRefusedWriteBack(*failure);
     }
     return std::nullopt;
 }

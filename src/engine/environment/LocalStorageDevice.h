@@ -45,7 +45,8 @@ public:
     StoreDamage takeDamage();
 
     /// Hears, with the code that a sync would answer, a write of the device's store that the disk refused where no
-    /// sync asked for it: a save of another store that found the save folder made again writes this one back too.
+    /// sync asked for it: a save of another store that found the save folder made again writes this one back too, and
+    /// a load that took a container from the other copy writes the root.
     OnError onRefusedWriteBack;
 
 protected:
