@@ -114,6 +114,48 @@ TEST_F(Devices, BadDataLeavesTheDeviceUnloadedAndTheEntryAlone) {
     EXPECT_FALSE(entries().has("saves"));
 }
 
+// A container that the copy that serves cannot read is taken from the other copy and written at once, so that the
+// copy that the next opening reads holds it; a write that the disk refuses there is heard with the code of a sync.
+TEST(DeviceCopies, AContainerTakenFromTheOtherCopyIsWrittenAtOnceOrItsRefusalHeard) {
+    const auto readable = [](const Bundle& root, std::string_view name) {
+        return root.getType(name) != DataType::BUNDLE || root.getBundle(name)->getType("ok") == DataType::BOOL;
+    };
+    const auto stored = [](Bundle root) { return Value::record({{"saves", *encodeRoot(root)}}); };
+    const struct {
+        const char* disk;
+        bool full;
+        bool readOnly;
+        int heard;
+    } rows[] = {{"sound", false, false, DONE}, {"full", true, false, 204}, {"read-only", false, true, 202}};
+    for (const auto& [disk, full, readOnly, heard] : rows) {
+        SCOPED_TRACE(disk);
+        const ScratchFolder folder;
+        Runtime runtime{{.saveFolder = folder.path}};
+        StoreFile copies(folder.path, LocalStorageDevice::STORE_MODULE, "dev");
+        copies.save(stored({{"slot", makeBundle({{"ok", true}})}}));
+        copies.save(stored({{"slot", makeBundle({{"ok", "no"}})}}));
+        FaultyDisk& faults = FaultyDisk::install();
+        faults.full = full;
+        faults.readOnly = readOnly;
+
+        const auto device = make<LocalStorageDevice>("dev", LocalStorageDevice::AcceptsRoot{}, readable);
+        int refused = DONE;
+        device->onRefusedWriteBack = unowned([&refused](int code) { refused = code; });
+        device->load();
+        EXPECT_TRUE(device->isLoaded());
+        EXPECT_TRUE(device->openContainer("slot")->getBool("ok")) << "taken from the other copy";
+        EXPECT_EQ(refused, heard);
+        EXPECT_EQ(device->takeDamage(), StoreDamage::LAST_SAVE_LOST);
+
+        const std::optional<Value> current =
+            StoreFile(folder.path, LocalStorageDevice::STORE_MODULE, "dev").load().data;
+        ASSERT_TRUE(current);
+        const BundlePtr root = decodeRoot((*current)["saves"]);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(readable(*root, "slot"), heard == DONE) << "in the copy that the next opening reads";
+    }
+}
+
 /// The parameter is the generation of the service's calls.
 class OnlineDevices : public Devices, public testing::WithParamInterface<int> {
 protected:

@@ -66,7 +66,13 @@ LocalStorageDevice::Failure LocalStorageDevice::readRoot(std::string_view entry,
     if (!root)
         return ERROR_CORRUPT_DATA;
     container = root;
-    containersTaken = takeReadableContainers(entry) || containersTaken;
+    if (takeReadableContainers(entry)) {
+        containersTaken = true;
+        // Written at once, so that what was taken is in the copy that the next opening reads, whatever this run does:
+        // the copy that serves cannot read it, and the opening may have set aside the one that could.
+        if (const Failure failure = writeRoot(entry))
+            onRefusedWriteBack(*failure);
+    }
     return std::nullopt;
 }
 

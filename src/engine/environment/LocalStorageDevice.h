@@ -31,7 +31,8 @@ public:
 
     /// A stored copy whose root `accepts` refuses cannot serve, like one that does not decode. Without it, every
     /// root that decodes serves. A container of the copy that serves that `reads` refuses is taken from the other
-    /// copy where that one holds it readable, and told as damage of the store (`takeDamage`); where no copy does,
+    /// copy where that one holds it readable, the root is written at once so that the copy that the next opening
+    /// reads holds it, and it is told as damage of the store (`takeDamage`); where no copy does,
     /// it is kept as it is, so that every sync writes it back until it is deleted.
     explicit LocalStorageDevice(std::string name, AcceptsRoot accepts = {}, ReadsContainer reads = {})
         : StorageDevice(std::move(name)), acceptsRoot(std::move(accepts)), readsContainer(std::move(reads)) {}
@@ -44,7 +45,8 @@ public:
     StoreDamage takeDamage();
 
     /// Hears, with the code that a sync would answer, a write of the device's store that the disk refused where no
-    /// sync asked for it: a save of another store that found the save folder made again writes this one back too.
+    /// sync asked for it: a save of another store that found the save folder made again writes this one back too, and
+    /// a load that took a container from the other copy writes the root.
     OnError onRefusedWriteBack;
 
 protected:

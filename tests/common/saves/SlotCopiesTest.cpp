@@ -1,5 +1,6 @@
 #include "support/SlotCopies.h"
 #include "common/Global.h"
+#include "common/saves/SlotFormat.h"
 #include "engine/dynamics/Bundle.h"
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
@@ -92,6 +93,53 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
                 if (!damaged)
                     EXPECT_EQ(castlesShown(slot), castles) << what << ": after the save";
             }
+}
+
+// A slot taken from the other copy is in a copy that the next opening reads before anything else is done: a run
+// that only looks at the chooser leaves it readable for the next one, which has nothing more to tell, even where the
+// opening set aside the copy that held it, whose settings could not be read.
+TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
+    const BundlePtr today = todaysRoot();
+    ASSERT_TRUE(today);
+    const Spoil unreadableSlot = weapon("NoSuchWeapon");
+    const Spoil unreadableSettings = [](Bundle& root, int) { root.putString("settings", "oops"); };
+    const struct {
+        const char* what;
+        Spoil spoilNewest;
+        Spoil spoilOlder;
+    } cases[] = {
+        {"the slot unreadable in the current copy", unreadableSlot, {}},
+        {"the current copy's settings unreadable, and the slot in the previous copy", unreadableSettings,
+         unreadableSlot},
+    };
+    for (const auto& [what, spoilNewest, spoilOlder] : cases)
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string where = fmt::format("{}, slot {}", what, slot + 1);
+            const auto stored = [&](const Spoil& spoil, const char* date) {
+                const BundlePtr root = today->clone();
+                if (spoil)
+                    spoil(*root, slot);
+                return storedRoot(root, date);
+            };
+            startWith(stored(spoilOlder, OLDER_DATE), stored(spoilNewest, NEWEST_DATE));
+            openSlots();
+            EXPECT_TRUE(shows(LAST_SAVE_LOST)) << where << ": told";
+            EXPECT_EQ(countOf("DAMAGED"), 0) << where;
+            EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where;
+
+            for (int run = 2; run <= 3; ++run) {
+                restart();
+                openSlots();
+                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << where << ", run " << run << ": told once";
+                EXPECT_EQ(countOf("DAMAGED"), 0) << where << ", run " << run;
+                EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where << ", run " << run;
+            }
+            ASSERT_TRUE(std::filesystem::exists(file)) << where << ": no current copy";
+            const BundlePtr current = rootOf(file);
+            ASSERT_TRUE(current) << where;
+            const Bundle* kept = slotIn(*current, slot);
+            EXPECT_TRUE(kept && common::readableSlot(*kept)) << where << ": in the current copy";
+        }
 }
 
 } // namespace
