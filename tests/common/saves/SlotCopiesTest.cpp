@@ -101,12 +101,12 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
 TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
-    const Spoil unreadableSlot = weapon("NoSuchWeapon");
-    const Spoil unreadableSettings = [](Bundle& root, int) { root.putString("settings", "oops"); };
+    const SlotSpoil unreadableSlot = weapon("NoSuchWeapon");
+    const SlotSpoil unreadableSettings = [](Bundle& root, int) { root.putString("settings", "oops"); };
     const struct {
         const char* what;
-        Spoil spoilNewest;
-        Spoil spoilOlder;
+        SlotSpoil spoilNewest;
+        SlotSpoil spoilOlder;
     } cases[] = {
         {"the slot unreadable in the current copy", unreadableSlot, {}},
         {"the current copy's settings unreadable, and the slot in the previous copy", unreadableSettings,
@@ -115,7 +115,7 @@ TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
     for (const auto& [what, spoilNewest, spoilOlder] : cases)
         for (int slot = 0; slot < 3; ++slot) {
             const std::string where = fmt::format("{}, slot {}", what, slot + 1);
-            const auto stored = [&](const Spoil& spoil, const char* date) {
+            const auto stored = [&](const SlotSpoil& spoil, const char* date) {
                 const BundlePtr root = today->clone();
                 if (spoil)
                     spoil(*root, slot);
@@ -123,14 +123,14 @@ TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
             };
             startWith(stored(spoilOlder, OLDER_DATE), stored(spoilNewest, NEWEST_DATE));
             openSlots();
-            EXPECT_TRUE(shows(LAST_SAVE_LOST)) << where << ": told";
+            EXPECT_TRUE(shows(notices::LAST_SAVE_LOST)) << where << ": told";
             EXPECT_EQ(countOf("DAMAGED"), 0) << where;
             EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where;
 
             for (int run = 2; run <= 3; ++run) {
                 restart();
                 openSlots();
-                EXPECT_FALSE(shows(LAST_SAVE_LOST)) << where << ", run " << run << ": told once";
+                EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << where << ", run " << run << ": told once";
                 EXPECT_EQ(countOf("DAMAGED"), 0) << where << ", run " << run;
                 EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where << ", run " << run;
             }
