@@ -3,6 +3,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
 #include "platform/store/SaveFolder.h"
+#include "platform/store/Store.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +30,14 @@ inline SaveFolder::Claim runOnClaimedFolder(std::optional<Runtime>& runtime, con
 inline SaveFolder::Claim runOnClaimedFolder(std::optional<Runtime>& runtime, const std::filesystem::path& folder) {
     Disk disk;
     return runOnClaimedFolder(runtime, folder, disk);
+}
+
+/// The run's store of a game's progress, with `level` saved in it.
+inline std::shared_ptr<Store> progressSaved(int level) {
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    store->data().set("level", level);
+    EXPECT_EQ(store->flush(), FlushResult::FLUSHED) << "the first save";
+    return store;
 }
 
 } // namespace ks::test

@@ -27,14 +27,6 @@ bool says(const std::string& heard, std::string_view words) {
 struct MovedAway {
     MovedAway() { EXPECT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED); }
 
-    /// A store of this run, with a first save kept.
-    static std::shared_ptr<Store> openAndSave() {
-        const std::shared_ptr<Store> store = Store::open("game", "progress");
-        store->data().set("level", 4);
-        EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
-        return store;
-    }
-
     /// The other copy's folder, with its own progress in each store.
     SaveFolder secondCopy() const {
         fs::rename(saves, moved);
@@ -181,7 +173,7 @@ TEST_F(MovedSaveFolder, TheRecordThatAClassicGameHoldsIsTheOneReadOnceTheFolderI
 }
 
 TEST_F(MovedSaveFolder, ACopyWhoseFolderWasMovedAwayWritesNothingIntoTheOneMadeAtItsName) {
-    const std::shared_ptr<Store> store = openAndSave();
+    const std::shared_ptr<Store> store = progressSaved(4);
 
     // The folder is moved, and a second copy of the game makes and owns a new one at its name.
     fs::rename(saves, moved);

@@ -126,9 +126,7 @@ TEST(SaveFolderGone, AFolderDeletedWhileTheGameRunsIsMadeAgainByTheNextSaveAndHe
     const fs::path saves = scratch.path / "saves";
     std::optional<Runtime> run;
     ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-    const std::shared_ptr<Store> store = Store::open("game", "progress");
-    store->data().set("level", 4);
-    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+    const std::shared_ptr<Store> store = progressSaved(4);
 
     fs::remove_all(saves);
     store->data().set("level", 5);
@@ -250,9 +248,7 @@ TEST(SaveFolderGone, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
     const fs::path saves = scratch.path / "saves";
     std::optional<Runtime> run;
     ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
-    const std::shared_ptr<Store> store = Store::open("game", "progress");
-    store->data().set("level", 1);
-    ASSERT_EQ(store->flush(), FlushResult::FLUSHED);
+    const std::shared_ptr<Store> store = progressSaved(1);
     fs::remove_all(saves);
 
     run->provide<Disk>(std::make_shared<NoRenames>());
