@@ -12,6 +12,7 @@
 #include "platform/library/Library.h"
 #include "platform/store/SaveFolder.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLog.h"
 #include "platform/text/TextField.h"
 #include "shell/AchievementRelay.h"
 #include "shell/ControlBar.h"
@@ -50,6 +51,8 @@ void startLogger(Stage& stage) {
     Debug::init(stage, false);
     Debug::formatOutput(true, true, false, true);
     Debug::setOutputLevel(Debug::LEVEL_ALL);
+    // What the disk refused is told to the player in a word; the log keeps the path and the system's own words.
+    Runtime::current().service<StoreLog>().write = [](const std::string& line) { Debug::warn(line); };
 }
 
 /// Where the file system offers no lock, two copies on one folder would each undo what the other saved.

@@ -2,8 +2,10 @@
 #include "common/Global.h"
 #include "common/saves/SlotFormat.h"
 #include "engine/dynamics/Bundle.h"
+#include "engine/environment/LocalStorageDevice.h"
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
+#include "support/SteppedDisk.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -139,6 +141,70 @@ TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
             ASSERT_TRUE(current) << where;
             const Bundle* kept = slotIn(*current, slot);
             EXPECT_TRUE(kept && common::readableSlot(*kept)) << where << ": in the current copy";
+        }
+}
+
+// The write at load of a slot taken from the previous copy, failed with an I/O error at each of its steps in turn, or
+// with the run ended there and what was not synced lost: the next opening still reads the slot, and so does the one
+// after a save.
+TEST_F(ReadableSlotCopy, StaysReadableWhereverItsWriteAtLoadFailsOrStops) {
+    using Fault = SteppedDisk::Fault;
+    const BundlePtr today = todaysRoot();
+    ASSERT_TRUE(today);
+    const BundlePtr spoilt = today->clone();
+    weapon("NoSuchWeapon")(*spoilt, 0);
+    const Value older = storedRoot(today->clone(), OLDER_DATE);
+    const Value newest = storedRoot(spoilt, NEWEST_DATE);
+    const std::string name = Global::slotContainerName(0);
+    const auto slotDevice = [] {
+        return make<engine::LocalStorageDevice>(SLOT_STORE, &common::readableRoot, &common::readableContainer);
+    };
+    // A store whose current copy cannot read the first slot and whose previous copy can.
+    const auto startWithSpoiltSlot = [&](const std::filesystem::path& folder) {
+        const Runtime run({.saveFolder = folder});
+        StoreFile copies(folder, engine::LocalStorageDevice::STORE_MODULE, SLOT_STORE);
+        copies.save(older);
+        copies.save(newest);
+    };
+    const auto loadThrough = [&](const std::filesystem::path& folder, const std::shared_ptr<SteppedDisk>& disk) {
+        Runtime run({.saveFolder = folder});
+        run.provide<Disk>(disk);
+        const auto device = slotDevice();
+        device->onRefusedWriteBack = unowned([](int) {});
+        device->load();
+    };
+
+    int steps = 0;
+    {
+        const ScratchFolder folder;
+        startWithSpoiltSlot(folder.path);
+        const auto disk = std::make_shared<SteppedDisk>();
+        loadThrough(folder.path, disk);
+        steps = disk->steps();
+    }
+    ASSERT_GT(steps, 0);
+    for (int step = 1; step <= steps; ++step)
+        for (const Fault fault : {Fault::FAIL, Fault::END}) {
+            const std::string what =
+                fmt::format("the load {} at step {} of {}", fault == Fault::FAIL ? "failed" : "ended", step, steps);
+            const ScratchFolder folder;
+            startWithSpoiltSlot(folder.path);
+            const auto disk = std::make_shared<SteppedDisk>();
+            disk->faultAt(step, fault);
+            loadThrough(folder.path, disk);
+            if (fault == Fault::END)
+                disk->loseWhatWasNotSynced();
+
+            for (const char* opening : {"the next opening", "the opening after its save"}) {
+                const Runtime run({.saveFolder = folder.path});
+                const auto device = slotDevice();
+                device->load();
+                ASSERT_TRUE(device->isLoaded()) << what << ", " << opening;
+                const BundlePtr slot = device->openContainer(name);
+                ASSERT_TRUE(slot) << what << ", " << opening;
+                EXPECT_TRUE(common::readableSlot(*slot)) << what << ", " << opening;
+                device->sync();
+            }
         }
 }
 

@@ -47,11 +47,7 @@ public:
             bytes.remove_prefix(checked(::write(descriptor, bytes.data(), bytes.size())));
     }
 
-    void sync() const {
-        // Some file systems cannot sync a folder, and say so with EINVAL.
-        if (::fsync(descriptor) != 0 && errno != EINVAL)
-            throw DiskError(path, errno);
-    }
+    void sync(Disk& disk) const { disk.sync(descriptor, path); }
 
 private:
     template <class Result>
@@ -107,7 +103,7 @@ std::optional<std::string> Disk::read(const std::filesystem::path& path, std::si
     // What is not a regular file is not even opened, since opening a device may do something. The open itself
     // follows no link and waits for no writer, and what it opened is looked at again, so that nothing that took the
     // file's place in the moment since is read either.
-    const std::filesystem::file_type found = Disk::type(path);
+    const std::filesystem::file_type found = type(path);
     if (found == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (found != std::filesystem::file_type::regular)
@@ -116,18 +112,18 @@ std::optional<std::string> Disk::read(const std::filesystem::path& path, std::si
 }
 
 void Disk::write(const std::filesystem::path& path, std::string_view bytes) {
-    Disk::remove(path);
+    remove(path);
     // A link made in the moment since cannot be followed: the file must be new.
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.writeAll(bytes);
-    file.sync();
+    file.sync(*this);
 }
 
 void Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     check(to, error);
-    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync(*this);
 }
 
 void Disk::renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -136,7 +132,7 @@ void Disk::renameToUnused(const std::filesystem::path& from, const std::filesyst
     } catch (const DiskError& error) {
         if (!error.isUnsupported())
             throw;
-        if (Disk::type(from) == std::filesystem::file_type::directory) {
+        if (type(from) == std::filesystem::file_type::directory) {
             // Making the folder takes the name only if it is free, and a rename replaces nothing but an empty folder:
             // the one just made.
             if (::mkdir(to.c_str(), OWNER_ONLY | S_IXUSR) != 0)
@@ -154,7 +150,7 @@ void Disk::renameToUnused(const std::filesystem::path& from, const std::filesyst
                 throw DiskError(from, errno);
         }
     }
-    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).sync(*this);
 }
 
 void Disk::renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -164,6 +160,12 @@ void Disk::renameExclusively(const std::filesystem::path& from, const std::files
 
 void Disk::lock(int descriptor, const std::filesystem::path& path) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        throw DiskError(path, errno);
+}
+
+void Disk::sync(int descriptor, const std::filesystem::path& path) {
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (::fsync(descriptor) != 0 && errno != EINVAL)
         throw DiskError(path, errno);
 }
 

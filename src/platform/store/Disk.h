@@ -40,7 +40,9 @@ private:
 };
 
 /// The file operations that stores are built from; each throws `DiskError`. It is a service of the runtime, so
-/// that a test can provide a disk that is full or read-only.
+/// that a test can provide a disk that is full or read-only. Each operation that is built of others (a read looks at
+/// the file's type, a write removes what had the name and syncs, a rename syncs its folder) calls them through this
+/// interface, so that a test sees every step that reaches the system.
 class Disk {
 public:
     virtual ~Disk() = default;
@@ -65,6 +67,9 @@ public:
     /// writing to it. It is held until the descriptor is closed or the process ends, however it ends. When another
     /// process holds it the error says `isLockHeld`; any other error means that the file system offers no lock there.
     virtual void lock(int descriptor, const std::filesystem::path& path);
+    /// Returns once the bytes written to what `descriptor` has open, a file or a folder whose entries changed, are on
+    /// the medium; `path` names it. A file system that cannot sync a folder is no error.
+    virtual void sync(int descriptor, const std::filesystem::path& path);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
     /// What has that name, not following a link: `not_found` when nothing.

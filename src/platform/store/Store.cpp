@@ -3,7 +3,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
 #include "platform/store/SaveFolder.h"
+#include "platform/store/StoreLog.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace ks::inline platform {
@@ -49,7 +51,7 @@ std::shared_ptr<Store> Store::open(std::string_view module, std::string_view nam
     else
         store->readCopiesIfUnread();
     // Opening may have made the folder again, and the run may end before any other save.
-    if (store->folderMadeAgain())
+    if (store->takeFolderMadeAgain())
         store->writeBackOthers();
     return store;
 }
@@ -59,12 +61,12 @@ Store::Store(std::optional<StoreFile> storeFile, bool writes, SaveFolder* claim)
     if (!file)
         return;
     // What is there is not this run's to read or set aside, and what was not read is never saved over the copy.
-    unread = whyFolderNotHeld().has_value();
+    unread = holdFolder().has_value();
     if (!unread)
         read();
 }
 
-std::optional<FlushResult> Store::whyFolderNotHeld() const {
+std::optional<FlushResult> Store::holdFolder() {
     switch (claim ? claim->holdItsPath(service<Disk>()) : SaveFolder::Hold::HELD) {
     case SaveFolder::Hold::HELD: return std::nullopt;
     case SaveFolder::Hold::IN_USE: return FlushResult::FOLDER_IN_USE;
@@ -74,16 +76,17 @@ std::optional<FlushResult> Store::whyFolderNotHeld() const {
     return FlushResult::FAILED;
 }
 
-bool Store::folderMadeAgain() const {
+bool Store::takeFolderMadeAgain() {
     return claim && claim->madeAgainSinceLastAsked();
 }
 
-FlushResult Store::attempt(const std::function<std::optional<FlushResult>()>& change) const {
+FlushResult Store::attempt(std::string_view operation, const std::function<std::optional<FlushResult>()>& change) {
     try {
-        if (const std::optional<FlushResult> away = whyFolderNotHeld())
+        if (const std::optional<FlushResult> away = holdFolder())
             return *away;
         return change().value_or(FlushResult::FLUSHED);
     } catch (const DiskError& error) {
+        logDiskError(fmt::format("{} {}", operation, file->path().filename().string()), error);
         return refusalFor(error);
     }
 }
@@ -104,7 +107,7 @@ void Store::read() {
 std::optional<FlushResult> Store::readCopiesIfUnread() {
     if (!unread)
         return std::nullopt;
-    if (const std::optional<FlushResult> away = whyFolderNotHeld())
+    if (const std::optional<FlushResult> away = holdFolder())
         return away;
     // What was put into it since would be lost by reading, or would replace what was never read by saving.
     if (record != Value::record())
@@ -125,21 +128,21 @@ FlushResult Store::flush() {
     const auto save = [this]() -> std::optional<FlushResult> {
         std::optional<FlushResult> away;
         file->save(record, [this, &away] {
-            away = whyFolderNotHeld();
+            away = holdFolder();
             return !away;
         });
         return away;
     };
-    FlushResult result = attempt(save);
+    FlushResult result = attempt("Saving", save);
     // The folder may also go before the new copy is written, or after it was synced and the hold looked at, between
     // the renames that follow: looking again makes it again, and the save is made once more below.
     if (result == FlushResult::FAILED)
-        whyFolderNotHeld();
-    if (folderMadeAgain()) {
+        holdFolder();
+    if (takeFolderMadeAgain()) {
         // Made again while the save was under way, it lost the new copy with the old one: the save is made once more,
         // into the folder that is now held.
         if (result != FlushResult::FLUSHED)
-            result = attempt(save);
+            result = attempt("Saving", save);
         writeBackOthers();
     }
     return result;
@@ -148,14 +151,15 @@ FlushResult Store::flush() {
 FlushResult Store::clear() {
     if (const std::optional<FlushResult> refused = readCopiesIfUnread())
         return *refused;
-    const FlushResult result = file ? attempt([this] {
-        file->erase();
-        return std::optional<FlushResult>();
-    })
+    const FlushResult result = file ? attempt("Erasing",
+                                              [this] {
+                                                  file->erase();
+                                                  return std::optional<FlushResult>();
+                                              })
                                     : FlushResult::FLUSHED;
     if (result == FlushResult::FLUSHED)
         record.clear();
-    if (folderMadeAgain())
+    if (takeFolderMadeAgain())
         writeBackOthers();
     return result;
 }

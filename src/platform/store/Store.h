@@ -74,13 +74,15 @@ public:
     [[nodiscard]] std::shared_ptr<const RefusalListener> tellRefusalsTo(RefusalListener listener);
 
 private:
-    /// Why a save may not write into the save folder now: none when this run holds it. A folder moved away while the
-    /// game runs leaves its name to whatever is made there, which may be another copy's.
-    std::optional<FlushResult> whyFolderNotHeld() const;
-    /// Whether `whyFolderNotHeld` made the folder again since this was last asked.
-    bool folderMadeAgain() const;
-    /// Makes `change` once the folder is held; what it answers or throws is the result.
-    FlushResult attempt(const std::function<std::optional<FlushResult>()>& change) const;
+    /// Holds the save folder for a save: a folder that went is made again and locked where it can be. Why a save may
+    /// not write into it now: none when this run holds it. A folder moved away while the game runs leaves its name to
+    /// whatever is made there, which may be another copy's.
+    std::optional<FlushResult> holdFolder();
+    /// Whether `holdFolder` made the folder again since this was last asked; asking clears it.
+    bool takeFolderMadeAgain();
+    /// Makes `change` once the folder is held; what it answers or throws is the result. A disk error is logged with
+    /// the `operation` ("Saving", "Erasing").
+    FlushResult attempt(std::string_view operation, const std::function<std::optional<FlushResult>()>& change);
     /// Reads the copies of a store that was opened while its folder was away, once the folder is held again and
     /// nothing was put into it meanwhile. Why its saves are still refused; none once its copies are read.
     std::optional<FlushResult> readCopiesIfUnread();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/store/Disk.h"
+#include "platform/store/StoreLog.h"
 
 #include <cerrno>
 #include <fmt/format.h>
@@ -108,21 +109,25 @@ StoreFile::Copy StoreFile::examine(const std::filesystem::path& copy) const {
         bytes = service<Disk>().read(copy, LARGEST_COPY);
     } catch (const DiskError& error) {
         // A path too long for the system says nothing of the copy, which cannot even be looked at: it is not set aside.
-        if (error.isPathTooLong())
+        if (error.isPathTooLong()) {
+            logDiskError("Reading a store's copy", error);
             return {};
+        }
         // A folder, a link or a FIFO in its place, a file too large, or one that the system will not give: none of
         // them can serve.
-        return {.present = true};
+        return {.present = true, .why = error.what()};
     }
     if (!bytes)
         return {};
     std::optional<Value> data = decode(*bytes);
-    if (data && accepts && !accepts(*data))
-        return {.present = true, .refused = std::move(data)};
+    if (!data)
+        return {.present = true, .why = "its checksum does not hold or it is no record"};
+    if (accepts && !accepts(*data))
+        return {.present = true, .refused = std::move(data), .why = "its owner cannot use its values"};
     return {.present = true, .data = std::move(data)};
 }
 
-void StoreFile::setAside(const std::filesystem::path& copy) const {
+void StoreFile::setAside(const std::filesystem::path& copy, std::string_view why) const {
     Disk& disk = service<Disk>();
     // A name may be taken between the look at the folder and the rename, which then fails rather than replace it;
     // the folder is looked at again.
@@ -136,13 +141,17 @@ void StoreFile::setAside(const std::filesystem::path& copy) const {
                 taken.insert(*number);
             }
         const int number = nextAsideNumber(taken);
+        const std::filesystem::path aside = withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, number));
         try {
-            disk.renameToUnused(copy, withSuffix(current, fmt::format("{}{}", ASIDE_SUFFIX, number)));
+            disk.renameToUnused(copy, aside);
         } catch (const DiskError& error) {
             if (error.isNameTaken() && tries < TRIES)
                 continue;
+            logDiskError(fmt::format("Setting aside {}, which cannot serve ({}),", copy.string(), why), error);
             throw;
         }
+        logStoreLine(fmt::format("{} cannot serve ({}) and was set aside as {}.", copy.string(), why,
+                                 aside.filename().string()));
         for (const auto& [old, entry] : older)
             if (setAsideBefore(number, old) >= KEPT_ASIDE)
                 discard(entry);
@@ -154,18 +163,23 @@ void StoreFile::clearTheWay(const std::filesystem::path& name) const {
     using enum std::filesystem::file_type;
     if (const std::filesystem::file_type found = service<Disk>().type(name);
         found != not_found && found != regular && found != symlink)
-        setAside(name);
+        setAside(name, "a save could not replace what has its name");
 }
 
 StoreFile::Loaded StoreFile::load() {
     Loaded loaded;
     bool failed = false;
+    Copy newest = examine(current);
+    currentServes = newest.data.has_value();
+    // Without a current copy, a whole new one is the newest: a save was stopped between its renames.
+    if (!newest.present)
+        if (std::optional<Value> unfinished = takeUnfinished())
+            newest = {.present = true, .data = std::move(unfinished)};
     for (const std::filesystem::path* copy : {&current, &previous}) {
-        Copy found = examine(*copy);
+        Copy found = copy == &current ? std::move(newest) : examine(*copy);
         if (found.data) {
             loaded.data = std::move(found.data);
-            currentServes = copy == &current;
-            if (currentServes) {
+            if (copy == &current) {
                 Copy before = examine(previous);
                 loaded.otherCopy = before.data ? std::move(before.data) : std::move(before.refused);
             }
@@ -176,14 +190,12 @@ StoreFile::Loaded StoreFile::load() {
         loaded.otherCopy = std::move(found.refused);
         failed = true;
         try {
-            setAside(*copy);
+            setAside(*copy, found.why);
         } catch (const DiskError&) {
             // On a read-only disk it stays where it is, and the next save sets it aside.
             previousOwedAside = copy == &previous;
         }
     }
-    if (!loaded.data && !failed)
-        loaded.data = takeUnfinished();
     loaded.damage = !failed ? StoreDamage::NONE : loaded.data ? StoreDamage::LAST_SAVE_LOST : StoreDamage::ALL_LOST;
     return loaded;
 }
@@ -196,15 +208,15 @@ bool StoreFile::save(const Value& data, const std::function<bool()>& mayGoOn) {
     if (bytes.size() > LARGEST_COPY)
         throw DiskError(fresh, EFBIG);
     clearTheWay(fresh);
-    // What a refused save got onto the disk goes with it: a `.new` left behind is read by no opening, and where the
-    // folder was deleted it would be the only copy.
+    bool whole = false;
     try {
         disk.write(fresh, bytes);
+        whole = true;
         if (mayGoOn && !mayGoOn())
             return false;
         if (previousOwedAside) {
             if (const Copy old = examine(previous); old.present && !old.data)
-                setAside(previous);
+                setAside(previous, old.why);
             previousOwedAside = false;
         }
         // Until the new copy has taken its place, the current one is to be looked at again.
@@ -216,15 +228,27 @@ bool StoreFile::save(const Value& data, const std::function<bool()>& mayGoOn) {
             clearTheWay(previous);
             disk.rename(current, previous);
         } else if (old.present) {
-            setAside(current);
+            setAside(current, old.why);
         }
         disk.rename(fresh, current);
     } catch (const DiskError&) {
-        discard(fresh);
+        // Once the current copy has moved, the whole new one is the newest copy, which the next opening makes current.
+        // Anything else that a refused save got onto the disk would only take the room that other stores need.
+        if (!whole || currentIsThere())
+            discard(fresh);
         throw;
     }
     currentServes = true;
     return true;
+}
+
+bool StoreFile::currentIsThere() const {
+    try {
+        return service<Disk>().type(current) != std::filesystem::file_type::not_found;
+    } catch (const DiskError&) {
+        // Not knowing, the new copy is kept: the next save replaces it.
+        return false;
+    }
 }
 
 void StoreFile::keepAsPrevious() const {
@@ -246,8 +270,9 @@ std::optional<Value> StoreFile::takeUnfinished() {
     try {
         service<Disk>().rename(fresh, current);
         currentServes = true;
-    } catch (const DiskError&) {
+    } catch (const DiskError& error) {
         // On a read-only disk it serves from where it is, and the next save replaces it.
+        logDiskError("Making a save's whole new copy current", error);
     }
     return std::move(found.data);
 }

@@ -19,11 +19,13 @@ enum class StoreDamage {
     ALL_LOST,
 };
 
-/// The stored copies of one store: the current one and the one before it. Whenever a write is cut short, one of
-/// them is whole. A copy that cannot serve (it is a link or anything else but a regular file, is too large, cannot be
-/// read, is damaged, or holds values that its owner cannot use) is set aside, never overwritten and never over another
-/// file, and the other one is used; only the few newest copies set aside are kept.
-/// Operations throw `DiskError`.
+/// The stored copies of one store: the current one, the one before it, and while a save is under way the new one.
+/// Whenever a write is cut short, the newest copy that was whole is still there, and the next opening reads it. A
+/// copy that the opening needs and that cannot serve (it is a link or anything else but a regular file, is too large,
+/// cannot be read, is damaged, or holds values that its owner cannot use) is set aside, never overwritten and never
+/// over another file, and the one before it is used; only the few newest copies set aside are kept. A previous copy
+/// that cannot serve beside a current one that does is only read, and the next save replaces it.
+/// `load` never throws; `save` and `erase` throw `DiskError`.
 class StoreFile {
 public:
     /// Whether the values of a whole copy can serve.
@@ -71,20 +73,25 @@ private:
         std::optional<Value> data;
         /// Whole, but refused by the owner's check.
         std::optional<Value> refused;
+        /// Why a copy that is there cannot serve, for the log.
+        std::string why;
     };
 
     Copy examine(const std::filesystem::path& copy) const;
     /// Numbered after the newest copy set aside before it, and in the same folder; it never takes the place of
-    /// another file.
-    void setAside(const std::filesystem::path& copy) const;
+    /// another file. `why` it could not serve goes to the log.
+    void setAside(const std::filesystem::path& copy, std::string_view why) const;
     /// Sets aside what has a name that the next save writes or renames to, when that is neither a file nor a link,
     /// which the save would simply replace: a folder there would hold every save back.
     void clearTheWay(const std::filesystem::path& name) const;
-    /// A save that was cut short after its new copy was whole, where no other copy is there: its folder had been
-    /// deleted. The copy becomes the current one; none when it cannot serve.
+    /// The new copy of a save that was cut short once it was whole, where no current copy is beside it: the save was
+    /// stopped between its renames, or its folder had been deleted. It is the newest copy, and becomes the current
+    /// one; none when it cannot serve, and then it is left for the next save to replace.
     std::optional<Value> takeUnfinished();
     /// The current copy becomes the previous one, when it is still there.
     void keepAsPrevious() const;
+    /// Whether anything has the current copy's name; false where that cannot be known.
+    bool currentIsThere() const;
 
     std::filesystem::path current;
     std::filesystem::path previous;

@@ -243,7 +243,7 @@ public:
     void rename(const fs::path&, const fs::path& to) override { throw DiskError(to, EIO); }
 };
 
-TEST(SaveFolderGone, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
+TEST(SaveFolderGone, ASaveThatTheDiskRefusesIntoTheFolderMadeAgainLeavesItsWholeCopyForTheNextStart) {
     const ScratchFolder scratch;
     const fs::path saves = scratch.path / "saves";
     std::optional<Runtime> run;
@@ -254,6 +254,12 @@ TEST(SaveFolderGone, ASaveThatTheDiskRefusesLeavesNoNewCopyBehind) {
     run->provide<Disk>(std::make_shared<NoRenames>());
     store->data().set("level", 2);
     EXPECT_EQ(store->flush(), FlushResult::FAILED);
+    // The folder made again holds no other copy: the new one, whole, is the newest.
+    EXPECT_EQ(unfinished(saves), std::vector<fs::path>{"game+progress.store.new"});
+    run.reset();
+
+    ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+    EXPECT_EQ(Store::open("game", "progress")->data(), Value::record({{"level", 2}}));
     EXPECT_EQ(unfinished(saves), std::vector<fs::path>{});
 }
 

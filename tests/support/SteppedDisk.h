@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/core/Runtime.h"
+#include "platform/store/Disk.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace ks::test {
+
+/// The real disk, with each operation that reaches the system counted, so that a save can be failed, or cut short,
+/// at each of its steps in turn.
+class SteppedDisk : public Disk {
+public:
+    enum class Fault {
+        /// The step fails with an I/O error and changes nothing; the steps after it are made.
+        FAIL,
+        /// The run ends at the step: it and every step after it change nothing, as if the process were killed before
+        /// it, and the bytes of a file that were not synced are lost with the run (see `loseWhatWasNotSynced`).
+        END,
+    };
+
+    /// Becomes the current runtime's disk.
+    static SteppedDisk& install() {
+        return static_cast<SteppedDisk&>(Runtime::current().provide<Disk>(std::make_shared<SteppedDisk>()));
+    }
+
+    /// The steps made so far.
+    int steps() const { return count; }
+    /// The `step`th step from now, counting from 1, meets `fault`.
+    void faultAt(int step, Fault fault) {
+        faultStep = count + step;
+        faultKind = fault;
+    }
+    /// Whether a step has met its fault.
+    bool faulted() const { return faultStep > 0 && count >= faultStep; }
+
+    /// What a start after the end finds: each file whose bytes were written and not synced since is empty, the worst
+    /// that the medium may hold of it. A name given by a rename is kept, synced or not.
+    void loseWhatWasNotSynced() {
+        for (const std::filesystem::path& file : unsynced)
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file)))
+                std::filesystem::resize_file(file, 0);
+        unsynced.clear();
+    }
+
+    std::optional<std::string> read(const std::filesystem::path& path, std::size_t mostBytes) override {
+        step(path);
+        return Disk::read(path, mostBytes);
+    }
+
+    void write(const std::filesystem::path& path, std::string_view bytes) override {
+        step(path);
+        writing = path;
+        try {
+            Disk::write(path, bytes);
+        } catch (...) {
+            writing.clear();
+            throw;
+        }
+        writing.clear();
+    }
+
+    void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        step(to);
+        carried(from, to, [&] { Disk::rename(from, to); });
+    }
+
+    void renameToUnused(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        step(to);
+        carried(from, to, [&] { Disk::renameToUnused(from, to); });
+    }
+
+    void renameExclusively(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        step(to);
+        Disk::renameExclusively(from, to);
+    }
+
+    void lock(int descriptor, const std::filesystem::path& path) override {
+        step(path);
+        Disk::lock(descriptor, path);
+    }
+
+    void sync(int descriptor, const std::filesystem::path& path) override {
+        step(path);
+        Disk::sync(descriptor, path);
+        unsynced.erase(path);
+    }
+
+    void remove(const std::filesystem::path& path) override {
+        step(path);
+        Disk::remove(path);
+        // A write removes what has the name and makes the file anew: until its sync, its bytes may not be on the
+        // medium.
+        if (path == writing)
+            unsynced.insert(path);
+    }
+
+    std::filesystem::file_type type(const std::filesystem::path& path) override {
+        step(path);
+        return Disk::type(path);
+    }
+
+    std::vector<std::filesystem::path> list(const std::filesystem::path& folder) override {
+        step(folder);
+        return Disk::list(folder);
+    }
+
+private:
+    void step(const std::filesystem::path& path) {
+        ++count;
+        if (faultStep > 0 && (count == faultStep || (faultKind == Fault::END && count > faultStep)))
+            throw DiskError(path, EIO);
+    }
+
+    /// Makes a rename, and carries what was not synced of the file to its new name once the name has moved, whether
+    /// the rename then answers or throws (its folder's sync may fail).
+    template <class Rename>
+    void carried(const std::filesystem::path& from, const std::filesystem::path& to, Rename rename) {
+        const bool notSynced = unsynced.contains(from);
+        const auto carry = [&] {
+            if (std::filesystem::exists(std::filesystem::symlink_status(from)))
+                return;
+            unsynced.erase(from);
+            unsynced.erase(to);
+            if (notSynced)
+                unsynced.insert(to);
+        };
+        try {
+            rename();
+        } catch (...) {
+            carry();
+            throw;
+        }
+        carry();
+    }
+
+    int count = 0;
+    int faultStep = 0;
+    Fault faultKind = Fault::FAIL;
+    std::set<std::filesystem::path> unsynced;
+    /// The file that a write is making.
+    std::filesystem::path writing;
+};
+
+} // namespace ks::test
