@@ -172,6 +172,29 @@ TEST_F(Saves, AWriteAtLoadThatTheDiskRefusesIsToldAsARefusedSave) {
     }
 }
 
+// A run whose stores keep to memory, as where the save folder cannot be used, saves at once and keeps nothing: the
+// title has said so once, and neither a badge nor a message says anything of each save.
+TEST_F(Saves, TheBadgeSaysSavedOnlyWhereTheSavesAreKept) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "a save folder" : "stores that keep to memory");
+        storeFolder = kept ? folder.path : std::filesystem::path();
+        restart();
+        open(0);
+        win("g0");
+        std::set<std::string> badges;
+        Global::save();
+        for (Millis waited = 0; waited < 2000; waited += 50) {
+            badges.insert(badgeText());
+            runtime->advance(50);
+        }
+        EXPECT_EQ(badges, (kept ? std::set<std::string>{"", "Saved"} : std::set<std::string>{""}));
+        EXPECT_FALSE(Global::saving());
+        EXPECT_FALSE(drive::find("OKBtn")) << "no message";
+        open(0);
+        EXPECT_TRUE(Global::levels().getLevel("g0")->completed()) << "the save is done, in memory";
+    }
+}
+
 TEST_F(Saves, ADamagedStoreCostsOnlyTheLastSave) {
     open(0);
     win("g0");
