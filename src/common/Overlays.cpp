@@ -73,8 +73,9 @@ bool Overlays::isMessagePending(MessageId id) const {
 }
 
 bool Overlays::canShow() const {
-    // A message that came during the king's talk would cover his words, and its click would end them unread.
-    return !drawnMessage && !kingSpeaks();
+    // A message that came during the king's talk would cover his words, and its click would end them unread. While a
+    // line's callback runs, the talk may go on with the next line.
+    return !drawnMessage && talk == Talk::QUIET;
 }
 
 void Overlays::draw(MessageId id, const utils::Message& message) {

@@ -38,7 +38,7 @@ std::string CampaignFixture::areaCell(const Texts& levelIds) {
 
 void CampaignFixture::restart(const std::function<void()>& beforeInit) {
     runtime.reset();
-    runtime.emplace(RuntimeOptions{.saveFolder = folder.path});
+    runtime.emplace(RuntimeOptions{.saveFolder = storeFolder});
     shell = std::make_shared<RecordingShell>();
     runtime->provide<common::Shell>(shell);
     Debug::setOutputLevel(Debug::LEVEL_ALL);

@@ -40,6 +40,8 @@ protected:
     bool logged(std::string_view part) const;
 
     ScratchFolder folder;
+    /// Where each run keeps its stores; empty keeps them in memory, as a run whose save folder cannot be used does.
+    std::filesystem::path storeFolder = folder.path;
     Texts log;
     std::shared_ptr<RecordingShell> shell;
     std::optional<Runtime> runtime;

@@ -108,6 +108,38 @@ TEST_F(Overlays, SpeechesFollowOneAnotherAndEachEndsOnce) {
     EXPECT_TRUE(Global::showingDialog()) << "the fade of the one before must not close it";
 }
 
+// A message asked for by the end of a line, as a save at the end of a talk may be refused, waits until the talk has
+// ended: the line that the same end asks for comes first, uncovered.
+TEST_F(Overlays, AMessageAskedForAsALineEndsWaitsForTheTalkThatGoesOn) {
+    for (const bool talkGoesOn : {true, false}) {
+        SCOPED_TRACE(talkGoesOn ? "another line follows" : "the talk ends there");
+        calls = 0;
+        Global::showCharacterSpeech("One", {}, unowned([this, talkGoesOn] {
+                                        Global::showOk("Refused", count);
+                                        if (talkGoesOn)
+                                            Global::showCharacterSpeech("Two");
+                                    }));
+        drive::wait(1000);
+        drive::click({5, 5});
+        drive::wait(300);
+        if (talkGoesOn) {
+            EXPECT_TRUE(drive::shows("Two"));
+            EXPECT_FALSE(drive::shows("Refused")) << "the message covers the king";
+            EXPECT_FALSE(drive::find("OKBtn"));
+            drive::click({5, 5});
+            drive::wait(300);
+        }
+        EXPECT_FALSE(Global::showingDialog());
+        ASSERT_TRUE(drive::shows("Refused")) << "once the talk has ended";
+        EXPECT_TRUE(dynamic_cast<ui::OKDialog*>(&top()));
+        drive::wait(400);
+        drive::click("OKBtn");
+        drive::wait(300);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(shown(), 0);
+    }
+}
+
 TEST_F(Overlays, ASpeechTalksHintsAfterASecondAndFadesOnAClickInAFifthOfASecond) {
     Global::showCharacterSpeech("Off with their roofs!", "king_smug", count);
     EXPECT_TRUE(sound::SoundEngine::isPlaying("Talk"));

@@ -3,6 +3,7 @@
 #include "common/campaign/Achievements.h"
 #include "common/campaign/Rank.h"
 #include "engine/environment/CloudStorageDevice2.h"
+#include "harness/Driver.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Files.h"
 #include "platform/display/Stage.h"
@@ -11,6 +12,7 @@
 #include "sound/SoundEngine.h"
 #include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
+#include "support/SaveNotices.h"
 #include "ui/dialogs/OKDialog.h"
 
 namespace ks::test {
@@ -138,6 +140,59 @@ TEST_F(Saves, AFailedSaveIsLoggedAndTheNextOneMakesUpForIt) {
     restart();
     open(0);
     EXPECT_TRUE(Global::levels().getLevel("g0")->completed());
+}
+
+// The device's own write of a slot that it took from the other copy, as the game loads it, is refused by the disk:
+// the player is told as of any refused save, in the game's message.
+TEST_F(Saves, AWriteAtLoadThatTheDiskRefusesIsToldAsARefusedSave) {
+    const struct {
+        bool full;
+        const char* told;
+    } rows[] = {{true, notices::WANDREL_NOT_SAVED_FULL}, {false, notices::WANDREL_NOT_SAVED_REFUSED}};
+    for (const auto& [full, told] : rows) {
+        SCOPED_TRACE(told);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        restart();
+        open(0);
+        // The slot that the previous copy holds readable names, in the current copy, no siege weapon that there is.
+        Global::curSaveContainer()->putString("savedSiegeWeapon", "NoSuchWeapon");
+        Global::localStorage()->sync();
+
+        restart([full] {
+            FaultyDisk& disk = FaultyDisk::install();
+            disk.full = full;
+            disk.readOnly = !full;
+        });
+        EXPECT_TRUE(logged("taken from its other copy")) << "no write at load";
+        EXPECT_TRUE(drive::shows(told));
+        EXPECT_TRUE(std::ranges::any_of(Stage::current().children(), [](const auto& child) {
+            return dynamic_cast<ui::OKDialog*>(child.get()) != nullptr;
+        })) << "in the game's message";
+    }
+}
+
+// A run whose stores keep to memory, as where the save folder cannot be used, saves at once and keeps nothing: the
+// title has said so once, and neither a badge nor a message says anything of each save.
+TEST_F(Saves, TheBadgeSaysSavedOnlyWhereTheSavesAreKept) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "a save folder" : "stores that keep to memory");
+        storeFolder = kept ? folder.path : std::filesystem::path();
+        restart();
+        open(0);
+        win("g0");
+        std::set<std::string> badges;
+        Global::save();
+        for (Millis waited = 0; waited < 2000; waited += 50) {
+            badges.insert(badgeText());
+            runtime->advance(50);
+        }
+        EXPECT_EQ(badges, (kept ? std::set<std::string>{"", "Saved"} : std::set<std::string>{""}));
+        EXPECT_FALSE(Global::saving());
+        EXPECT_FALSE(drive::find("OKBtn")) << "no message";
+        open(0);
+        EXPECT_TRUE(Global::levels().getLevel("g0")->completed()) << "the save is done, in memory";
+    }
 }
 
 TEST_F(Saves, ADamagedStoreCostsOnlyTheLastSave) {

@@ -3,6 +3,7 @@
 #include "common/Global.h"
 #include "debug/Debug.h"
 #include "engine/environment/CloudStorageDevice2.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Library.h"
@@ -45,7 +46,9 @@ void SaveSync::start(bool showIndicator) {
     if (!online && !slotDevice)
         return;
     destroyAndReset(savingAnim);
-    if (showIndicator)
+    // A run whose stores keep to memory keeps nothing, though each save is done: the title has said so once, and a
+    // badge would say otherwise.
+    if (showIndicator && !Runtime::current().saveFolder.empty())
         showBadge();
     saving = true;
     Debug::debug("Saving...");

@@ -17,7 +17,8 @@ namespace ks::common {
 /// The second half of a save: syncs the devices one after the other, under a badge. A service of the runtime.
 class SaveSync : public Object {
 public:
-    /// Does nothing when no device has anything to sync.
+    /// Does nothing when no device has anything to sync. The badge shows only where the saves are kept: never in a
+    /// run whose stores keep to memory.
     void start(bool showIndicator);
     bool isSaving() const { return saving; }
     /// Tells the player why a save failed, by the device's error code.
