@@ -60,6 +60,8 @@ constexpr std::uintmax_t TWO_GIB = std::uintmax_t{2} << 30;
 class Folder {
 public:
     explicit Folder(const std::function<void(const fs::path&)>& replace) {
+        // As the game's claim makes its save folder: a store's write never makes one.
+        fs::create_directory(saves);
         {
             const Runtime writer(RuntimeOptions{.saveFolder = saves});
             for (const double level : {1.0, 2.0}) {

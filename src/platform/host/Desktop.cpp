@@ -20,10 +20,11 @@ void openWindow(const std::string& title) {
 }
 
 std::filesystem::path preferenceFolder(const std::string& application) {
-    // The base directory rules have a relative XDG_DATA_HOME ignored: saves under it would be found only from the
-    // folder that the game was started from. SDL takes it as it stands.
+    // The base directory rules have a relative XDG_DATA_HOME ignored, and an empty one taken as unset: saves under
+    // it would be found only from the folder that the game was started from, or in the root folder. SDL takes it as
+    // it stands, so it is asked only where the variable is absolute or unset.
     const std::filesystem::path data = fromEnvironment("XDG_DATA_HOME");
-    if (data.is_absolute() || data.empty())
+    if (data.is_absolute() || !std::getenv("XDG_DATA_HOME"))
         if (const SdlText folder(SDL_GetPrefPath(nullptr, application.c_str())); folder)
             return folder.get();
     // SDL names no folder that it could not make. These are the places it takes on Linux.

@@ -81,7 +81,7 @@ private:
     fs::path before;
 };
 
-TEST(PreferenceFolder, ARelativeDataHomeIsIgnored) {
+TEST(PreferenceFolder, AnEmptyOrRelativeDataHomeIsIgnored) {
     const ScratchFolder scratch;
     fs::create_directory(scratch.path / "started-from");
     const WorkingFolder working(scratch.path / "started-from");
@@ -93,6 +93,7 @@ TEST(PreferenceFolder, ARelativeDataHomeIsIgnored) {
     } rows[] = {
         {"relative", scratch.path / "home/.local/share/Keepsmash"},
         {"./data", scratch.path / "home/.local/share/Keepsmash"},
+        {"", scratch.path / "home/.local/share/Keepsmash"},
         {nullptr, scratch.path / "home/.local/share/Keepsmash"},
         {absolute.c_str(), scratch.path / "absolute/Keepsmash"},
     };
