@@ -41,6 +41,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
         child->removeFromParent();
     childList.insert(childList.begin() + std::min(index, numChildren()), child);
     child->container = this;
+    childOrderChanged();
 
     const bool onStage = stage() != nullptr;
     child->dispatchEvent(Event(Event::ADDED, true));
@@ -98,10 +99,12 @@ void DisplayObjectContainer::setChildIndex(ChildRef child, int index) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    childOrderChanged();
 }
 
 void DisplayObjectContainer::swapChildren(ChildRef first, ChildRef second) {
     std::swap(childList[getChildIndex(first)], childList[getChildIndex(second)]);
+    childOrderChanged();
 }
 
 bool DisplayObjectContainer::contains(ChildRef object) const {

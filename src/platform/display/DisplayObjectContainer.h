@@ -76,6 +76,8 @@ public:
 protected:
     /// The pointer's target among the interactive children only.
     InteractiveObject* pickChild(Point point);
+    /// A child has come, or the children have changed places.
+    virtual void childOrderChanged() {}
 
 private:
     InteractiveObject* pickFromTop(Point point, bool countPlainChildren);

@@ -25,6 +25,17 @@ std::vector<std::shared_ptr<const DisplayObject>> Stage::drawnAhead() const {
     return living;
 }
 
+void Stage::keepOnTop(const std::shared_ptr<DisplayObject>& child) {
+    uppermost = child;
+    childOrderChanged();
+}
+
+void Stage::childOrderChanged() {
+    const std::shared_ptr<DisplayObject> held = uppermost.lock();
+    if (held && held->parent() == this && children().back() != held)
+        setChildIndex(held, numChildren() - 1);
+}
+
 Matrix Stage::fitTo(double windowWidth, double windowHeight) const {
     const bool useSource = state != DisplayState::Normal && fullScreenSource && !fullScreenSource->isEmpty();
     const Rectangle shown = useSource ? *fullScreenSource : Rectangle{0, 0, WIDTH, HEIGHT};

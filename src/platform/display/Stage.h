@@ -56,10 +56,18 @@ public:
     Rgb color() const { return background; }
     void setColor(Rgb color) { background = color; }
 
+    /// While it is a child, it stays above every other, whatever is added or raised after it: an open menu that
+    /// takes every press must not be covered by something that could then be pressed through it. One at a time.
+    void keepOnTop(const std::shared_ptr<DisplayObject>& child);
+
     InteractiveObject* pick(Point point) override;
+
+protected:
+    void childOrderChanged() override;
 
 private:
     std::weak_ptr<InteractiveObject> focused;
+    std::weak_ptr<DisplayObject> uppermost;
     std::vector<std::weak_ptr<const DisplayObject>> ahead;
     StageQuality renderQuality = StageQuality::High;
     DisplayState state = DisplayState::Normal;

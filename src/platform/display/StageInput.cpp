@@ -76,9 +76,9 @@ void StageInput::mouseLeave() {
 
 void StageInput::rightClick(Point point) {
     mouseMove(point);
-    for (const InteractiveObject* object = target().get(); object; object = object->parent())
+    for (InteractiveObject* object = target().get(); object; object = object->parent())
         if (object->contextMenu())
-            return ContextMenuView::open(object->contextMenu(), point);
+            return ContextMenuView::open(object->contextMenu(), point, *object);
 }
 
 void StageInput::touchEnd(Point point) {

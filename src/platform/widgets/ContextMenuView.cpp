@@ -30,15 +30,22 @@ std::shared_ptr<Label> captionOf(const ContextMenuItem& item) {
 
 } // namespace
 
-ContextMenuView::ContextMenuView(std::shared_ptr<ContextMenu> menu, Point corner)
-    : menu(std::move(menu)), corner(corner) {}
+ContextMenuView::ContextMenuView(std::shared_ptr<ContextMenu> menu, Point corner, InteractiveObject& offeredBy)
+    : menu(std::move(menu)), corner(corner), offerer(weak(&offeredBy)) {}
 
-void ContextMenuView::open(std::shared_ptr<ContextMenu> menu, Point corner) {
-    if (!menu->items.empty())
-        Stage::current().addChild(make<ContextMenuView>(std::move(menu), corner));
+void ContextMenuView::open(std::shared_ptr<ContextMenu> menu, Point corner, InteractiveObject& offeredBy) {
+    if (menu->items.empty())
+        return;
+    Stage& stage = Stage::current();
+    const auto view = make<ContextMenuView>(std::move(menu), corner, offeredBy);
+    // Before it comes, so that nothing that is raised because it came goes above it.
+    stage.keepOnTop(view);
+    stage.addChild(view);
 }
 
 void ContextMenuView::setUp() {
+    if (const auto offeredBy = offerer.lock())
+        offeredBy->addEventListener(Event::REMOVED_FROM_STAGE, {this, &ContextMenuView::onOffererGone});
     graphics().beginFill(0, 0);
     graphics().drawRect(0, 0, Stage::WIDTH, Stage::HEIGHT);
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &ContextMenuView::onPress});
@@ -83,6 +90,16 @@ void ContextMenuView::addRow(Sprite& sheet, const ContextMenuItem& item, const R
                                                   destroy();
                                                   onSelect();
                                               }});
+}
+
+void ContextMenuView::tearDown() {
+    if (const auto offeredBy = offerer.lock())
+        offeredBy->removeEventListener(Event::REMOVED_FROM_STAGE, {this, &ContextMenuView::onOffererGone});
+    Sprite::tearDown();
+}
+
+void ContextMenuView::onOffererGone() {
+    destroy();
 }
 
 void ContextMenuView::onPress(MouseEvent& press) {

@@ -6,22 +6,28 @@ namespace ks::inline platform {
 
 struct ContextMenuItem;
 
-/// An open right-click menu. It covers the stage, which owns it, and closes at a choice or a press elsewhere.
+/// An open right-click menu. It covers the stage, which owns it and keeps it above everything else, so that a press
+/// beside it closes it and reaches nothing else. It closes at a choice, at a press elsewhere, and when the object that
+/// offered it leaves the stage: its choices are that object's to act on.
 class ContextMenuView : public Sprite {
 public:
-    ContextMenuView(std::shared_ptr<ContextMenu> menu, Point corner);
+    ContextMenuView(std::shared_ptr<ContextMenu> menu, Point corner, InteractiveObject& offeredBy);
 
-    static void open(std::shared_ptr<ContextMenu> menu, Point corner);
+    /// The menu that `offeredBy` gives, opened at a point of the stage.
+    static void open(std::shared_ptr<ContextMenu> menu, Point corner, InteractiveObject& offeredBy);
 
 protected:
     void setUp() override;
+    void tearDown() override;
 
 private:
     void addRow(Sprite& sheet, const ContextMenuItem& item, const Rectangle& area);
     void onPress(MouseEvent& press);
+    void onOffererGone();
 
     std::shared_ptr<ContextMenu> menu;
     Point corner;
+    std::weak_ptr<InteractiveObject> offerer;
 };
 
 } // namespace ks::inline platform

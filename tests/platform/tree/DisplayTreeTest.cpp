@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tree/Boxes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ks::test {
@@ -29,6 +30,41 @@ TEST_F(DisplayTree, AddingAChildAgainRaisesItWithoutEvents) {
     EXPECT_THROW(stage.child<Sprite>("a.c")->addChild(a), ArgumentError);
     EXPECT_THROW(stage.child("a.d"), ArgumentError);
     EXPECT_THROW(stage.getChildAt(2), RangeError);
+}
+
+TEST_F(DisplayTree, AChildKeptOnTopStaysAboveWhateverIsAddedOrRaisedAfterIt) {
+    const struct {
+        const char* raise;
+        std::function<void(const std::shared_ptr<Sprite>& other, const std::shared_ptr<Sprite>& kept)> act;
+    } cases[] = {
+        {"a new child", [&](auto&, auto&) { addBox(stage, "new", {}); }},
+        {"a new child at the top index", [&](auto&, auto&) { stage.addChildAt(make<Sprite>(), stage.numChildren()); }},
+        {"a child added again", [&](auto& other, auto&) { stage.addChild(other); }},
+        {"a child brought to the front", [](auto& other, auto&) { other->bringToFront(); }},
+        {"a child moved to the top index", [&](auto& other, auto&) { stage.setChildIndex(other, 2); }},
+        {"a swap with the kept child", [&](auto& other, auto& kept) { stage.swapChildren(other, kept); }},
+    };
+    for (const auto& [raise, act] : cases) {
+        stage.removeChildren();
+        const auto other = addBox(stage, "other", {});
+        const auto kept = addBox(stage, "kept", {});
+        addBox(stage, "last", {});
+        stage.keepOnTop(kept);
+        EXPECT_EQ(stage.getChildIndex(kept), 2) << "raised as soon as it is kept";
+        act(other, kept);
+        EXPECT_EQ(stage.children().back(), kept) << raise;
+    }
+
+    const auto first = stage.child("kept");
+    const auto next = addBox(stage, "next", {});
+    EXPECT_EQ(stage.children().back(), first);
+    stage.keepOnTop(next);
+    EXPECT_EQ(stage.children().back(), next);
+    stage.setChildIndex(first, 0);
+    EXPECT_EQ(stage.getChildIndex(first), 0) << "one at a time: the one kept before goes where it is put";
+    stage.removeChild(next);
+    stage.addChildAt(next, 0);
+    EXPECT_EQ(stage.children().back(), next) << "a kept child that comes back goes on top";
 }
 
 TEST_F(DisplayTree, ASubtreeHearsOnceThatItJoinsAndLeavesTheStage) {

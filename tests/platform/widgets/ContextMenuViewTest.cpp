@@ -1,0 +1,94 @@
+#include "platform/widgets/ContextMenuView.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/ContextMenu.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageInput.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace ks::test {
+namespace {
+
+std::shared_ptr<Sprite> addBox(DisplayObjectContainer& parent, const Rectangle& area) {
+    const auto box = parent.addChild(make<Sprite>());
+    box->graphics().beginFill(0xFFFFFF);
+    box->graphics().drawRect(area);
+    return box;
+}
+
+/// A screen, and in it a game that offers a menu of one choice.
+struct ContextMenus : testing::Test {
+    ContextMenus() { offerMenu(); }
+
+    void offerMenu() {
+        screen = addBox(stage, {0, 0, 800, 550});
+        game = addBox(*screen, {0, 0, 800, 550});
+        addBox(*game, {100, 100, 50, 50});
+        const auto menu = std::make_shared<ContextMenu>();
+        menu->items.push_back({.caption = "Toggle Fullscreen", .onSelect = unowned([this] { ++chosen; })});
+        game->setContextMenu(menu);
+    }
+
+    bool isOpen() const {
+        return std::ranges::any_of(stage.children(),
+                                   [](const auto& child) { return dynamic_cast<ContextMenuView*>(child.get()); });
+    }
+
+    void pressAt(Point point) {
+        input.mouseDown(point);
+        input.mouseUp(point);
+    }
+
+    Runtime runtime;
+    Stage& stage = Stage::current();
+    StageInput& input = StageInput::current();
+    std::shared_ptr<Sprite> screen;
+    std::shared_ptr<Sprite> game;
+    int chosen = 0;
+};
+
+TEST_F(ContextMenus, AMenuClosesWhenWhatOfferedItLeavesTheStage) {
+    const struct {
+        const char* leaving;
+        std::function<void()> act;
+    } cases[] = {
+        {"the game taken off", [this] { game->removeFromParent(); }},
+        {"the screen around it taken off", [this] { screen->removeFromParent(); }},
+        {"the game destroyed", [this] { game->destroy(); }},
+    };
+    for (const auto& [leaving, act] : cases) {
+        stage.removeChildren();
+        offerMenu();
+        // From off the game, so that the pointer finds the new one.
+        input.mouseMove({820, 20});
+        input.rightClick({120, 120});
+        ASSERT_TRUE(isOpen()) << "a right-click within the game";
+        act();
+        EXPECT_FALSE(isOpen()) << leaving;
+    }
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(ContextMenus, AnOpenMenuStaysAboveWhatIsRaisedAfterItAndTakesThePressMeantForThat) {
+    const auto strip = addBox(stage, {780, 0, 30, 120});
+    int stripPressed = 0;
+    strip->addEventListener(MouseEvent::MOUSE_DOWN, unowned([&] { ++stripPressed; }));
+    int gamePressed = 0;
+    stage.addEventListener(MouseEvent::MOUSE_DOWN, unowned([&] { ++gamePressed; }));
+
+    input.rightClick({400, 300});
+    ASSERT_TRUE(isOpen());
+    stage.addChild(strip);
+    strip->bringToFront();
+    pressAt({795, 20});
+
+    EXPECT_EQ(stripPressed, 0);
+    EXPECT_EQ(gamePressed, 0) << "a press beside the menu only closes it";
+    EXPECT_FALSE(isOpen());
+    pressAt({795, 20});
+    EXPECT_EQ(stripPressed, 1);
+}
+
+} // namespace
+} // namespace ks::test
