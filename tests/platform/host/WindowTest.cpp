@@ -1,10 +1,10 @@
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Boxes.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/Host.h"
-#include "platform/tree/Boxes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Boxes.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/tree/Boxes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

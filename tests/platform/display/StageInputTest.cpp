@@ -1,8 +1,8 @@
 #include "platform/display/StageInput.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Boxes.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
-#include "platform/tree/Boxes.h"
 
 #include <gtest/gtest.h>
 
