@@ -130,9 +130,9 @@ story(
     "StoryIntroKPS2BZ",
     (
         unpermitted(),
-        "All that rubble had to go somewhere. The good folk of Keepstania carted it home and built forty castles "
-        "of their own: on stilts, out of ice, and every one without a permit. King Osbert has considered the "
-        "matter. You are the building inspector.",
+        "All that rubble had to go somewhere. The good folk of Keeptania carted it over the hills to an empty land, "
+        "named it Keepstania, and built forty castles of their own there: on stilts, out of ice, and every one "
+        "without a permit. King Osbert has considered the matter. You are the building inspector.",
     ),
 )
 story(
