@@ -207,6 +207,7 @@ bool StoreFile::save(const Value& data, const std::function<bool()>& mayGoOn) {
     const std::filesystem::path fresh = withSuffix(current, ".new");
     if (bytes.size() > LARGEST_COPY)
         throw DiskError(fresh, EFBIG);
+    takeUnfinishedPlace();
     clearTheWay(fresh);
     bool whole = false;
     try {
@@ -236,6 +237,8 @@ bool StoreFile::save(const Value& data, const std::function<bool()>& mayGoOn) {
         // Anything else that a refused save got onto the disk would only take the room that other stores need.
         if (!whole || currentIsThere())
             discard(fresh);
+        else
+            unfinishedIsNewest = true;
         throw;
     }
     currentServes = true;
@@ -248,6 +251,21 @@ bool StoreFile::currentIsThere() const {
     } catch (const DiskError&) {
         // Not knowing, the new copy is kept: the next save replaces it.
         return false;
+    }
+}
+
+void StoreFile::takeUnfinishedPlace() {
+    if (!std::exchange(unfinishedIsNewest, false))
+        return;
+    try {
+        service<Disk>().rename(withSuffix(current, ".new"), current);
+    } catch (const DiskError& error) {
+        // Gone with its folder, there is nothing to keep; moved before the folder's sync failed, it is current, and
+        // the save goes on to keep it as the previous copy.
+        if (!error.isMissing() && !currentIsThere()) {
+            unfinishedIsNewest = true;
+            throw;
+        }
     }
 }
 
@@ -271,14 +289,16 @@ std::optional<Value> StoreFile::takeUnfinished() {
         service<Disk>().rename(fresh, current);
         currentServes = true;
     } catch (const DiskError& error) {
-        // On a read-only disk it serves from where it is, and the next save replaces it.
+        // On a read-only disk it serves from where it is, and the next save makes it current first.
         logDiskError("Making a save's whole new copy current", error);
+        unfinishedIsNewest = true;
     }
     return std::move(found.data);
 }
 
 void StoreFile::erase() {
     currentServes = false;
+    unfinishedIsNewest = false;
     // In this order, being cut short cannot bring an older copy back.
     service<Disk>().remove(withSuffix(current, ".new"));
     service<Disk>().remove(previous);

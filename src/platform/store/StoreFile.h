@@ -90,6 +90,9 @@ private:
     std::optional<Value> takeUnfinished();
     /// The current copy becomes the previous one, when it is still there.
     void keepAsPrevious() const;
+    /// Where a whole new copy is the newest, it becomes the current one, so that a save that writes the next one
+    /// keeps it. Throws, and keeps it as the newest, when it is still there and has not moved.
+    void takeUnfinishedPlace();
     /// Whether anything has the current copy's name; false where that cannot be known.
     bool currentIsThere() const;
 
@@ -101,6 +104,9 @@ private:
     bool currentServes = false;
     /// The previous copy could not serve and could not be set aside when it was loaded.
     bool previousOwedAside = false;
+    /// A whole new copy with no current one beside it is the newest copy: a save stopped between its renames left
+    /// it, or the opening could not make it current. The next save makes it current before it writes its own.
+    bool unfinishedIsNewest = false;
 };
 
 } // namespace ks::inline platform

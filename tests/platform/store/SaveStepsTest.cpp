@@ -77,5 +77,70 @@ TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) 
     }
 }
 
+// A save refused once the current copy had moved leaves its new copy as the newest. The next save of the same run,
+// failed or cut short at any of its steps, still leaves that copy or its own for the next start, never the older one.
+TEST(SaveSteps, ASaveAfterOneStoppedBetweenItsRenamesKeepsTheNewestCopyAtEachOfItsSteps) {
+    constexpr int LATER = SAVED + 1;
+    for (const StoreKind& kind : EVERY_STORE) {
+        const auto currentPath = [&](const fs::path& saves) {
+            return StoreFile(saves, kind.module, kind.storeName).path();
+        };
+        // A run whose save of `SAVED` was refused at `step`; gives whether its current copy had moved by then.
+        const auto refuseFirstSave = [&](std::optional<Runtime>& run, const fs::path& saves,
+                                         const std::shared_ptr<SteppedDisk>& disk, int step, bool& moved) {
+            ASSERT_NO_FATAL_FAILURE(startOnSavedStores(run, saves, kind, disk));
+            disk->faultAt(step, Fault::FAIL);
+            ASSERT_NE(kind.save(SAVED), "") << "a refused save is told";
+            moved = !fs::exists(currentPath(saves));
+        };
+
+        int stoppedBetweenRenames = 0;
+        for (int first = 1; !stoppedBetweenRenames; ++first) {
+            ASSERT_LT(first, 40) << kind.name << ": no refused step leaves the current copy moved";
+            const ScratchFolder scratch;
+            std::optional<Runtime> run;
+            bool moved = false;
+            ASSERT_NO_FATAL_FAILURE(
+                refuseFirstSave(run, scratch.path / "saves", std::make_shared<SteppedDisk>(), first, moved));
+            if (moved)
+                stoppedBetweenRenames = first;
+        }
+        int steps = 0;
+        {
+            const ScratchFolder scratch;
+            std::optional<Runtime> run;
+            const auto disk = std::make_shared<SteppedDisk>();
+            bool moved = false;
+            ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, scratch.path / "saves", disk, stoppedBetweenRenames, moved));
+            const int before = disk->steps();
+            ASSERT_EQ(kind.save(LATER), "") << kind.name;
+            steps = disk->steps() - before;
+        }
+        for (int step = 1; step <= steps; ++step)
+            for (const Fault fault : {Fault::FAIL, Fault::END}) {
+                SCOPED_TRACE(fmt::format("{}, the next save {} at step {} of {}", kind.name,
+                                         fault == Fault::FAIL ? "failed" : "ended", step, steps));
+                const ScratchFolder scratch;
+                const fs::path saves = scratch.path / "saves";
+                std::optional<Runtime> run;
+                const auto disk = std::make_shared<SteppedDisk>();
+                bool moved = false;
+                ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, saves, disk, stoppedBetweenRenames, moved));
+                disk->faultAt(step, fault);
+                const std::string heard = kind.save(LATER);
+                run.reset();
+                if (fault == Fault::END)
+                    disk->loseWhatWasNotSynced();
+
+                ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+                EXPECT_FALSE(kind.toldOfDamage());
+                const std::optional<int> found = kind.read();
+                EXPECT_TRUE(found == SAVED || found == LATER) << "found " << found.value_or(-1);
+                if (heard.empty())
+                    EXPECT_EQ(found, LATER) << "a save told done is lost";
+            }
+    }
+}
+
 } // namespace
 } // namespace ks::test
