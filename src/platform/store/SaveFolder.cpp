@@ -1,10 +1,12 @@
 #include "platform/store/SaveFolder.h"
 
 #include "platform/store/Disk.h"
+#include "platform/store/StoreLog.h"
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,7 +135,7 @@ SaveFolder::SaveFolder(std::filesystem::path folder, Claim claimed, std::error_c
 SaveFolder::SaveFolder(SaveFolder&& other) noexcept
     : folder(std::move(other.folder)), claimed(other.claimed), fault(other.fault), readable(other.readable),
       told(other.told), madeAgain(other.madeAgain), folderLock(std::exchange(other.folderLock, -1)),
-      fileLock(std::exchange(other.fileLock, -1)), lockFault(other.lockFault) {}
+      fileLock(std::exchange(other.fileLock, -1)), lockFault(other.lockFault), toldLost(std::move(other.toldLost)) {}
 
 SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
     if (this != &other) {
@@ -147,6 +149,7 @@ SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
         folderLock = std::exchange(other.folderLock, -1);
         fileLock = std::exchange(other.fileLock, -1);
         lockFault = other.lockFault;
+        toldLost = std::move(other.toldLost);
     }
     return *this;
 }
@@ -161,6 +164,13 @@ void SaveFolder::release() {
 }
 
 SaveFolder::Hold SaveFolder::holdItsPath(Disk& disk) {
+    const Hold hold = lookAtItsPath(disk);
+    if (hold != Hold::LOST)
+        toldLost.clear();
+    return hold;
+}
+
+SaveFolder::Hold SaveFolder::lookAtItsPath(Disk& disk) {
     // A folder that was not claimed holds nothing of this run's to lose.
     if (claimed != Claim::OWNED)
         return Hold::HELD;
@@ -174,23 +184,35 @@ SaveFolder::Hold SaveFolder::holdItsPath(Disk& disk) {
         return heldByAnother(folder, disk) ? Hold::IN_USE : Hold::REPLACED;
     }
     if (errno != ENOENT)
-        return folderLock < 0 ? Hold::HELD : Hold::LOST;
+        return folderLock < 0 ? Hold::HELD : lostBecause("Looking at", lastError());
     // Nothing has its name: this run makes the folder again, and only a folder that it made itself is taken.
     std::error_code fault;
     std::filesystem::create_directories(folder.parent_path(), fault);
     if (::mkdir(folder.c_str(), FOLDER_MODE) != 0)
-        return errno != EEXIST ? Hold::LOST : heldByAnother(folder, disk) ? Hold::IN_USE : Hold::REPLACED;
+        return errno != EEXIST               ? lostBecause("Making again", lastError())
+               : heldByAnother(folder, disk) ? Hold::IN_USE
+                                             : Hold::REPLACED;
     SaveFolder again = claim(folder, disk);
     if (again.claimed == Claim::IN_USE)
         return Hold::IN_USE;
+    if (again.claimed != Claim::OWNED)
+        return lostBecause("Claiming again", again.fault);
     // A folder that could be locked and now cannot would no longer refuse another copy.
-    if (again.claimed != Claim::OWNED || (folderLock >= 0 && again.folderLock < 0))
-        return Hold::LOST;
+    if (folderLock >= 0 && again.folderLock < 0)
+        return lostBecause("Locking again", again.lockFault);
     release();
     folderLock = std::exchange(again.folderLock, -1);
     fileLock = std::exchange(again.fileLock, -1);
     madeAgain = true;
     return Hold::HELD;
+}
+
+SaveFolder::Hold SaveFolder::lostBecause(std::string_view doing, std::error_code why) {
+    // A save looks again, and so does every save after it until the folder is held: the log hears each fault once.
+    if (std::string line = fmt::format("{} the save folder failed: {}: {}", doing, folder.string(), why.message());
+        line != toldLost)
+        logStoreLine(toldLost = std::move(line));
+    return Hold::LOST;
 }
 
 std::filesystem::path SaveFolder::storeFolder() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -84,6 +85,10 @@ public:
 private:
     SaveFolder(std::filesystem::path folder, Claim claimed, std::error_code fault, bool readable = false);
     void release();
+    Hold lookAtItsPath(Disk& disk);
+    /// Logs what was being done to the folder when the system gave `why`, unless that was the last thing logged
+    /// since the folder was last held; answers `LOST`.
+    Hold lostBecause(std::string_view doing, std::error_code why);
 
     std::filesystem::path folder;
     Claim claimed;
@@ -95,6 +100,8 @@ private:
     int folderLock = -1;
     int fileLock = -1;
     std::error_code lockFault;
+    /// The last line that `lostBecause` logged.
+    std::string toldLost;
 };
 
 } // namespace ks::inline platform

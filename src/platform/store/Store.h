@@ -35,7 +35,7 @@ std::string_view describe(FlushResult result);
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
 /// The values are written by `flush()` and erased by `clear()`, never at exit. Opening writes none of its own values.
 /// The first opening sets aside the copies that cannot serve, prunes those set aside before, and makes current the
-/// whole new copy that a save cut short left where no other copy is there. An opening that finds the save folder
+/// whole new copy that a save cut short left where no current copy is there. An opening that finds the save folder
 /// deleted makes it again and locks it, where it can, and writes every other store that this run read back into it.
 class Store {
 public:

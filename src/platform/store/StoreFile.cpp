@@ -147,7 +147,6 @@ void StoreFile::setAside(const std::filesystem::path& copy, std::string_view why
         } catch (const DiskError& error) {
             if (error.isNameTaken() && tries < TRIES)
                 continue;
-            logDiskError(fmt::format("Setting aside {}, which cannot serve ({}),", copy.string(), why), error);
             throw;
         }
         logStoreLine(fmt::format("{} cannot serve ({}) and was set aside as {}.", copy.string(), why,
@@ -191,8 +190,9 @@ StoreFile::Loaded StoreFile::load() {
         failed = true;
         try {
             setAside(*copy, found.why);
-        } catch (const DiskError&) {
+        } catch (const DiskError& error) {
             // On a read-only disk it stays where it is, and the next save sets it aside.
+            logDiskError(fmt::format("Setting aside {}, which cannot serve ({}),", copy->string(), found.why), error);
             previousOwedAside = copy == &previous;
         }
     }

@@ -1,0 +1,98 @@
+#include "platform/store/StoreLog.h"
+#include "support/ClaimedFolder.h"
+#include "support/ScratchFolder.h"
+#include "support/SteppedDisk.h"
+
+#include <cerrno>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace ks::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The real disk, except that no copy can be set aside.
+struct NothingSetAside : Disk {
+    void renameToUnused(const fs::path&, const fs::path& to) override { throw DiskError(to, EIO); }
+};
+
+FlushResult saveLevel(int level) {
+    const std::shared_ptr<Store> store = Store::open("game", "progress");
+    store->data().set("level", level);
+    return store->flush();
+}
+
+void damage(const fs::path& copy) {
+    std::ofstream(copy, std::ios::trunc) << "keepsmash store 1 00000000\n{}";
+}
+
+// What an engineer finds in the log after the disk refused something, or a copy could not serve: one line for each,
+// naming what was being done, the path, and the system's own words.
+TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSystemsWords) {
+    const struct {
+        const char* what;
+        /// Does it, on a run whose store "game", "progress" was saved once in `saves`, and that is heard. A case that
+        /// starts the run again has it heard with `listen`.
+        std::function<void(std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen)>
+            act;
+        std::vector<std::string> line;
+    } cases[] = {
+        {"a save that the disk refuses",
+         [](std::optional<Runtime>&, const fs::path&, const std::function<void()>&) {
+             SteppedDisk::install().faultAt(1, SteppedDisk::Fault::FAIL);
+             EXPECT_EQ(saveLevel(2), FlushResult::FAILED);
+         },
+         {"Saving game+progress.store failed: ", "/saves/", "Input/output error"}},
+        {"an opening that finds a copy that cannot serve",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
+             run.reset();
+             damage(saves / "game+progress.store");
+             runOnClaimedFolder(run, saves);
+             listen();
+             Store::open("game", "progress");
+         },
+         {"/saves/game+progress.store cannot serve (", ") and was set aside as game+progress.store.damaged1."}},
+        {"an opening that cannot set aside a copy that cannot serve",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
+             run.reset();
+             damage(saves / "game+progress.store");
+             runOnClaimedFolder(run, saves);
+             listen();
+             run->provide<Disk>(std::make_shared<NothingSetAside>());
+             Store::open("game", "progress");
+         },
+         {"Setting aside ", "/saves/game+progress.store, which cannot serve (", "Input/output error"}},
+        {"a save whose folder cannot be looked at",
+         [](std::optional<Runtime>&, const fs::path& saves, const std::function<void()>&) {
+             fs::remove_all(saves.parent_path());
+             std::ofstream(saves.parent_path()) << "a file where the folder's parent was";
+             EXPECT_EQ(saveLevel(2), FlushResult::FAILED);
+         },
+         {"Looking at the save folder failed: ", "/saves: Not a directory"}},
+    };
+    for (const auto& [what, act, line] : cases) {
+        SCOPED_TRACE(what);
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "parent" / "saves";
+        std::optional<Runtime> run;
+        ASSERT_EQ(runOnClaimedFolder(run, saves), SaveFolder::Claim::OWNED);
+        progressSaved(1);
+        std::vector<std::string> heard;
+        const auto listen = [&] {
+            run->provide(
+                std::make_shared<StoreLog>(StoreLog{[&heard](const std::string& said) { heard.push_back(said); }}));
+        };
+        listen();
+        act(run, saves, listen);
+        ASSERT_EQ(heard.size(), 1u) << fmt::format("{}", fmt::join(heard, "\n"));
+        for (const std::string& part : line)
+            EXPECT_NE(heard.front().find(part), std::string::npos) << heard.front() << "\nlacks: " << part;
+    }
+}
+
+} // namespace
+} // namespace ks::test
