@@ -183,8 +183,11 @@ TEST_F(ReadableSlotCopy, StaysReadableWhereverItsWriteAtLoadFailsOrStops) {
         steps = disk->steps();
     }
     ASSERT_GT(steps, 0);
-    for (int step = 1; step <= steps; ++step)
+    // The step after the last is the run's end once the load is over.
+    for (int step = 1; step <= steps + 1; ++step)
         for (const Fault fault : {Fault::FAIL, Fault::END}) {
+            if (step > steps && fault == Fault::FAIL)
+                continue;
             const std::string what =
                 fmt::format("the load {} at step {} of {}", fault == Fault::FAIL ? "failed" : "ended", step, steps);
             const ScratchFolder folder;

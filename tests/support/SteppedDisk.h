@@ -5,9 +5,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ks::test {
 
@@ -38,9 +42,17 @@ public:
     /// Whether a step has met its fault.
     bool faulted() const { return faultStep > 0 && count >= faultStep; }
 
-    /// What a start after the end finds: each file whose bytes were written and not synced since is empty, the worst
-    /// that the medium may hold of it. A name given by a rename is kept, synced or not.
+    /// What a start after the end finds, the worst that the medium may hold: each rename whose folder was not synced
+    /// since is undone, newest first, and each file whose bytes were written and not synced since is empty.
     void loseWhatWasNotSynced() {
+        for (auto move = unsyncedMoves.rbegin(); move != unsyncedMoves.rend(); ++move) {
+            std::filesystem::rename(move->to, move->from);
+            if (unsynced.erase(move->to))
+                unsynced.insert(move->from);
+            if (move->replaced)
+                std::ofstream(move->to, std::ios::binary) << *move->replaced;
+        }
+        unsyncedMoves.clear();
         for (const std::filesystem::path& file : unsynced)
             if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file)))
                 std::filesystem::resize_file(file, 0);
@@ -88,6 +100,7 @@ public:
         step(path);
         Disk::sync(descriptor, path);
         unsynced.erase(path);
+        std::erase_if(unsyncedMoves, [&](const Moved& move) { return move.to.parent_path() == path; });
     }
 
     void remove(const std::filesystem::path& path) override {
@@ -116,14 +129,31 @@ private:
             throw DiskError(path, EIO);
     }
 
+    /// A rename that the folder's sync has not yet made lasting.
+    struct Moved {
+        std::filesystem::path from;
+        std::filesystem::path to;
+        /// The file that it replaced.
+        std::optional<std::string> replaced;
+    };
+
     /// Makes a rename, and carries what was not synced of the file to its new name once the name has moved, whether
-    /// the rename then answers or throws (its folder's sync may fail).
+    /// the rename then answers or throws (its folder's sync may fail). Until that sync, the rename is not lasting.
     template <class Rename>
     void carried(const std::filesystem::path& from, const std::filesystem::path& to, Rename rename) {
         const bool notSynced = unsynced.contains(from);
+        std::optional<std::string> replaced;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(to))) {
+            std::ifstream file(to, std::ios::binary);
+            replaced.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        // Before the rename, whose own sync of the folder makes it lasting.
+        unsyncedMoves.push_back({from, to, std::move(replaced)});
         const auto carry = [&] {
-            if (std::filesystem::exists(std::filesystem::symlink_status(from)))
+            if (std::filesystem::exists(std::filesystem::symlink_status(from))) {
+                std::erase_if(unsyncedMoves, [&](const Moved& move) { return move.from == from && move.to == to; });
                 return;
+            }
             unsynced.erase(from);
             unsynced.erase(to);
             if (notSynced)
@@ -142,6 +172,7 @@ private:
     int faultStep = 0;
     Fault faultKind = Fault::FAIL;
     std::set<std::filesystem::path> unsynced;
+    std::vector<Moved> unsyncedMoves;
     /// The file that a write is making.
     std::filesystem::path writing;
 };

@@ -31,8 +31,9 @@ void startOnSavedStores(std::optional<Runtime>& run, const fs::path& saves, cons
 }
 
 // Each step of a save of each kind of store is failed with an I/O error, and, in another run, the run is ended there,
-// losing what was not synced: the next start reads the copy before the save or the new one, never an older one and
-// never damage, and a save that was told done, or that stopped once the current copy had moved, is the one read.
+// or just after the save, losing what was not synced: the next start reads the copy before the save or the new one,
+// never an older one and never damage, and a save that was told done, or that stopped once the current copy had moved,
+// is the one read.
 TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) {
     for (const StoreKind& kind : EVERY_STORE) {
         int steps = 0;
@@ -46,8 +47,11 @@ TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) 
             steps = disk->steps() - before;
         }
         ASSERT_GT(steps, 0) << kind.name;
-        for (int step = 1; step <= steps; ++step)
+        // The step after the last is the run's end once the save was told done.
+        for (int step = 1; step <= steps + 1; ++step)
             for (const Fault fault : {Fault::FAIL, Fault::END}) {
+                if (step > steps && fault == Fault::FAIL)
+                    continue;
                 SCOPED_TRACE(fmt::format("{}, its save {} at step {} of {}", kind.name,
                                          fault == Fault::FAIL ? "failed" : "ended", step, steps));
                 const ScratchFolder scratch;
@@ -57,7 +61,7 @@ TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) 
                 ASSERT_NO_FATAL_FAILURE(startOnSavedStores(run, saves, kind, disk));
                 disk->faultAt(step, fault);
                 const std::string heard = kind.save(SAVED);
-                EXPECT_TRUE(disk->faulted());
+                EXPECT_EQ(disk->faulted(), step <= steps);
                 run.reset();
                 if (fault == Fault::END)
                     disk->loseWhatWasNotSynced();
@@ -85,39 +89,47 @@ TEST(SaveSteps, ASaveAfterOneStoppedBetweenItsRenamesKeepsTheNewestCopyAtEachOfI
         const auto currentPath = [&](const fs::path& saves) {
             return StoreFile(saves, kind.module, kind.storeName).path();
         };
-        // A run whose save of `SAVED` was refused at `step`; gives whether its current copy had moved by then.
+        // A run whose save of `SAVED` was refused at `step`, if it has so many; gives whether its current copy had
+        // moved by then.
         const auto refuseFirstSave = [&](std::optional<Runtime>& run, const fs::path& saves,
                                          const std::shared_ptr<SteppedDisk>& disk, int step, bool& moved) {
             ASSERT_NO_FATAL_FAILURE(startOnSavedStores(run, saves, kind, disk));
             disk->faultAt(step, Fault::FAIL);
-            ASSERT_NE(kind.save(SAVED), "") << "a refused save is told";
+            const std::string heard = kind.save(SAVED);
+            EXPECT_EQ(heard.empty(), !disk->faulted()) << "a refused save is told";
             moved = !fs::exists(currentPath(saves));
         };
 
-        int stoppedBetweenRenames = 0;
-        for (int first = 1; !stoppedBetweenRenames; ++first) {
-            ASSERT_LT(first, 40) << kind.name << ": no refused step leaves the current copy moved";
+        // The last rename of the save is refused: its current copy has become the previous one, and the folder was
+        // synced since. (Refused at that sync, the rename would not last.)
+        int lastRenameRefused = 0;
+        for (int first = 1;; ++first) {
             const ScratchFolder scratch;
             std::optional<Runtime> run;
+            const auto disk = std::make_shared<SteppedDisk>();
             bool moved = false;
-            ASSERT_NO_FATAL_FAILURE(
-                refuseFirstSave(run, scratch.path / "saves", std::make_shared<SteppedDisk>(), first, moved));
+            ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, scratch.path / "saves", disk, first, moved));
+            if (!disk->faulted())
+                break;
             if (moved)
-                stoppedBetweenRenames = first;
+                lastRenameRefused = first;
         }
+        ASSERT_GT(lastRenameRefused, 0) << kind.name << ": no refused step leaves the current copy moved";
         int steps = 0;
         {
             const ScratchFolder scratch;
             std::optional<Runtime> run;
             const auto disk = std::make_shared<SteppedDisk>();
             bool moved = false;
-            ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, scratch.path / "saves", disk, stoppedBetweenRenames, moved));
+            ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, scratch.path / "saves", disk, lastRenameRefused, moved));
             const int before = disk->steps();
             ASSERT_EQ(kind.save(LATER), "") << kind.name;
             steps = disk->steps() - before;
         }
-        for (int step = 1; step <= steps; ++step)
+        for (int step = 1; step <= steps + 1; ++step)
             for (const Fault fault : {Fault::FAIL, Fault::END}) {
+                if (step > steps && fault == Fault::FAIL)
+                    continue;
                 SCOPED_TRACE(fmt::format("{}, the next save {} at step {} of {}", kind.name,
                                          fault == Fault::FAIL ? "failed" : "ended", step, steps));
                 const ScratchFolder scratch;
@@ -125,7 +137,7 @@ TEST(SaveSteps, ASaveAfterOneStoppedBetweenItsRenamesKeepsTheNewestCopyAtEachOfI
                 std::optional<Runtime> run;
                 const auto disk = std::make_shared<SteppedDisk>();
                 bool moved = false;
-                ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, saves, disk, stoppedBetweenRenames, moved));
+                ASSERT_NO_FATAL_FAILURE(refuseFirstSave(run, saves, disk, lastRenameRefused, moved));
                 disk->faultAt(step, fault);
                 const std::string heard = kind.save(LATER);
                 run.reset();
