@@ -151,7 +151,8 @@ private:
         unsyncedMoves.push_back({from, to, std::move(replaced)});
         const auto carry = [&] {
             if (std::filesystem::exists(std::filesystem::symlink_status(from))) {
-                std::erase_if(unsyncedMoves, [&](const Moved& move) { return move.from == from && move.to == to; });
+                // It did not move, so its folder was not synced since it was noted, and it is still the last.
+                unsyncedMoves.pop_back();
                 return;
             }
             unsynced.erase(from);

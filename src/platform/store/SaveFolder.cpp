@@ -165,7 +165,7 @@ void SaveFolder::release() {
 
 SaveFolder::Hold SaveFolder::holdItsPath(Disk& disk) {
     const Hold hold = lookAtItsPath(disk);
-    if (hold != Hold::LOST)
+    if (hold == Hold::HELD)
         toldLost.clear();
     return hold;
 }
@@ -187,7 +187,8 @@ SaveFolder::Hold SaveFolder::lookAtItsPath(Disk& disk) {
         return folderLock < 0 ? Hold::HELD : lostBecause("Looking at", lastError());
     // Nothing has its name: this run makes the folder again, and only a folder that it made itself is taken.
     std::error_code fault;
-    std::filesystem::create_directories(folder.parent_path(), fault);
+    if (std::filesystem::create_directories(folder.parent_path(), fault); fault)
+        return lostBecause("Making again", fault);
     if (::mkdir(folder.c_str(), FOLDER_MODE) != 0)
         return errno != EEXIST               ? lostBecause("Making again", lastError())
                : heldByAnother(folder, disk) ? Hold::IN_USE

@@ -180,6 +180,9 @@ StoreFile::Loaded StoreFile::load() {
             loaded.data = std::move(found.data);
             if (copy == &current) {
                 Copy before = examine(previous);
+                if (before.present && !before.data)
+                    logStoreLine(fmt::format("{} cannot serve ({}) and is left for the next save to replace.",
+                                             previous.string(), before.why));
                 loaded.otherCopy = before.data ? std::move(before.data) : std::move(before.refused);
             }
             break;
@@ -255,17 +258,26 @@ bool StoreFile::currentIsThere() const {
 }
 
 void StoreFile::takeUnfinishedPlace() {
-    if (!std::exchange(unfinishedIsNewest, false))
+    if (!unfinishedIsNewest)
         return;
+    const std::filesystem::path fresh = withSuffix(current, ".new");
     try {
-        service<Disk>().rename(withSuffix(current, ".new"), current);
-    } catch (const DiskError& error) {
-        // Gone with its folder, there is nothing to keep; moved before the folder's sync failed, it is current, and
-        // the save goes on to keep it as the previous copy.
-        if (!error.isMissing() && !currentIsThere()) {
-            unfinishedIsNewest = true;
+        clearTheWay(current);
+        service<Disk>().rename(fresh, current);
+    } catch (const DiskError&) {
+        // Moved before the folder's sync failed, it is current, and the save goes on to keep it as the previous copy;
+        // gone with its folder, there is nothing to keep. Where it is still there, or may be, it stays the newest.
+        if (mayBeThere(fresh))
             throw;
-        }
+    }
+    unfinishedIsNewest = false;
+}
+
+bool StoreFile::mayBeThere(const std::filesystem::path& name) {
+    try {
+        return service<Disk>().type(name) != std::filesystem::file_type::not_found;
+    } catch (const DiskError&) {
+        return true;
     }
 }
 
@@ -283,8 +295,12 @@ void StoreFile::keepAsPrevious() const {
 std::optional<Value> StoreFile::takeUnfinished() {
     const std::filesystem::path fresh = withSuffix(current, ".new");
     Copy found = examine(fresh);
-    if (!found.data)
+    if (!found.data) {
+        if (found.present)
+            logStoreLine(fmt::format("{} cannot serve ({}) and is left for the next save to replace.", fresh.string(),
+                                     found.why));
         return std::nullopt;
+    }
     try {
         service<Disk>().rename(fresh, current);
         currentServes = true;
@@ -298,10 +314,11 @@ std::optional<Value> StoreFile::takeUnfinished() {
 
 void StoreFile::erase() {
     currentServes = false;
-    unfinishedIsNewest = false;
-    // In this order, being cut short cannot bring an older copy back.
-    service<Disk>().remove(withSuffix(current, ".new"));
+    // In this order, being cut short cannot bring an older copy back, whether the current copy or a whole new one
+    // with no current copy beside it is the newest.
     service<Disk>().remove(previous);
+    service<Disk>().remove(withSuffix(current, ".new"));
+    unfinishedIsNewest = false;
     service<Disk>().remove(current);
 }
 

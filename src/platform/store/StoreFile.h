@@ -95,6 +95,8 @@ private:
     void takeUnfinishedPlace();
     /// Whether anything has the current copy's name; false where that cannot be known.
     bool currentIsThere() const;
+    /// Whether anything has the name; true where that cannot be known.
+    static bool mayBeThere(const std::filesystem::path& name);
 
     std::filesystem::path current;
     std::filesystem::path previous;

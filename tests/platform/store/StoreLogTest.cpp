@@ -66,13 +66,33 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
              Store::open("game", "progress");
          },
          {"Setting aside ", "/saves/game+progress.store, which cannot serve (", "Input/output error"}},
-        {"a save whose folder cannot be looked at",
+        {"saves whose folder cannot be looked at, until it is held again",
          [](std::optional<Runtime>&, const fs::path& saves, const std::function<void()>&) {
              fs::remove_all(saves.parent_path());
              std::ofstream(saves.parent_path()) << "a file where the folder's parent was";
              EXPECT_EQ(saveLevel(2), FlushResult::FAILED);
+             EXPECT_EQ(saveLevel(3), FlushResult::FAILED);
          },
          {"Looking at the save folder failed: ", "/saves: Not a directory"}},
+        {"a previous copy that cannot serve beside a current one that does",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
+             run.reset();
+             damage(saves / "game+progress.store.previous");
+             runOnClaimedFolder(run, saves);
+             listen();
+             Store::open("game", "progress");
+         },
+         {"/saves/game+progress.store.previous cannot serve (", ") and is left for the next save to replace."}},
+        {"a new copy that cannot serve, with no current copy beside it",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
+             run.reset();
+             fs::rename(saves / "game+progress.store", saves / "game+progress.store.previous");
+             damage(saves / "game+progress.store.new");
+             runOnClaimedFolder(run, saves);
+             listen();
+             Store::open("game", "progress");
+         },
+         {"/saves/game+progress.store.new cannot serve (", ") and is left for the next save to replace."}},
     };
     for (const auto& [what, act, line] : cases) {
         SCOPED_TRACE(what);
