@@ -32,6 +32,8 @@ TEST_F(DisplayTree, AddingAChildAgainRaisesItWithoutEvents) {
     EXPECT_THROW(stage.getChildAt(2), RangeError);
 }
 
+// A child that the stage keeps on top goes back above the others after every way of adding or raising one, and
+// only the one kept last is kept.
 TEST_F(DisplayTree, AChildKeptOnTopStaysAboveWhateverIsAddedOrRaisedAfterIt) {
     const struct {
         const char* raise;

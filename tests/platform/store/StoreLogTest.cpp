@@ -30,6 +30,19 @@ void damage(const fs::path& copy) {
     std::ofstream(copy, std::ios::trunc) << "keepsmash store 1 00000000\n{}";
 }
 
+/// Ends `run`, lets `spoil` change what `saves` holds, and starts again, heard through `listen` and, where one is
+/// given, on `disk`; then opens the store.
+void reopenAfter(const std::function<void()>& spoil, std::optional<Runtime>& run, const fs::path& saves,
+                 const std::function<void()>& listen, std::shared_ptr<Disk> disk = {}) {
+    run.reset();
+    spoil();
+    runOnClaimedFolder(run, saves);
+    listen();
+    if (disk)
+        run->provide<Disk>(std::move(disk));
+    Store::open("game", "progress");
+}
+
 // What an engineer finds in the log after the disk refused something, or a copy could not serve: one line for each,
 // naming what was being done, the path, and the system's own words.
 TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSystemsWords) {
@@ -49,21 +62,13 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
          {"Saving game+progress.store failed: ", "/saves/", "Input/output error"}},
         {"an opening that finds a copy that cannot serve",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
-             run.reset();
-             damage(saves / "game+progress.store");
-             runOnClaimedFolder(run, saves);
-             listen();
-             Store::open("game", "progress");
+             reopenAfter([&] { damage(saves / "game+progress.store"); }, run, saves, listen);
          },
          {"/saves/game+progress.store cannot serve (", ") and was set aside as game+progress.store.damaged1."}},
         {"an opening that cannot set aside a copy that cannot serve",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
-             run.reset();
-             damage(saves / "game+progress.store");
-             runOnClaimedFolder(run, saves);
-             listen();
-             run->provide<Disk>(std::make_shared<NothingSetAside>());
-             Store::open("game", "progress");
+             reopenAfter([&] { damage(saves / "game+progress.store"); }, run, saves, listen,
+                         std::make_shared<NothingSetAside>());
          },
          {"Setting aside ", "/saves/game+progress.store, which cannot serve (", "Input/output error"}},
         {"saves whose folder cannot be looked at, until it is held again",
@@ -76,21 +81,16 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
          {"Looking at the save folder failed: ", "/saves: Not a directory"}},
         {"a previous copy that cannot serve beside a current one that does",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
-             run.reset();
-             damage(saves / "game+progress.store.previous");
-             runOnClaimedFolder(run, saves);
-             listen();
-             Store::open("game", "progress");
+             reopenAfter([&] { damage(saves / "game+progress.store.previous"); }, run, saves, listen);
          },
          {"/saves/game+progress.store.previous cannot serve (", ") and is left for the next save to replace."}},
         {"a new copy that cannot serve, with no current copy beside it",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
-             run.reset();
-             fs::rename(saves / "game+progress.store", saves / "game+progress.store.previous");
-             damage(saves / "game+progress.store.new");
-             runOnClaimedFolder(run, saves);
-             listen();
-             Store::open("game", "progress");
+             const auto withoutCurrent = [&] {
+                 fs::rename(saves / "game+progress.store", saves / "game+progress.store.previous");
+                 damage(saves / "game+progress.store.new");
+             };
+             reopenAfter(withoutCurrent, run, saves, listen);
          },
          {"/saves/game+progress.store.new cannot serve (", ") and is left for the next save to replace."}},
     };

@@ -48,6 +48,8 @@ struct ContextMenus : testing::Test {
     int chosen = 0;
 };
 
+// A menu's choices act on what offered it: once that leaves the stage, however it goes, the menu goes with it, and
+// nothing of it is left over the screen that comes next.
 TEST_F(ContextMenus, AMenuClosesWhenWhatOfferedItLeavesTheStage) {
     const struct {
         const char* leaving;
@@ -70,6 +72,8 @@ TEST_F(ContextMenus, AMenuClosesWhenWhatOfferedItLeavesTheStage) {
     EXPECT_EQ(chosen, 0);
 }
 
+// An open menu catches every press: what is raised above the stage's other children after it opens (the control
+// strip, as a message raises it) stays beneath it, and a press there only closes the menu.
 TEST_F(ContextMenus, AnOpenMenuStaysAboveWhatIsRaisedAfterItAndTakesThePressMeantForThat) {
     const auto strip = addBox(stage, {780, 0, 30, 120});
     int stripPressed = 0;
