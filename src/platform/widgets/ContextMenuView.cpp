@@ -1,11 +1,13 @@
 #include "platform/widgets/ContextMenuView.h"
 
 #include "platform/display/ContextMenu.h"
+#include "platform/display/Key.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ks::inline platform {
 namespace {
@@ -19,6 +21,11 @@ constexpr Rgb RULE = 0xB9B2A6;
 constexpr Rgb HIGHLIGHT = 0xE8CF8E;
 constexpr Rgb INK = 0x33221A;
 constexpr Rgb GREYED_OUT_INK = 0x8F877C;
+
+/// Every listener of a game, the shell's back key among them, is on the stage or below it: an open menu hears a key
+/// on its way down to the focus, and at the stage before anyone else when the stage itself has the focus.
+constexpr ListenerOptions ON_THE_WAY_DOWN{.capture = true};
+constexpr ListenerOptions FIRST_AT_THE_STAGE{.priority = std::numeric_limits<int>::max()};
 
 std::shared_ptr<Label> captionOf(const ContextMenuItem& item) {
     const auto label = make<Label>(nullptr, 0, 0, item.caption);
@@ -49,6 +56,9 @@ void ContextMenuView::setUp() {
     graphics().beginFill(0, 0);
     graphics().drawRect(0, 0, Stage::WIDTH, Stage::HEIGHT);
     addEventListener(MouseEvent::MOUSE_DOWN, {this, &ContextMenuView::onPress});
+    Stage& stage = Stage::current();
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
 
     double width = 0;
     for (const ContextMenuItem& item : menu->items)
@@ -95,6 +105,11 @@ void ContextMenuView::addRow(Sprite& sheet, const ContextMenuItem& item, const R
 void ContextMenuView::tearDown() {
     if (const auto offeredBy = offerer.lock())
         offeredBy->removeEventListener(Event::REMOVED_FROM_STAGE, {this, &ContextMenuView::onOffererGone});
+    // Off the stage, it hears no key; its listeners there go with it.
+    if (Stage* const on = stage()) {
+        on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
+        on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
+    }
     Sprite::tearDown();
 }
 
@@ -107,6 +122,16 @@ void ContextMenuView::onPress(MouseEvent& press) {
     press.stopPropagation();
     if (press.target() == this)
         destroy();
+}
+
+void ContextMenuView::onKey(KeyboardEvent& key) {
+    // Desktop and phone menus close at these, and the key was meant for the menu: a game under it must not take the
+    // back key for leaving, nor the phone for closing the application.
+    if (!stage() || (key.keyCode != Key::ESCAPE && key.keyCode != Key::BACK))
+        return;
+    key.stopImmediatePropagation();
+    key.preventDefault();
+    destroy();
 }
 
 } // namespace ks::inline platform

@@ -66,5 +66,26 @@ TEST_F(Game2, WandrelsMapAnswersTheFirstClickAfterTheUndead) {
     EXPECT_TRUE(waitUntil([] { return find("play_btn") != nullptr; }, 500)) << "the castle's dialog opens at once";
 }
 
+// Game 2's own back key leaves it from its menu; while its right-click menu is open, Escape and the back key only close
+// that menu, and game 2 stays.
+TEST_F(Game2, EscapeAndTheBackKeyCloseTheRightClickMenuAndLeaveGame2OnTheStage) {
+    open("menu");
+    click("play_mc_2");
+    wait(500);
+    click("=BONANZO");
+    ASSERT_TRUE(waitUntil([] { return find("newGame_btn") != nullptr; }));
+    for (const char* closing : {"Escape", "Back"}) {
+        rightClick({400, 300});
+        ASSERT_TRUE(shows("Toggle Fullscreen"));
+        key(closing);
+        wait(1000);
+        EXPECT_FALSE(shows("Toggle Fullscreen")) << closing;
+        EXPECT_TRUE(find("newGame_btn")) << closing;
+        EXPECT_NE(state(), "menu") << closing;
+    }
+    key("Back");
+    EXPECT_TRUE(reaches("menu")) << "with no menu open, the back key leaves game 2";
+}
+
 } // namespace
 } // namespace ks::test

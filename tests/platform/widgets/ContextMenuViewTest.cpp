@@ -1,11 +1,13 @@
 #include "platform/widgets/ContextMenuView.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/ContextMenu.h"
+#include "platform/display/Key.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ks::test {
 namespace {
@@ -92,6 +94,46 @@ TEST_F(ContextMenus, AnOpenMenuStaysAboveWhatIsRaisedAfterItAndTakesThePressMean
     EXPECT_FALSE(isOpen());
     pressAt({795, 20});
     EXPECT_EQ(stripPressed, 1);
+}
+
+// Escape and the back key close an open menu, as a desktop's and a phone's menus close, and go no further: neither the
+// game that has the focus nor a listener of the stage (the game's own back key, the shell's) hears them, and whoever
+// sent the key is told that it was used, so that a phone does not take the back key for leaving the application.
+// However the key comes: from the keyboard to the stage or to a game with the focus, or sent to the stage as the
+// control strip sends its back key.
+TEST_F(ContextMenus, EscapeAndTheBackKeyCloseAnOpenMenuAndGoNoFurther) {
+    const struct {
+        const char* way;
+        std::function<bool(int)> send;
+    } ways[] = {
+        {"to the stage", [this](int key) { return input.keyDown(key); }},
+        {"to the game with the focus",
+         [this](int key) {
+             stage.setFocus(game);
+             return input.keyDown(key);
+         }},
+        {"sent to the stage",
+         [this](int key) { return stage.dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_DOWN, key)); }},
+    };
+    int heard = 0;
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, unowned([&] { ++heard; }));
+    game->addEventListener(KeyboardEvent::KEY_DOWN, unowned([&] { ++heard; }));
+    for (const auto& [way, send] : ways)
+        for (const auto& [name, key] : {std::pair{"Escape", Key::ESCAPE}, std::pair{"Back", Key::BACK}}) {
+            heard = 0;
+            stage.setFocus(nullptr);
+            input.mouseMove({820, 20});
+            input.rightClick({400, 300});
+            ASSERT_TRUE(isOpen());
+            EXPECT_FALSE(send(key)) << name << " " << way << ": taken, as though a listener had used it";
+            EXPECT_FALSE(isOpen()) << name << " " << way;
+            EXPECT_EQ(heard, 0) << name << " " << way;
+        }
+
+    heard = 0;
+    input.keyDown(Key::BACK);
+    EXPECT_EQ(heard, 1) << "with no menu open, the key reaches the game again";
+    EXPECT_EQ(chosen, 0);
 }
 
 } // namespace
