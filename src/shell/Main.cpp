@@ -22,6 +22,7 @@
 #include "shell/ShellStore.h"
 #include "sound/SoundEngine.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace ks::shell {
@@ -51,8 +52,12 @@ void startLogger(Stage& stage) {
     Debug::init(stage, false);
     Debug::formatOutput(true, true, false, true);
     Debug::setOutputLevel(Debug::LEVEL_ALL);
-    // What the disk refused is told to the player in a word; the log keeps the path and the system's own words.
-    Runtime::current().service<StoreLog>().write = [](const std::string& line) { Debug::warn(line); };
+    // What the disk refused is told to the player in a word; the log keeps the path and the system's own words, also
+    // on standard error, which a terminal or the desktop's journal keeps once the run and its console are gone.
+    Runtime::current().service<StoreLog>().write = [](const std::string& line) {
+        fmt::print(stderr, "{}\n", line);
+        Debug::warn(line);
+    };
 }
 
 /// Where the file system offers no lock, two copies on one folder would each undo what the other saved.

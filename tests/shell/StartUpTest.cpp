@@ -13,6 +13,8 @@
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
 
+#include <fmt/format.h>
+
 namespace ks::test {
 namespace {
 
@@ -109,6 +111,23 @@ TEST_F(StartUp, AFirstLaunchStartsAtTheDevicesQuality) {
         waitFrames(2);
         EXPECT_EQ(Stage::current().frameRate(), levelFrameRate);
     }
+}
+
+// What the disk refused is logged to the console, and to standard error, which a terminal or the desktop's journal
+// keeps once the run has ended.
+TEST_F(StartUp, WhatTheDiskRefusedIsLoggedToTheConsoleAndToStandardError) {
+    open("menu");
+    wait(1500);
+    FaultyDisk::install().full = true;
+    testing::internal::CaptureStderr();
+    click("BTN_Q");
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    const std::string line = fmt::format("Saving main+DUZ_RELEASE.store failed: {}.new: No space left on device",
+                                         StoreFile(saves.path, "main", "DUZ_RELEASE").path().string());
+    for (const auto& [where, log] : {std::pair<const char*, std::string>{"standard error", standardError},
+                                     {"the console", debug::Debug::console().getHistory()}})
+        EXPECT_NE(log.find(line), std::string::npos) << where << " lacks: " << line << "\n" << log;
+    click("OKBtn");
 }
 
 TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShows) {

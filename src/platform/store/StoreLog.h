@@ -10,7 +10,7 @@ class DiskError;
 
 /// Where the stores leave, for an engineer, what the disk refused and which copies could not serve: each disk error
 /// that a save, an erase or an opening turns into a result, and each copy set aside. A service of the runtime; the
-/// shell points it at its own log, and without a writer the lines go to standard error.
+/// shell points it at its own log and standard error, and without a writer the lines go to standard error alone.
 struct StoreLog {
     std::function<void(const std::string&)> write;
 };
