@@ -34,7 +34,7 @@ void startOnSavedStores(std::optional<Runtime>& run, const fs::path& saves, cons
 // Each step of a save of each kind of store is failed with an I/O error, and, in another run, the run is ended there,
 // or just after the save, losing what was not synced: the next start reads the copy before the save or the new one,
 // never an older one and never damage, and a save that was told done, or that stopped once the current copy had moved,
-// is the one read.
+// is the one read. A save refused while the current copy is still in its place leaves no new copy beside it.
 TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) {
     for (const StoreKind& kind : EVERY_STORE) {
         int steps = 0;
@@ -63,6 +63,10 @@ TEST(SaveSteps, ASaveFailedOrCutShortAtAnyStepLeavesTheCopyBeforeItOrTheNewOne) 
                 disk->faultAt(step, fault);
                 const std::string heard = kind.save(SAVED);
                 EXPECT_EQ(disk->faulted(), step <= steps);
+                const StoreFile file(saves, kind.module, kind.storeName);
+                if (fault == Fault::FAIL && fs::exists(file.path()))
+                    EXPECT_FALSE(fs::exists(file.path().string() + ".new"))
+                        << "a save refused before the current copy moved left its new copy";
                 run.reset();
                 if (fault == Fault::END)
                     disk->loseWhatWasNotSynced();

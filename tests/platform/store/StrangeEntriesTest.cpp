@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/store/Disk.h"
 #include "platform/store/Store.h"
+#include "support/FaultyDisk.h"
 #include "support/OneStore.h"
 #include "support/ScratchFolder.h"
 
@@ -75,30 +76,49 @@ void fillFolder(const fs::path& folder) {
 
 constexpr std::uintmax_t TWO_GIB = std::uintmax_t{2} << 30;
 
-TEST(StrangeEntries, SomethingOtherThanAFileAtTheNewOrPreviousNameIsSetAsideAndTheSaveGoesThrough) {
+/// Leaves the store's newest copy a whole new one with no current copy beside it, which the run that `saves` begins
+/// could not rename into place as it opened the store: its next save does that first.
+void leaveTheNewestUnfinished(OneStore& saves) {
+    saves.restart();
+    fs::rename(saves.file, saves.file.string() + ".new");
+    FaultyDisk::install().readOnly = true;
+    ASSERT_EQ(saves.level(), 1);
+    ASSERT_FALSE(fs::exists(saves.file));
+    Runtime::current().provide<Disk>(std::make_shared<Disk>());
+}
+
+// Something that a save's write or rename would not replace, at a name that it writes or renames to, is set aside
+// first; so is what stands at the current copy's name when the save first makes the newest copy, a new one left
+// unfinished, current.
+TEST(StrangeEntries, SomethingOtherThanAFileWhereASaveWritesOrRenamesIsSetAsideAndTheSaveGoesThrough) {
     const struct {
         const char* suffix;
         std::function<void(const fs::path&)> make;
+        bool newestLeftUnfinished = false;
     } cases[] = {
         {".new", fillFolder},
         {".previous", fillFolder},
         {".previous", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"", fillFolder, true},
     };
-    for (const auto& [suffix, make] : cases) {
+    for (const auto& [suffix, make, newestLeftUnfinished] : cases) {
+        SCOPED_TRACE(*suffix ? suffix : "the current name, the newest copy left unfinished");
         OneStore saves;
         const fs::path entry = saves.file.string() + suffix;
         ASSERT_EQ(saves.saveLevel(1), FlushResult::FLUSHED);
+        if (newestLeftUnfinished)
+            ASSERT_NO_FATAL_FAILURE(leaveTheNewestUnfinished(saves));
         make(entry);
         const fs::file_type type = fs::symlink_status(entry).type();
 
-        EXPECT_EQ(saves.saveLevel(2), FlushResult::FLUSHED) << suffix;
-        EXPECT_EQ(saves.saveLevel(3), FlushResult::FLUSHED) << suffix;
+        EXPECT_EQ(saves.saveLevel(2), FlushResult::FLUSHED);
+        EXPECT_EQ(saves.saveLevel(3), FlushResult::FLUSHED);
         saves.restart();
-        EXPECT_EQ(saves.level(), 3) << suffix;
-        EXPECT_EQ(saves.damage(), StoreDamage::NONE) << suffix;
-        EXPECT_EQ(fs::symlink_status(saves.aside(1)).type(), type) << suffix;
+        EXPECT_EQ(saves.level(), 3);
+        EXPECT_EQ(saves.damage(), StoreDamage::NONE);
+        EXPECT_EQ(fs::symlink_status(saves.aside(1)).type(), type);
         if (type == fs::file_type::directory)
-            EXPECT_EQ(readFile(saves.aside(1) / "inside"), "kept") << suffix;
+            EXPECT_EQ(readFile(saves.aside(1) / "inside"), "kept");
     }
 }
 
