@@ -103,6 +103,11 @@ public:
         std::erase_if(unsyncedMoves, [&](const Moved& move) { return move.to.parent_path() == path; });
     }
 
+    void makeFolder(const std::filesystem::path& folder) override {
+        step(folder);
+        Disk::makeFolder(folder);
+    }
+
     void remove(const std::filesystem::path& path) override {
         step(path);
         Disk::remove(path);

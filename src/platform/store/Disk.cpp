@@ -169,6 +169,12 @@ void Disk::sync(int descriptor, const std::filesystem::path& path) {
         throw DiskError(path, errno);
 }
 
+void Disk::makeFolder(const std::filesystem::path& folder) {
+    constexpr mode_t ANYONE = 0777;
+    if (::mkdir(folder.c_str(), ANYONE) != 0)
+        throw DiskError(folder, errno);
+}
+
 void Disk::remove(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);

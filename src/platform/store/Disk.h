@@ -70,6 +70,9 @@ public:
     /// Returns once the bytes written to what `descriptor` has open, a file or a folder whose entries changed, are on
     /// the medium; `path` names it. A file system that cannot sync a folder is no error.
     virtual void sync(int descriptor, const std::filesystem::path& path);
+    /// Makes one folder, whose folder is there, with the permissions that the umask leaves, as a folder made for the
+    /// saves is made. When anything has the name the error says `isNameTaken`.
+    virtual void makeFolder(const std::filesystem::path& folder);
     /// A missing file is no error.
     virtual void remove(const std::filesystem::path& path);
     /// What has that name, not following a link: `not_found` when nothing.

@@ -28,9 +28,6 @@ bool canBeRead(const std::filesystem::path& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
-/// What the claim makes a folder with, before the umask.
-constexpr mode_t FOLDER_MODE = 0777;
-
 /// Whether another process holds the lock of the folder at `folder`. The lock is let go at once.
 bool heldByAnother(const std::filesystem::path& folder, Disk& disk) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -189,10 +186,13 @@ SaveFolder::Hold SaveFolder::lookAtItsPath(Disk& disk) {
     std::error_code fault;
     if (std::filesystem::create_directories(folder.parent_path(), fault); fault)
         return lostBecause("Making again", fault);
-    if (::mkdir(folder.c_str(), FOLDER_MODE) != 0)
-        return errno != EEXIST               ? lostBecause("Making again", lastError())
+    try {
+        disk.makeFolder(folder);
+    } catch (const DiskError& error) {
+        return !error.isNameTaken()          ? lostBecause("Making again", error.reason())
                : heldByAnother(folder, disk) ? Hold::IN_USE
                                              : Hold::REPLACED;
+    }
     SaveFolder again = claim(folder, disk);
     if (again.claimed == Claim::IN_USE)
         return Hold::IN_USE;

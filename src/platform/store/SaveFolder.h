@@ -67,7 +67,7 @@ public:
     /// this run did not make. A folder that another copy made at its name is never taken: that copy may have saved
     /// there, and nothing of it was read. Where the folder itself cannot be locked there is nothing to tell such a
     /// folder by, and whatever folder has its name is taken as held.
-    /// The locks are taken through `disk`, as the claim takes them.
+    /// The folder is made through `disk`, and the locks are taken through it as the claim takes them.
     Hold holdItsPath(Disk& disk);
     /// Whether `holdItsPath` made the folder again since this was last asked: the copies of every store were lost.
     bool madeAgainSinceLastAsked() { return std::exchange(madeAgain, false); }

@@ -1,4 +1,5 @@
 #include "platform/store/StoreFile.h"
+#include "platform/store/StoreLog.h"
 #include "support/ClaimedFolder.h"
 #include "support/EveryStore.h"
 #include "support/FolderContents.h"
@@ -234,6 +235,79 @@ TEST(SaveFolderGone, AWriteBackThatTheDiskRefusesIsToldAsItsOwnerTellsARefusedSa
         EXPECT_EQ(store->flush(), FlushResult::FLUSHED);
         EXPECT_EQ(wandrelHeard, wandrelHears);
         EXPECT_EQ(classic.heard, classicHears);
+    }
+}
+
+/// The step of making the save folder again that a disk refuses, while it refuses.
+enum class Again { MAKING, CLAIMING, LOCKING };
+
+/// Refuses one step of making the save folder again: the folder itself, as a full or read-only file system would;
+/// its claim, the folder being deleted again once it is locked; or its lock, as a file system that locks files alone.
+class RefusesTheFolderAgain : public Disk {
+public:
+    RefusesTheFolderAgain(fs::path folder, Again step) : folder(std::move(folder)), step(step) {}
+
+    bool refuses = true;
+
+    void makeFolder(const fs::path& made) override {
+        if (refuses && step == Again::MAKING)
+            throw DiskError(made, ENOSPC);
+        Disk::makeFolder(made);
+    }
+
+    void lock(int descriptor, const fs::path& path) override {
+        if (refuses && path == folder && step == Again::LOCKING)
+            throw DiskError(path, EBADF);
+        Disk::lock(descriptor, path);
+        if (refuses && path == folder && step == Again::CLAIMING)
+            fs::remove(folder);
+    }
+
+private:
+    fs::path folder;
+    Again step;
+};
+
+// A save folder that is gone and cannot be made again, claimed again or locked again as it was is logged with its
+// path and the system's words, once however often the saves look again, and once more when it is lost again after it
+// was held.
+TEST(SaveFolderGone, AFolderThatCannotBeMadeClaimedOrLockedAgainIsLoggedOnceUntilItIsHeldAgain) {
+    const struct {
+        const char* what;
+        Again step;
+        const char* line;
+    } rows[] = {
+        {"made", Again::MAKING, "Making again the save folder failed: {}: No space left on device"},
+        {"claimed", Again::CLAIMING, "Claiming again the save folder failed: {}: No such file or directory"},
+        {"locked", Again::LOCKING, "Locking again the save folder failed: {}: Bad file descriptor"},
+    };
+    for (const auto& [what, step, line] : rows) {
+        SCOPED_TRACE(fmt::format("a folder that cannot be {} again", what));
+        const ScratchFolder scratch;
+        const fs::path saves = scratch.path / "saves";
+        std::optional<Runtime> run;
+        ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
+        const std::shared_ptr<Store> store = progressSaved(1);
+        std::vector<std::string> heard;
+        run->provide(
+            std::make_shared<StoreLog>(StoreLog{[&heard](const std::string& said) { heard.push_back(said); }}));
+        const auto disk = std::make_shared<RefusesTheFolderAgain>(saves, step);
+        run->provide<Disk>(disk);
+        // Each save finds the folder gone: one that the run made and could not lock would stay, never taken as held.
+        const auto saveWithoutTheFolder = [&](bool refused, int level) {
+            fs::remove_all(saves);
+            disk->refuses = refused;
+            store->data().set("level", level);
+            return store->flush();
+        };
+        const std::string told = fmt::format(fmt::runtime(line), saves.string());
+
+        EXPECT_EQ(saveWithoutTheFolder(true, 2), FlushResult::FAILED);
+        EXPECT_EQ(saveWithoutTheFolder(true, 3), FlushResult::FAILED);
+        EXPECT_EQ(heard, std::vector{told}) << "however often the saves look again";
+        EXPECT_EQ(saveWithoutTheFolder(false, 4), FlushResult::FLUSHED) << "the folder is made again and held";
+        EXPECT_EQ(saveWithoutTheFolder(true, 5), FlushResult::FAILED);
+        EXPECT_EQ(heard, std::vector(2, told)) << "lost again once it was held";
     }
 }
 
