@@ -5,6 +5,7 @@
 #include "engine/environment/CloudStorageDevice2.h"
 #include "platform/core/Error.h"
 #include "screens/SaveSlot.h"
+#include "screens/SlotDamageNotice.h"
 #include "utils/Caller.h"
 
 #include <fmt/format.h>
@@ -55,19 +56,6 @@ std::string onlineLoadFailure(int code) {
                "Please select which game-save version to use.";
     default: return "Failed to load online storage.";
     }
-}
-
-/// What the player is told when the slots were opened from what was left of a damaged store.
-const char* damageNotice(StoreDamage damage) {
-    switch (damage) {
-    case StoreDamage::NONE: return nullptr;
-    case StoreDamage::LAST_SAVE_LOST:
-        return "Your saves were damaged. The copy from before your last save was kept, so your latest progress is "
-               "lost.";
-    case StoreDamage::ALL_LOST:
-        return "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -138,8 +126,10 @@ void SlotColumn::read() {
     }
     // A slot that was only looked at must not stay open, or a later save would stamp it.
     Global::reset();
-    // The notice may outlive the column, when a slot behind it is opened before it is answered.
-    if (const char* notice = damageNotice(storage->takeDamage()))
+    // What an opening lost is told once, where the run first finds it: the title tells it of the device that the
+    // start-up loads, and this of a device loaded here. The notice may outlive the column, when a slot behind it is
+    // opened before it is answered.
+    if (const char* notice = slotDamageNotice(storage->takeDamage(), SlotNoticePlace::CHOOSER))
         Global::showOk(notice);
 }
 

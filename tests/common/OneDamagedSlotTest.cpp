@@ -33,7 +33,7 @@ TEST_F(OneDamagedSlot, HidesOnlyItselfAndIsKeptByEverySaveUntilItIsDeleted) {
         const std::string held = packedSlot(*root, DAMAGED_SLOT);
         startWith(both, both);
 
-        openSlots();
+        EXPECT_EQ(openSlots(), "") << what << ": the title tells nothing";
         EXPECT_FALSE(shows(notices::SLOTS_LOST)) << what;
         EXPECT_EQ(countOf("NEW GAME"), 0) << what;
         EXPECT_EQ(countOf("DAMAGED"), 1) << what;

@@ -32,9 +32,9 @@ std::string_view nameOf(Spoilt copy) {
 
 using ReadableSlotCopy = SlotCopies;
 
-// Whichever copy of the store cannot read a slot, the chooser plays the slot from the copy that can, and says once
-// that the newest progress of it was lost; a save then keeps that readable version, so the next run shows it again.
-// Only a slot that no copy can read shows as damaged, and every save carries it over as it was.
+// Whichever copy of the store cannot read a slot, the chooser plays the slot from the copy that can, and the title says
+// once that the newest progress of it was lost; a save then keeps that readable version, so the next run shows it
+// again. Only a slot that no copy can read shows as damaged, and every save carries it over as it was.
 TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
     const BundlePtr today = todaysRoot();
     ASSERT_TRUE(today);
@@ -58,19 +58,16 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
                 const int other = (slot + 1) % 3;
                 startWith(older, newest);
 
-                openSlots();
+                EXPECT_EQ(openSlots(), copy == Spoilt::CURRENT ? notices::WANDREL_LAST_SAVE_LOST : "")
+                    << what << ": told on the title";
+                EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << what << ": and not again by the chooser";
                 EXPECT_EQ(countOf("LOADING..."), 0) << what;
-                EXPECT_EQ(shows(notices::LAST_SAVE_LOST), copy == Spoilt::CURRENT) << what << ": told";
                 EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what;
                 EXPECT_EQ(countOf("NEW GAME"), 0) << what;
                 EXPECT_EQ(countOf(OLDER_DAY), copy == Spoilt::CURRENT ? 1 : 0) << what << ": the copy played";
                 EXPECT_EQ(countOf(NEWEST_DAY), copy == Spoilt::PREVIOUS ? 3 : 2) << what << ": the copy played";
                 if (!damaged)
                     EXPECT_EQ(castlesShown(slot), castles) << what << ": the castles of the slot played";
-                if (shows(notices::LAST_SAVE_LOST)) {
-                    click("OKBtn");
-                    wait(500);
-                }
 
                 // The first save of another slot keeps the version of the slot that can be read.
                 click(fmt::format("local.{}.delete_btn", Global::slotContainerName(other)));
@@ -86,7 +83,7 @@ TEST_F(ReadableSlotCopy, IsPlayedAndKeptWhicheverCopyCannotReadTheSlot) {
 
                 // And the next run shows it so again, with nothing more to tell.
                 restart();
-                openSlots();
+                EXPECT_EQ(openSlots(), "") << what << ": after the save";
                 EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << what << ": after the save";
                 EXPECT_EQ(countOf("DAMAGED"), damaged ? 1 : 0) << what << ": after the save";
                 EXPECT_EQ(countOf("NEW GAME"), 1) << what << ": after the save";
@@ -124,14 +121,14 @@ TEST_F(ReadableSlotCopy, IsInACopyThatTheNextRunReadsWithNoSaveBetween) {
                 return storedRoot(root, date);
             };
             startWith(stored(spoilOlder, OLDER_DATE), stored(spoilNewest, NEWEST_DATE));
-            openSlots();
-            EXPECT_TRUE(shows(notices::LAST_SAVE_LOST)) << where << ": told";
+            EXPECT_EQ(openSlots(), notices::WANDREL_LAST_SAVE_LOST) << where << ": told on the title";
+            EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << where << ": and not again by the chooser";
             EXPECT_EQ(countOf("DAMAGED"), 0) << where;
             EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where;
 
             for (int run = 2; run <= 3; ++run) {
                 restart();
-                openSlots();
+                EXPECT_EQ(openSlots(), "") << where << ", run " << run << ": told once";
                 EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << where << ", run " << run << ": told once";
                 EXPECT_EQ(countOf("DAMAGED"), 0) << where << ", run " << run;
                 EXPECT_EQ(castlesShown(slot), slot == 0 ? "1" : "0") << where << ", run " << run;

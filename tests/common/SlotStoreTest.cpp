@@ -1,7 +1,9 @@
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
+#include "engine/environment/CloudStorageDevice2.h"
 #include "platform/core/Files.h"
 #include "platform/store/Store.h"
+#include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
@@ -61,16 +63,13 @@ TEST_F(SlotStore, EveryCurrentCopyThatCannotServeGivesWayToThePreviousOneAndIsKe
         FaultyDisk& disk = FaultyDisk::install();
         if (spoil == UNREADABLE)
             disk.unreadableFiles = {file};
-        open("menu");
-        openTheChooser();
+        EXPECT_EQ(openSlots(), notices::WANDREL_LAST_SAVE_LOST) << spoil;
         // What took its name since is another file.
         disk.unreadableFiles.clear();
         EXPECT_EQ(countOf("LOADING..."), 0) << spoil;
         EXPECT_TRUE(shows("SLOT 1")) << spoil;
         EXPECT_EQ(countOf("NEW GAME"), 2) << spoil;
 
-        click("OKBtn");
-        wait(500);
         click("local.slot_2.btn");
         EXPECT_EQ(state(), "cutscene") << spoil << ": a new game on a free slot";
         EXPECT_TRUE(std::filesystem::exists(aside(1))) << spoil;
@@ -90,12 +89,9 @@ TEST_F(SlotStore, WhenNoCopyServesTheSlotsAreNewGamesAndTheCopiesAreKept) {
     restart();
     FaultyDisk& disk = FaultyDisk::install();
     disk.unreadableFiles = {file, previous};
-    open("menu");
-    openTheChooser();
+    EXPECT_EQ(openSlots(), notices::WANDREL_SLOTS_LOST);
     disk.unreadableFiles.clear();
     EXPECT_EQ(countOf("NEW GAME"), 3);
-    click("OKBtn");
-    wait(500);
     click("local.slot_0.btn");
     EXPECT_EQ(state(), "cutscene");
 
@@ -111,8 +107,8 @@ TEST_F(SlotStore, ThePlayerIsToldOnceWhatWasKept) {
         const char* told;
         long newGames;
     } cases[] = {
-        {false, notices::LAST_SAVE_LOST, 2},
-        {true, notices::SLOTS_LOST, 3},
+        {false, notices::WANDREL_LAST_SAVE_LOST, 2},
+        {true, notices::WANDREL_SLOTS_LOST, 3},
     };
     for (const auto& [bothDamaged, told, newGames] : cases) {
         std::filesystem::remove_all(saves.path);
@@ -126,13 +122,9 @@ TEST_F(SlotStore, ThePlayerIsToldOnceWhatWasKept) {
         if (bothDamaged)
             writeFile(previous, "more noise");
 
-        open("menu");
-        openTheChooser();
-        EXPECT_TRUE(shows(told)) << told;
+        EXPECT_EQ(openSlots(), told) << told << ": on the title";
+        EXPECT_FALSE(find("OKBtn")) << told << ": and not again by the chooser";
         EXPECT_EQ(countOf("NEW GAME"), newGames) << told;
-        click("OKBtn");
-        wait(500);
-        EXPECT_FALSE(find("OKBtn")) << told;
         click("close_btn");
         wait(1000);
         openTheChooser();
@@ -141,24 +133,32 @@ TEST_F(SlotStore, ThePlayerIsToldOnceWhatWasKept) {
     }
 }
 
-TEST_F(SlotStore, TheNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMessage) {
-    writeFile(file, "noise");
+// The chooser tells what the loading of a device that it loads itself lost, here the local copy of the online slots,
+// which the title cannot have told. Its notice outlives the slot screen and leaves room for the next message.
+TEST_F(SlotStore, TheChoosersNoticeOutlivesTheSlotScreenAndLeavesRoomForTheNextMessage) {
+    writeFile(StoreFile(saves.path, "main", "cloud").path(), "noise");
     open("menu");
+    ASSERT_FALSE(find("OKBtn")) << "the title has nothing to tell";
+    const auto service = std::make_shared<FakeOnlineService>();
+    Global::vzi() = service;
+    Global::cloudStorage() = make<engine::CloudStorageDevice2>("cloud", service);
     openTheChooser();
-    ASSERT_TRUE(shows("Your saves were damaged"));
+    ASSERT_TRUE(comesToShow(notices::SLOTS_LOST));
     // A slot behind the notice is opened before the notice is answered. The notice takes every click, so this one
     // comes from elsewhere.
-    find("local.slot_0.btn")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    find("online.slot_0.btn")->dispatchEvent(MouseEvent(MouseEvent::CLICK));
     wait(500);
     ASSERT_EQ(state(), "cutscene");
     click("OKBtn");
     wait(500);
-    EXPECT_FALSE(shows("Your saves were damaged"));
+    EXPECT_FALSE(shows(notices::SLOTS_LOST));
 
     FaultyDisk::install().full = true;
     Global::levels().getLevel("grassland_0")->setCompleted(true);
     Global::save();
-    EXPECT_TRUE(shows(notices::WANDREL_NOT_SAVED_FULL)) << "it is not held back";
+    EXPECT_TRUE(comesToShow(notices::WANDREL_NOT_SAVED_FULL)) << "it is not held back";
+    Global::vzi() = nullptr;
+    Global::cloudStorage() = nullptr;
 }
 
 } // namespace

@@ -215,17 +215,18 @@ TEST_F(DamagedShellStore, BothNoticesShowWhenTheSlotStoreIsDamagedToo) {
     }
     open("menu");
     ASSERT_TRUE(shows(notices::SHELL_RECORD_LOST));
-    EXPECT_FALSE(shows(notices::SLOTS_LOST));
+    EXPECT_FALSE(shows(notices::WANDREL_SLOTS_LOST)) << "one at a time";
     click("OKBtn");
-    // The slots are opened at the first moment that the menu allows, while the first notice may still be fading.
+    ASSERT_TRUE(comesToShow(notices::WANDREL_SLOTS_LOST, 1000))
+        << "the slot store's notice is not lost behind the first";
+    EXPECT_FALSE(shows(notices::SHELL_RECORD_LOST));
+    EXPECT_FALSE(find("play_mc_3")) << "the slots wait for the second answer";
+    click("OKBtn");
     ASSERT_TRUE(waitUntil([] { return find("play_mc_3") != nullptr; }, 1000));
     click("play_mc_3");
     wait(1000);
-    EXPECT_FALSE(shows(notices::SHELL_RECORD_LOST));
-    EXPECT_TRUE(shows(notices::SLOTS_LOST)) << "the slot store's notice is not lost behind the first";
+    EXPECT_FALSE(find("OKBtn")) << "the chooser tells it no more";
     EXPECT_EQ(std::ranges::count(texts(), "NEW GAME"), 3);
-    answer();
-    EXPECT_FALSE(find("OKBtn"));
     click("local.slot_0.btn");
     EXPECT_EQ(state(), "cutscene");
 }

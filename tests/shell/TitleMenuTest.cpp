@@ -4,9 +4,11 @@
 #include "platform/core/Error.h"
 #include "platform/library/MovieClip.h"
 #include "screens/KingdomScreen.h"
+#include "support/Answering.h"
 #include "support/FakeOnlineService.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 
 namespace ks::test {
 namespace {
@@ -95,13 +97,13 @@ TEST_F(TitleMenu, TheSlotsOfAnUnreadableDeviceOpenAsNewGames) {
     restart();
     FaultyDisk::install().unreadable = true;
     open("menu");
-    // The shell's own store cannot be read either, and says so first.
-    click("OKBtn");
+    // The shell's own store cannot be read either: the title tells of both, of the shell's first.
+    EXPECT_EQ(answerAll({notices::SHELL_RECORD_LOST, notices::WANDREL_SLOTS_LOST}),
+              (std::vector<std::string>{notices::SHELL_RECORD_LOST, notices::WANDREL_SLOTS_LOST}));
     openSlots();
+    EXPECT_FALSE(find("OKBtn")) << "the chooser tells it no more";
     EXPECT_EQ(countOf("LOADING..."), 0);
     EXPECT_EQ(countOf("NEW GAME"), 3);
-    click("OKBtn");
-    wait(500);
     click("local.slot_0.btn");
     EXPECT_EQ(state(), "cutscene");
 }

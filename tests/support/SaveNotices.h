@@ -9,6 +9,13 @@ inline constexpr const char* LAST_SAVE_LOST =
 /// No copy of Wandrel's slots could be read.
 inline constexpr const char* SLOTS_LOST =
     "Your saves were damaged and could not be read. They were put aside, and the slots start as new games.";
+/// The same two of Wandrel's slots, told outside Wandrel's chooser, where the words name it.
+inline constexpr const char* WANDREL_LAST_SAVE_LOST =
+    "Your Wandrel saves were damaged. The copy from before your last save was kept, so your latest progress in "
+    "Wandrel is lost.";
+inline constexpr const char* WANDREL_SLOTS_LOST =
+    "Your Wandrel saves were damaged and could not be read. They were put aside, and Wandrel's slots start as new "
+    "games.";
 /// No copy of a classic edition's progress could be read.
 inline constexpr const char* PROGRESS_LOST =
     "Your saves were damaged and could not be read. They were put aside, and your progress starts anew.";

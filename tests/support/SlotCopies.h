@@ -9,6 +9,7 @@
 #include "platform/store/StoreFile.h"
 #include "platform/text/TextField.h"
 #include "support/Journey.h"
+#include "support/SaveNotices.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 /// Wandrel's slot store as the tests of its slots lay it out, copy by copy, and what the chooser shows of it.
 namespace ks::test {
@@ -178,10 +180,21 @@ struct SlotCopies : Journey {
         restart();
     }
 
-    static void openSlots() {
+    /// Opens Wandrel's chooser from the title, once the player has answered what the title told of the slots' store,
+    /// which it gives: empty when it told nothing.
+    static std::string openSlots() {
         drive::open("menu");
+        std::string told;
+        for (const char* words : {notices::WANDREL_LAST_SAVE_LOST, notices::WANDREL_SLOTS_LOST})
+            if (drive::shows(words))
+                told = words;
+        if (!told.empty()) {
+            drive::click("OKBtn");
+            drive::wait(500);
+        }
         drive::click("play_mc_3");
         drive::wait(1000);
+        return told;
     }
 
     static long countOf(std::string_view text) { return std::ranges::count(drive::texts(), text); }

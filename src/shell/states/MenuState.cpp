@@ -2,8 +2,10 @@
 
 #include "common/Global.h"
 #include "common/campaign/Achievements.h"
+#include "engine/environment/LocalStorageDevice.h"
 #include "platform/store/Store.h"
 #include "screens/MainMenu.h"
+#include "screens/SlotDamageNotice.h"
 #include "shell/Main.h"
 #include "shell/ModuleHost.h"
 #include "shell/Music.h"
@@ -23,12 +25,16 @@ void MenuState::start() {
 
     const auto menu = show(make<screens::MainMenu>(shell));
     menu->init();
-    // The first menu is where the start-up ends: a save folder that could not be used, and what the shell's store
-    // lost, are told there, one after the other.
+    // The first menu is where the start-up ends, and every run passes it: a save folder that could not be used, and
+    // then what the openings of the shell's store and of Wandrel's slots lost, are told there, one after the other,
+    // wherever the player goes next. Wandrel's chooser then has nothing more to tell of them.
     if (const std::string notice = takeSaveFolderNotice(); !notice.empty())
         menu->showNotice(notice);
     if (const char* damage = damageNotice(shell.sharedObjectDUZ()->takeDamage()))
         menu->showNotice(damage);
+    if (const auto& slots = Global::localStorage())
+        if (const char* damage = screens::slotDamageNotice(slots->takeDamage(), screens::SlotNoticePlace::ELSEWHERE))
+            menu->showNotice(damage);
     on(GameEvent::PLAY, {this, &MenuState::continueCampaign});
     on(GameEvent::VINTARA, {this, [this] { shell.loadVintaraGame(shell.modules().targToLoad()); }});
     on(GameEvent::WAKE, {this, [this] { shell.modules().leave(); }});

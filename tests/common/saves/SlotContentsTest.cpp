@@ -46,17 +46,14 @@ struct SlotContents : SlotCopies {
         const BundlePtr served = rootOf(file);
         const BundlePtr olderRoot = rootOf(previous);
         ASSERT_TRUE((served || setAside) && olderRoot) << what;
-        openSlots();
+        EXPECT_EQ(openSlots(), setAside || taken ? notices::WANDREL_LAST_SAVE_LOST : "")
+            << what << ": told on the title";
+        EXPECT_FALSE(shows(notices::LAST_SAVE_LOST)) << what << ": and not again by the chooser";
         EXPECT_EQ(countOf("LOADING..."), 0) << what;
-        EXPECT_EQ(shows(notices::LAST_SAVE_LOST), setAside || taken) << what;
         EXPECT_EQ(countOf(setAside ? OLDER_DAY : NEWEST_DAY), taken ? 2 : 3) << what << ": the copy that serves";
         EXPECT_EQ(countOf(OLDER_DAY), taken ? 1 : setAside ? 3 : 0) << what << ": the slot from the older copy";
         EXPECT_EQ(countOf("DAMAGED"), 0) << what;
         EXPECT_EQ(std::filesystem::exists(file.string() + ".damaged1"), setAside) << what;
-        if (shows(notices::LAST_SAVE_LOST)) {
-            click("OKBtn");
-            wait(500);
-        }
 
         // The next save keeps the copy that served as the one before it, and the slot taken from the older copy.
         const int played = outcome.fromOlder == 1 ? 2 : 1;
