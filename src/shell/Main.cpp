@@ -142,6 +142,8 @@ void Main::openStore() {
 
 void Main::listenToStage() {
     stage()->addEventListener(classic::ModuleEvents::GET_GAME_QUALITY, {this, &Main::sendGameQuality});
+    stage()->addEventListener(classic::ModuleEvents::SAVES_NOTICE,
+                              {this, [](TextEvent& notice) { Global::showOk(notice.text); }});
     stage()->addEventListener(KeyboardEvent::KEY_DOWN, {this, &Main::onKeyDown});
     stage()->addEventListener(Event::DEACTIVATE, {this, &Main::onPause});
     stage()->addEventListener(Event::ACTIVATE, {this, &Main::onResume});

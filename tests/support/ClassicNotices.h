@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/SaveFolder.h"
 #include "support/Answering.h"
 #include "support/Asking.h"
 #include "support/ClassicEditions.h"
@@ -8,6 +9,7 @@
 #include "support/SaveNotices.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <set>
 #include <string>
 #include <string_view>
@@ -76,6 +78,45 @@ struct ClassicOnAFullDisk : Journey {
             saveTheClassicGame();
             EXPECT_EQ(answerAll({notices::PROGRESS_NOT_SAVED_FULL}).size(), 1u) << edition << ", a later refusal";
             EXPECT_TRUE(reachable(menuButton)) << edition;
+        }
+    }
+
+    /// A save of the edition's store that another store's save makes while the edition is off the stage, once the
+    /// save folder was deleted and made again, and that the disk refuses, is told by the shell where the player is,
+    /// in words that name the edition; the game's next visit has nothing more to tell.
+    void expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(const std::vector<ClassicEdition>& editions) {
+        for (const auto& [edition, menuButton] : editions) {
+            SCOPED_TRACE(edition);
+            const std::string named =
+                fmt::format("{}: {}", classic::ModuleEdition::find(edition)->title, notices::PROGRESS_NOT_SAVED_FULL);
+            std::filesystem::remove_all(saves.path);
+            restart();
+            // As the game's start-up claims it, which makes a folder deleted since again.
+            runtime->provide(std::make_shared<SaveFolder>(SaveFolder::claim(saves.path)));
+            drive::open("module " + std::string(edition));
+            ASSERT_TRUE(drive::waitUntil([&] { return reachable(menuButton); }, SETTLING));
+            drive::key("Back");
+            ASSERT_TRUE(reaches("menu"));
+            drive::wait(1000);
+
+            // The folder made again by the shell's save takes every other store but the edition's.
+            std::filesystem::remove_all(saves.path);
+            FaultyDisk::install().fullFor = [stored = std::string(edition) + "+"](const std::filesystem::path& file) {
+                return file.filename().string().starts_with(stored);
+            };
+            storeTheQuality();
+            EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL, named,
+                                 notices::PROGRESS_NOT_SAVED_FULL}),
+                      std::vector<std::string>{named})
+                << "on the title";
+            EXPECT_TRUE(reachable("BTN_Q")) << "the title is played on";
+
+            FaultyDisk::install();
+            drive::open("module " + std::string(edition));
+            ASSERT_TRUE(drive::waitUntil([&] { return drive::find(menuButton) != nullptr; }, SETTLING));
+            EXPECT_EQ(answerAll({named, notices::PROGRESS_NOT_SAVED_FULL}), std::vector<std::string>{})
+                << "told again at the next visit";
+            EXPECT_TRUE(reachable(menuButton));
         }
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/store/Disk.h"
 
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     bool readOnly = false;
     /// A write stores half of its bytes and fails.
     bool full = false;
+    /// So does a write of a file that this holds, when it is set.
+    std::function<bool(const std::filesystem::path&)> fullFor;
     /// Every file written, in order.
     std::vector<std::filesystem::path> written;
 
@@ -36,8 +39,9 @@ public:
     void write(const std::filesystem::path& path, std::string_view bytes) override {
         failIf(readOnly, path, EROFS);
         written.push_back(path);
-        Disk::write(path, full ? bytes.substr(0, bytes.size() / 2) : bytes);
-        failIf(full, path, ENOSPC);
+        const bool refused = full || (fullFor && fullFor(path));
+        Disk::write(path, refused ? bytes.substr(0, bytes.size() / 2) : bytes);
+        failIf(refused, path, ENOSPC);
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {

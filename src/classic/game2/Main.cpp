@@ -35,7 +35,7 @@ void Main::setUp() {
     root.navigator = make<Navigator>(root.context, shared(this), root.popups);
     root.achievements = make<Achievements>(shell.achievements);
     root.saves = make<Saves>(root.context, root.achievements);
-    root.context->store().tellPlayer = {root.popups, &Popups::tell};
+    root.context->store().tellPlayer = {this, &Main::tellOfSaves};
 
     root.achievements->onEarned = {this, &Main::showAchievement};
     root.context->giveAchievement = {root.achievements, &Achievements::giveAchievement};
@@ -114,6 +114,15 @@ void Main::onSleep() {
 void Main::onWake() {
     Stage::current().setFrameRate(FRAME_RATE);
     menu->wakeFromSleep();
+}
+
+void Main::tellOfSaves(const utils::SaveUtil::Notice& notice) {
+    // Off the stage, a save that another store's made of this one is told where the player is, not at a visit that
+    // may never come.
+    if (stage())
+        root.popups->tell(notice);
+    else
+        tellThroughTheShell(notice.text);
 }
 
 void Main::getGameQuality(const TextEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "classic/game2/root/Flow.h"
 #include "classic/module/Module.h"
+#include "utils/SaveUtil.h"
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     template <class F, class... Arguments>
     std::shared_ptr<F> addFlow(Arguments&&... arguments);
     void start();
+    void tellOfSaves(const utils::SaveUtil::Notice& notice);
     void getGameQuality(const TextEvent& event);
     void onKeyDown(KeyboardEvent& event);
     void showAchievement(const Achievement& achievement);

@@ -5,6 +5,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
 
+#include <fmt/format.h>
+
 namespace ks::classic {
 
 Module::Module(std::shared_ptr<ModuleContext> context) : ownContext(std::move(context)) {}
@@ -27,6 +29,11 @@ void Module::announceLevelEnd() {
 
 void Module::requestQuality() {
     Stage::current().dispatchEvent(Event(ModuleEvents::GET_GAME_QUALITY));
+}
+
+void Module::tellThroughTheShell(std::string_view words) const {
+    Stage::current().dispatchEvent(
+        TextEvent(ModuleEvents::SAVES_NOTICE, fmt::format("{}: {}", edition().title, words)));
 }
 
 void Module::setUp() {

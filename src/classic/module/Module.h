@@ -24,6 +24,9 @@ public:
     static void announceLevelEnd();
     /// The answer reaches the listeners of `ModuleEvents::GAME_QUALITY` before this returns.
     static void requestQuality();
+    /// Has the shell tell the player `words` about the edition's saves, which it prefixes with the edition's title:
+    /// for a module off the stage, whose own pop-ups nobody would see.
+    void tellThroughTheShell(std::string_view words) const;
 
 protected:
     explicit Module(std::shared_ptr<ModuleContext> context);

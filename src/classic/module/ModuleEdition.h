@@ -16,6 +16,8 @@ struct ModuleEdition {
 
     int game;
     bool isExpansion;
+    /// What the player calls it, in the words that the shell shows for it.
+    std::string_view title;
     /// Of its data, from the program's folder.
     std::string_view path;
     double width;
@@ -36,6 +38,7 @@ struct ModuleEdition {
 
 inline constexpr ModuleEdition KPS1{.game = 1,
                                     .isExpansion = false,
+                                    .title = "Keepsmash",
                                     .path = "gamefiles/Keepsmash1.pack",
                                     .width = 760,
                                     .borderFrame = "SIZE760",
@@ -44,6 +47,7 @@ inline constexpr ModuleEdition KPS1{.game = 1,
                                     .exitEvent = {"VintaraExitEventKPS1"}};
 inline constexpr ModuleEdition KPS1BZ{.game = 1,
                                       .isExpansion = true,
+                                      .title = "Keepsmash: Bonanzo",
                                       .path = "gamefiles/Keepsmash1BZ.pack",
                                       .width = 760,
                                       .borderFrame = "SIZE760",
@@ -52,6 +56,7 @@ inline constexpr ModuleEdition KPS1BZ{.game = 1,
                                       .exitEvent = {"VintaraExitEventKPS1BZ"}};
 inline constexpr ModuleEdition KPS2{.game = 2,
                                     .isExpansion = false,
+                                    .title = "Keepsmash 2",
                                     .path = "gamefiles/Keepsmash2.pack",
                                     .width = 800,
                                     .borderFrame = "SIZE800",
@@ -60,6 +65,7 @@ inline constexpr ModuleEdition KPS2{.game = 2,
                                     .exitEvent = {"VintaraExitEventKPS2"}};
 inline constexpr ModuleEdition KPS2BZ{.game = 2,
                                       .isExpansion = true,
+                                      .title = "Keepsmash 2 Bonanzo",
                                       .path = "gamefiles/Keepsmash2BZ.pack",
                                       .width = 800,
                                       .borderFrame = "SIZE800",

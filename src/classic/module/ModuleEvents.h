@@ -13,6 +13,9 @@ struct ModuleEvents {
     static constexpr EventType<TextEvent> GAME_QUALITY{"GAMEQUALITY"};
     /// To the shell: an achievement's name, a comma and its value.
     static constexpr EventType<TextEvent> MEDAL_DATA{"MedalDataEvent"};
+    /// To the shell, from an edition off the stage, whose own pop-ups nobody would see until its next visit: what the
+    /// player is to be told of its saves, in words that name it. The shell tells it wherever the player is.
+    static constexpr EventType<TextEvent> SAVES_NOTICE{"KPS_SAVES_NOTICE"};
     /// To the shell, after a level. It has no effect.
     static constexpr EventType<Event> AD_START{"KPS_AD_START"};
 };

@@ -69,5 +69,11 @@ TEST_F(SameNotice, Game2TellsSavesRefusedWhileItsNoticeIsUpOrWaitsOnceAndALaterO
     expectEachRefusalToldOnce(editionsOf("Keepsmash2"));
 }
 
+using OffTheStage = ClassicOnAFullDisk;
+
+TEST_F(OffTheStage, Game2TellsARefusedWriteBackThroughTheShellWhereThePlayerIs) {
+    expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(editionsOf("Keepsmash2"));
+}
+
 } // namespace
 } // namespace ks::test

@@ -46,7 +46,7 @@ void Main::setUp() {
     Module::setUp();
     context->store().init(STORE_NAME, context->isExpansion() ? &readableByExpansion : &readableByBase);
     notices = make<StoreNotices>(context, shared(this));
-    context->store().tellPlayer = {notices, &StoreNotices::tell};
+    context->store().tellPlayer = {this, &Main::tellOfSaves};
     castles = loadLevels(*context);
     game = Battle::create(context);
     game->addEventListener(GameEvent::LEVEL_COMPLETE, {this, &Main::handleLevelComplete});
@@ -91,6 +91,15 @@ void Main::onWake() {
     if (state() == MENU)
         startMenu();
     notices->wake();
+}
+
+void Main::tellOfSaves(const utils::SaveUtil::Notice& notice) {
+    // Off the stage, a save that another store's made of this one is told where the player is, not at a visit that
+    // may never come.
+    if (stage())
+        notices->tell(notice);
+    else
+        tellThroughTheShell(notice.text);
 }
 
 void Main::onFrame() {

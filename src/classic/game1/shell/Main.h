@@ -4,6 +4,7 @@
 #include "classic/game1/castle/Levels.h"
 #include "classic/module/Module.h"
 
+#include "utils/SaveUtil.h"
 #include "utils/states/RecordFSM.h"
 #include "utils/time/FrameTime.h"
 
@@ -91,6 +92,7 @@ private:
     void handleNewGame();
     void startNewGame();
     void handleKey(KeyboardEvent& event);
+    void tellOfSaves(const utils::SaveUtil::Notice& notice);
     void onFrame();
 
     utils::RecordFSM fsm;

@@ -190,5 +190,11 @@ TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALate
     expectEachRefusalToldOnce(editionsOf("Keepsmash1"));
 }
 
+using OffTheStage = ClassicOnAFullDisk;
+
+TEST_F(OffTheStage, Game1TellsARefusedWriteBackThroughTheShellWhereThePlayerIs) {
+    expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(editionsOf("Keepsmash1"));
+}
+
 } // namespace
 } // namespace ks::test
