@@ -42,7 +42,8 @@ private:
 /// The file operations that stores are built from; each throws `DiskError`. It is a service of the runtime, so
 /// that a test can provide a disk that is full or read-only. Each operation that is built of others (a read looks at
 /// the file's type, a write removes what had the name and syncs, a rename syncs its folder) calls them through this
-/// interface, so that a test sees every step that reaches the system.
+/// interface, so that a test sees each of those steps. Only the fallback of `renameToUnused`, on a file system without
+/// an exclusive rename, calls the system itself.
 class Disk {
 public:
     virtual ~Disk() = default;

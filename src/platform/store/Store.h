@@ -33,7 +33,8 @@ enum class FlushResult {
 std::string_view describe(FlushResult result);
 
 /// A record of values that survives restarts, in `Runtime::saveFolder`. The runtime keeps each open store.
-/// The values are written by `flush()` and erased by `clear()`, never at exit. Opening writes none of its own values.
+/// The values are written by `flush()` and erased by `clear()`, when an owner calls them, at exit too; the store
+/// writes nothing by itself. Opening writes none of its own values.
 /// The first opening sets aside the copies that cannot serve, prunes those set aside before, and makes current the
 /// whole new copy that a save cut short left where no current copy is there. An opening that finds the save folder
 /// deleted makes it again and locks it, where it can, and writes every other store that this run read back into it.
