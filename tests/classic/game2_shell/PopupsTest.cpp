@@ -71,6 +71,8 @@ TEST_F(SameNotice, Game2TellsSavesRefusedWhileItsNoticeIsUpOrWaitsOnceAndALaterO
 
 using OffTheStage = ClassicOnAFullDisk;
 
+// A save of each edition that another store's save made and the disk refused, while the edition was off the stage,
+// is told on the title in words that name the edition, and not again at the edition's next visit.
 TEST_F(OffTheStage, Game2TellsARefusedWriteBackThroughTheShellWhereThePlayerIs) {
     expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(editionsOf("Keepsmash2"));
 }

@@ -192,6 +192,8 @@ TEST_F(SameNotice, SavesRefusedWhileTheGamesNoticeIsUpOrWaitsAreToldOnceAndALate
 
 using OffTheStage = ClassicOnAFullDisk;
 
+// A save of each edition that another store's save made and the disk refused, while the edition was off the stage,
+// is told on the title in words that name the edition, and not again at the edition's next visit.
 TEST_F(OffTheStage, Game1TellsARefusedWriteBackThroughTheShellWhereThePlayerIs) {
     expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(editionsOf("Keepsmash1"));
 }
