@@ -46,8 +46,8 @@ void ControlBar::setUp() {
 
     exitDialog = clip("EXITGAME");
     exitDialog->removeFromParent();
-    // Once round the cycle, storing each level on the way, back to the one stored: nothing that the player chose, so a
-    // refused write is not theirs to hear of.
+    // Once round the cycle, showing each level on the way, back to the one stored: nothing that the player chose, so
+    // nothing reaches the disk.
     for (int level = 0; level < Quality::CYCLE_LENGTH; ++level)
         qualityGlobalFunction(false);
 }

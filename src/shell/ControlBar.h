@@ -33,7 +33,8 @@ private:
     void toggleWindow();
     void toggleMute(MouseEvent& click);
     void chooseQuality(MouseEvent& click);
-    /// Moves to the next level and shows it; with `notify`, the classic games are told.
+    /// Moves to the next level and shows it; with `notify`, it is the player's choice: written, and told to the classic
+    /// games.
     void qualityGlobalFunction(bool notify);
     void showQuality();
     void showMute();

@@ -40,8 +40,6 @@ void Quality::step(bool chosen) {
     store->data().set(KEY, LEVELS[next].name);
     if (chosen)
         writeShellStore(*store);
-    else
-        writeShellStoreQuietly(*store);
 }
 
 } // namespace ks::shell

@@ -29,8 +29,8 @@ public:
     explicit Quality(std::shared_ptr<Store> store);
 
     const QualityLevel& level() const;
-    /// Moves to the next level and stores it. A write that the disk refuses is told to the player only when they
-    /// chose the level: see `writeShellStore`.
+    /// Moves to the next level. Only a level that the player `chosen` is written to the disk, and a refused write is
+    /// told to them (see `writeShellStore`); any other step changes the store in memory alone.
     void step(bool chosen);
 
 private:

@@ -12,6 +12,7 @@
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
+#include "support/SteppedDisk.h"
 
 #include <fmt/format.h>
 
@@ -130,18 +131,78 @@ TEST_F(StartUp, WhatTheDiskRefusedIsLoggedToTheConsoleAndToStandardError) {
     click("OKBtn");
 }
 
-TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShows) {
+// The round shows each level on the way and ends on the one stored, which the player chose: it writes nothing.
+TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShowsAndWritesNothing) {
     Main::launch();
     wait(500);
     FaultyDisk& disk = FaultyDisk::install();
     waitFrames(211);
     ASSERT_EQ(state(), "menu");
-    const auto shellStoreWrites = std::ranges::count_if(disk.written, [](const std::filesystem::path& file) {
-        return file.string().find("DUZ_RELEASE") != std::string::npos;
-    });
-    EXPECT_EQ(shellStoreWrites, 3);
+    EXPECT_EQ(disk.written, std::vector<std::filesystem::path>{});
     EXPECT_EQ(stored("QUALITY"), "HIGH");
     EXPECT_EQ(faceOf("BTN_Q"), "HIGH");
+}
+
+/// The quality that a copy of the shell's store holds; none where the copy is not there, or lost its bytes with the
+/// run that wrote it.
+std::optional<std::string> qualityIn(const std::filesystem::path& copy) {
+    if (!std::filesystem::exists(copy) || std::filesystem::file_size(copy) == 0)
+        return std::nullopt;
+    const std::string text = readFile(copy);
+    // A copy is its header line, then the record's text.
+    return Value::fromJson(std::string_view(text).substr(text.find('\n') + 1))["QUALITY"].textOr("");
+}
+
+// A start of the game on a store whose current and previous copies hold the quality that the player chose, each of its
+// disk operations failed in turn, and, in another run, the run ended there: each copy that is left holds that quality,
+// and the next start plays at it and keeps it in both copies.
+TEST_F(StartUp, WhereverItsWritesFailOrStopAStartStoresOnlyTheQualityChosen) {
+    using Fault = SteppedDisk::Fault;
+    const std::filesystem::path current = StoreFile(saves.path, "main", "DUZ_RELEASE").path();
+    const std::filesystem::path previous = current.string() + ".previous";
+    const auto bothHold = [&](const char* quality) {
+        for (const std::filesystem::path& copy : {current, previous})
+            EXPECT_EQ(qualityIn(copy).value_or(quality), quality) << copy.filename();
+    };
+    // Gives the start's disk, which outlives the run.
+    const auto startOnHigh = [&](std::optional<Fault> fault, int step) {
+        std::filesystem::remove_all(saves.path);
+        restart();
+        StoreFile copies(saves.path, "main", "DUZ_RELEASE");
+        for (const int runs : {1, 2})
+            copies.save(Value::fromJson(fmt::format(R"({{"QUALITY": "HIGH", "playCount": {}}})", runs)));
+        const auto disk = std::make_shared<SteppedDisk>();
+        runtime->provide<Disk>(disk);
+        if (fault)
+            disk->faultAt(step, *fault);
+        open("menu");
+        EXPECT_TRUE(find("BTN_Q"));
+        restart();
+        return disk;
+    };
+
+    const int steps = startOnHigh(std::nullopt, 0)->steps();
+    ASSERT_GT(steps, 0);
+    ASSERT_TRUE(qualityIn(current) && qualityIn(previous));
+    bothHold("HIGH");
+    // The step after the last is the run's end once the start is over.
+    for (int step = 1; step <= steps + 1; ++step)
+        for (const Fault fault : {Fault::FAIL, Fault::END}) {
+            if (step > steps && fault == Fault::FAIL)
+                continue;
+            SCOPED_TRACE(
+                fmt::format("the start {} at step {} of {}", fault == Fault::FAIL ? "failed" : "ended", step, steps));
+            const auto disk = startOnHigh(fault, step);
+            if (fault == Fault::END)
+                disk->loseWhatWasNotSynced();
+            bothHold("HIGH");
+
+            open("menu");
+            EXPECT_EQ(faceOf("BTN_Q"), "HIGH");
+            restart();
+            ASSERT_TRUE(qualityIn(current) && qualityIn(previous));
+            bothHold("HIGH");
+        }
 }
 
 TEST_F(StartUp, TheBackgroundIsSilentAndComingBackHonoursTheMuteButton) {
