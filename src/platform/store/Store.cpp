@@ -133,18 +133,27 @@ FlushResult Store::flush() {
         });
         return away;
     };
-    FlushResult result = attempt("Saving", save);
+    // Made again at the first look, before anything was written, the folder is the one that the save goes into.
+    bool madeAgainFirst = false;
+    FlushResult result = attempt("Saving", [&] {
+        madeAgainFirst = takeFolderMadeAgain();
+        return save();
+    });
     // The folder may also go before the new copy is written, or after it was synced and the hold looked at, between
     // the renames that follow: looking again makes it again, and the save is made once more below.
     if (result == FlushResult::FAILED)
         holdFolder();
-    if (takeFolderMadeAgain()) {
-        // Made again while the save was under way, it lost the new copy with the old one: the save is made once more,
-        // into the folder that is now held.
-        if (result != FlushResult::FLUSHED)
-            result = attempt("Saving", save);
-        writeBackOthers();
+    const bool madeAgainSince = takeFolderMadeAgain();
+    // Made again while the save was under way, it lost the new copy with the old one: the save is made once more, into
+    // the folder that is now held, and a failure logged before is not the end of it.
+    if (madeAgainSince && result != FlushResult::FLUSHED) {
+        result = attempt("Saving", save);
+        if (result == FlushResult::FLUSHED)
+            logStoreLine(fmt::format("Saving {} went through after all, into the save folder made again at {}",
+                                     file->path().filename().string(), file->path().parent_path().string()));
     }
+    if (madeAgainFirst || madeAgainSince)
+        writeBackOthers();
     return result;
 }
 

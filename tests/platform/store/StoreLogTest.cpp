@@ -1,5 +1,6 @@
 #include "platform/store/StoreLog.h"
 #include "support/ClaimedFolder.h"
+#include "support/FaultyDisk.h"
 #include "support/ScratchFolder.h"
 #include "support/SteppedDisk.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ks::test {
 namespace {
@@ -18,6 +20,22 @@ namespace fs = std::filesystem;
 /// The real disk, except that no copy can be set aside.
 struct NothingSetAside : Disk {
     void renameToUnused(const fs::path&, const fs::path& to) override { throw DiskError(to, EIO); }
+};
+
+/// The real disk, except that the save folder is deleted once, just before the first file is written into it.
+class FolderDeletedBeforeTheWrite : public Disk {
+public:
+    explicit FolderDeletedBeforeTheWrite(fs::path folder) : folder(std::move(folder)) {}
+
+    void write(const fs::path& path, std::string_view bytes) override {
+        if (!std::exchange(deleted, true))
+            fs::remove_all(folder);
+        Disk::write(path, bytes);
+    }
+
+private:
+    fs::path folder;
+    bool deleted = false;
 };
 
 FlushResult saveLevel(int level) {
@@ -44,7 +62,8 @@ void reopenAfter(const std::function<void()>& spoil, std::optional<Runtime>& run
 }
 
 // What an engineer finds in the log after the disk refused something, or a copy could not serve: one line for each,
-// naming what was being done, the path, and the system's own words.
+// naming what was being done, the path, and the system's own words; and where a save refused so was made again and
+// went through, a line that says so.
 TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSystemsWords) {
     const struct {
         const char* what;
@@ -52,25 +71,26 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
         /// starts the run again has it heard with `listen`.
         std::function<void(std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen)>
             act;
-        std::vector<std::string> line;
+        /// The parts of each line, in the order logged.
+        std::vector<std::vector<std::string>> lines;
     } cases[] = {
         {"a save that the disk refuses",
          [](std::optional<Runtime>&, const fs::path&, const std::function<void()>&) {
              SteppedDisk::install().faultAt(1, SteppedDisk::Fault::FAIL);
              EXPECT_EQ(saveLevel(2), FlushResult::FAILED);
          },
-         {"Saving game+progress.store failed: ", "/saves/", "Input/output error"}},
+         {{"Saving game+progress.store failed: ", "/saves/", "Input/output error"}}},
         {"an opening that finds a copy that cannot serve",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
              reopenAfter([&] { damage(saves / "game+progress.store"); }, run, saves, listen);
          },
-         {"/saves/game+progress.store cannot serve (", ") and was set aside as game+progress.store.damaged1."}},
+         {{"/saves/game+progress.store cannot serve (", ") and was set aside as game+progress.store.damaged1."}}},
         {"an opening that cannot set aside a copy that cannot serve",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
              reopenAfter([&] { damage(saves / "game+progress.store"); }, run, saves, listen,
                          std::make_shared<NothingSetAside>());
          },
-         {"Setting aside ", "/saves/game+progress.store, which cannot serve (", "Input/output error"}},
+         {{"Setting aside ", "/saves/game+progress.store, which cannot serve (", "Input/output error"}}},
         {"saves whose folder cannot be looked at, until it is held again",
          [](std::optional<Runtime>&, const fs::path& saves, const std::function<void()>&) {
              fs::remove_all(saves.parent_path());
@@ -78,12 +98,12 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
              EXPECT_EQ(saveLevel(2), FlushResult::FAILED);
              EXPECT_EQ(saveLevel(3), FlushResult::FAILED);
          },
-         {"Looking at the save folder failed: ", "/saves: Not a directory"}},
+         {{"Looking at the save folder failed: ", "/saves: Not a directory"}}},
         {"a previous copy that cannot serve beside a current one that does",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
              reopenAfter([&] { damage(saves / "game+progress.store.previous"); }, run, saves, listen);
          },
-         {"/saves/game+progress.store.previous cannot serve (", ") and is left for the next save to replace."}},
+         {{"/saves/game+progress.store.previous cannot serve (", ") and is left for the next save to replace."}}},
         {"a new copy that cannot serve, with no current copy beside it",
          [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>& listen) {
              const auto withoutCurrent = [&] {
@@ -92,9 +112,29 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
              };
              reopenAfter(withoutCurrent, run, saves, listen);
          },
-         {"/saves/game+progress.store.new cannot serve (", ") and is left for the next save to replace."}},
+         {{"/saves/game+progress.store.new cannot serve (", ") and is left for the next save to replace."}}},
+        {"a save whose look makes its deleted folder again, on a full disk, and the other store written back",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>&) {
+             const std::shared_ptr<Store> other = Store::open("game", "other");
+             other->data().set("level", 1);
+             ASSERT_EQ(other->flush(), FlushResult::FLUSHED);
+             fs::remove_all(saves);
+             const auto full = std::make_shared<FaultyDisk>();
+             full->full = true;
+             run->provide<Disk>(full);
+             EXPECT_EQ(saveLevel(2), FlushResult::NO_SPACE);
+         },
+         {{"Saving game+progress.store failed: ", "/saves/game+progress.store.new: No space left on device"},
+          {"Saving game+other.store failed: ", "/saves/game+other.store.new: No space left on device"}}},
+        {"a save whose folder is deleted just before its new copy is written, made again into the folder made again",
+         [](std::optional<Runtime>& run, const fs::path& saves, const std::function<void()>&) {
+             run->provide<Disk>(std::make_shared<FolderDeletedBeforeTheWrite>(saves));
+             EXPECT_EQ(saveLevel(2), FlushResult::FLUSHED);
+         },
+         {{"Saving game+progress.store failed: ", "/saves/game+progress.store.new: No such file or directory"},
+          {"Saving game+progress.store went through after all, into the save folder made again at ", "/saves"}}},
     };
-    for (const auto& [what, act, line] : cases) {
+    for (const auto& [what, act, lines] : cases) {
         SCOPED_TRACE(what);
         const ScratchFolder scratch;
         const fs::path saves = scratch.path / "parent" / "saves";
@@ -108,9 +148,10 @@ TEST(StoreLog, EachRefusalAndEachCopySetAsideLeavesOneLineWithItsPathAndTheSyste
         };
         listen();
         act(run, saves, listen);
-        ASSERT_EQ(heard.size(), 1u) << fmt::format("{}", fmt::join(heard, "\n"));
-        for (const std::string& part : line)
-            EXPECT_NE(heard.front().find(part), std::string::npos) << heard.front() << "\nlacks: " << part;
+        ASSERT_EQ(heard.size(), lines.size()) << fmt::format("{}", fmt::join(heard, "\n"));
+        for (size_t line = 0; line < lines.size(); ++line)
+            for (const std::string& part : lines[line])
+                EXPECT_NE(heard[line].find(part), std::string::npos) << heard[line] << "\nlacks: " << part;
     }
 }
 
