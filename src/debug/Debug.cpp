@@ -7,6 +7,9 @@
 #include "platform/core/Runtime.h"
 #include "utils/StringUtil.h"
 
+#include <cstdio>
+#include <fmt/format.h>
+
 namespace ks::debug {
 namespace {
 
@@ -180,6 +183,11 @@ void Debug::log(Level level, const std::source_location& location, LogArguments 
         errors.push_back(joined(style.prefix, arguments));
     }
     write(style, location, arguments);
+}
+
+void Debug::warnBeyondTheRun(LogArgument line) {
+    fmt::print(stderr, "{}\n", line.text());
+    log(LEVEL_WARN, line.location, {line});
 }
 
 void Debug::write(const Style& style, const std::source_location& location, LogArguments arguments) {

@@ -53,6 +53,9 @@ public:
     static void out(LogArgument first, const auto&... rest) { log(LEVEL_ALL, first.location, {first, rest...}); }
     static void debug(LogArgument first, const auto&... rest) { log(LEVEL_DEBUG, first.location, {first, rest...}); }
     static void warn(LogArgument first, const auto&... rest) { log(LEVEL_WARN, first.location, {first, rest...}); }
+    /// Warns, and writes `line` on standard error too, which a terminal or the desktop's journal keeps once the run and
+    /// its console are gone: for what the saves refused, which an engineer may be asked about after the run.
+    static void warnBeyondTheRun(LogArgument line);
     /// These two open the console, and the current screen stands still until the player closes it.
     static void error(LogArgument first, const auto&... rest) { log(LEVEL_ERROR, first.location, {first, rest...}); }
     static void fatal(LogArgument first, const auto&... rest) { log(LEVEL_FATAL, first.location, {first, rest...}); }

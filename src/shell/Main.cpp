@@ -22,7 +22,6 @@
 #include "shell/ShellStore.h"
 #include "sound/SoundEngine.h"
 
-#include <cstdio>
 #include <fmt/format.h>
 
 namespace ks::shell {
@@ -54,10 +53,20 @@ void startLogger(Stage& stage) {
     Debug::setOutputLevel(Debug::LEVEL_ALL);
     // What the disk refused is told to the player in a word; the log keeps the path and the system's own words, also
     // on standard error, which a terminal or the desktop's journal keeps once the run and its console are gone.
-    Runtime::current().service<StoreLog>().write = [](const std::string& line) {
-        fmt::print(stderr, "{}\n", line);
-        Debug::warn(line);
-    };
+    Runtime::current().service<StoreLog>().write = [](const std::string& line) { Debug::warnBeyondTheRun(line); };
+}
+
+/// The player is told at the first title; the terminal and the journal keep why.
+void warnOfAnUnusableFolder() {
+    const SaveFolder* folder = Runtime::current().findService<SaveFolder>();
+    if (!folder || folder->state() != SaveFolder::Claim::UNUSABLE)
+        return;
+    constexpr std::string_view NOT_KEPT = "nothing of this run will be kept";
+    if (folder->path().empty())
+        Debug::warnBeyondTheRun(fmt::format("There is no folder for saved games: {}.", NOT_KEPT));
+    else
+        Debug::warnBeyondTheRun(fmt::format("The save folder {} cannot be used ({}): {}.", folder->path().string(),
+                                            folder->problem().message(), NOT_KEPT));
 }
 
 /// Where the file system offers no lock, two copies on one folder would each undo what the other saved.
@@ -90,6 +99,7 @@ void Main::handleAddedToStage() {
     startLogger(*stage());
     Global::init(*stage());
     games::LevelPresentation::install();
+    warnOfAnUnusableFolder();
     warnOfAnUnlockedFolder();
 
     openStore();

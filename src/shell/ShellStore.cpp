@@ -21,7 +21,7 @@ constexpr utils::StoredKey STORED_KEYS[] = {
 };
 
 void warn(FlushResult result) {
-    debug::Debug::warn(fmt::format("The shell's store could not be saved: {}.", describe(result)));
+    debug::Debug::warnBeyondTheRun(fmt::format("The shell's store could not be saved: {}.", describe(result)));
 }
 
 /// The answer that the write got.

@@ -132,6 +132,39 @@ TEST_F(StartUp, WhatTheDiskRefusedIsLoggedToTheConsoleAndToStandardError) {
 }
 
 // The round shows each level on the way and ends on the one stored, which the player chose: it writes nothing.
+/// How often `line` is in `log`.
+size_t timesIn(const std::string& log, std::string_view line) {
+    size_t times = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size()))
+        ++times;
+    return times;
+}
+
+// A save refused by the look meets no disk error that the store could log: the warning of the store's owner is what
+// reaches standard error, once, for the shell's store and for Wandrel's.
+TEST_F(StartUp, ASaveRefusedByTheLookIsWarnedOfOnceOnStandardError) {
+    endRun(runtime);
+    const std::filesystem::path claimed = saves.path / "claimed";
+    SaveFolder claim = SaveFolder::claim(claimed);
+    ASSERT_EQ(claim.state(), SaveFolder::Claim::OWNED);
+    runtime.emplace(RuntimeOptions{.saveFolder = claimed});
+    runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
+    open("menu");
+    wait(1500);
+    common::Global::openSlot(common::Global::localStorage(), 0);
+    // Moved away, and another folder made at its name, which is not this run's to save over.
+    std::filesystem::rename(claimed, saves.path / "moved");
+    std::filesystem::create_directories(claimed);
+
+    testing::internal::CaptureStderr();
+    click("BTN_Q");
+    common::Global::save();
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    for (const char* warning : {"The shell's store could not be saved: its folder was moved away.",
+                                "Failed to save game. LSO failed to save. Error code 202."})
+        EXPECT_EQ(timesIn(standardError, warning), 1u) << warning << "\n" << standardError;
+}
+
 TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShowsAndWritesNothing) {
     Main::launch();
     wait(500);
@@ -337,6 +370,18 @@ struct StartUpNotices : Journey {
         runtime->provide(std::make_shared<SaveFolder>(std::move(claim)));
     }
 };
+
+// The player is told at the first title; standard error keeps which folder, and the system's words.
+TEST_F(StartUpNotices, AnUnusableFolderIsLoggedOnceOnStandardErrorWithTheSystemsWords) {
+    testing::internal::CaptureStderr();
+    open("menu");
+    wait(1500);
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    const std::string line = fmt::format("The save folder {} cannot be used (Not a directory): nothing of this run "
+                                         "will be kept.",
+                                         (saves.path / "in the way").string());
+    EXPECT_EQ(timesIn(standardError, line), 1u) << line << "\n" << standardError;
+}
 
 TEST_F(StartUpNotices, TheFirstMenuTellsOfTheFolderAndThenOfTheDamageAndHoldsItsButtonsUntilBothAreAnswered) {
     open("menu");

@@ -13,7 +13,7 @@ utils::CallScheduler::Options schedulerOptions(const ModuleEdition& edition) {
 }
 
 void warnOfStore(const std::string& fault) {
-    debug::Debug::warn(fault);
+    debug::Debug::warnBeyondTheRun(fault);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void SaveSync::handleError(int code) {
 
 void SaveSync::tellFailure(int code) {
     const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
-    Debug::warn(message, fmt::format("Error code {}.", code));
+    Debug::warnBeyondTheRun(fmt::format("{} Error code {}.", message, code));
     // A win that is not kept must not pass for one that is.
     Global::showOk(message);
 }

@@ -99,8 +99,13 @@ TEST(SaveUtil, ARefusedWriteLogsAWarning) {
 
     std::string logged;
     debug::Debug::setOutputCallback(unowned([&](const std::string& message) { logged += message; }));
+    testing::internal::CaptureStderr();
     context->store().save();
     EXPECT_EQ(logged, "WARNING: The progress of Keepsmash2 could not be saved: the disk refused it. ");
+    // Standard error outlasts the run and its console.
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(standardError.ends_with("\nThe progress of Keepsmash2 could not be saved: the disk refused it.\n"))
+        << standardError;
 }
 
 TEST(ClipLibrary, FindsOnlyTheEditionsOwnArt) {
