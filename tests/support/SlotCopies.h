@@ -1,23 +1,29 @@
 #pragma once
 
 #include "common/Global.h"
+#include "common/Overlays.h"
 #include "common/campaign/Level.h"
 #include "common/campaign/Levels.h"
 #include "engine/common/PackedBundle.h"
 #include "engine/dynamics/Bundle.h"
 #include "engine/environment/StoredRoot.h"
+#include "platform/core/Runtime.h"
 #include "platform/store/StoreFile.h"
 #include "platform/text/TextField.h"
 #include "support/Journey.h"
-#include "support/SaveNotices.h"
 #include "support/ScratchFolder.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "utils/MessageTurns.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// Wandrel's slot store as the tests of its slots lay it out, copy by copy, and what the chooser shows of it.
 namespace ks::test {
@@ -180,21 +186,33 @@ struct SlotCopies : Journey {
         restart();
     }
 
-    /// Opens Wandrel's chooser from the title, once the player has answered what the title told of the slots' store,
-    /// which it gives: empty when it told nothing.
+    /// The words of the shell's message that is on the stage, if one is.
+    static std::optional<std::string> messageUp() {
+        for (const DisplayObject* object = drive::find("OKBtn").get(); object; object = object->parent())
+            if (const auto* message = dynamic_cast<const ui::MessageDialog*>(object))
+                return message->text();
+        return std::nullopt;
+    }
+
+    /// Opens Wandrel's chooser from the title, once the player has answered each message that the title told, whose
+    /// words it gives in turn: empty only when the shell held no message at all, up or waiting its turn.
     static std::string openSlots() {
+        // A message asked for again at its answer would be told without end.
+        constexpr std::size_t MOST_MESSAGES = 8;
         drive::open("menu");
-        std::string told;
-        for (const char* words : {notices::WANDREL_LAST_SAVE_LOST, notices::WANDREL_SLOTS_LOST})
-            if (drive::shows(words))
-                told = words;
-        if (!told.empty()) {
+        std::vector<std::string> told;
+        for (std::optional<std::string> words = messageUp(); words && told.size() < MOST_MESSAGES;
+             words = messageUp()) {
+            told.push_back(std::move(*words));
             drive::click("OKBtn");
             drive::wait(500);
         }
+        // One that waits behind what is not a message, such as the king's talk, is told all the same.
+        if (service<utils::MessageTurns>().holdsAny(service<common::Overlays>()))
+            told.emplace_back("(a message waiting its turn)");
         drive::click("play_mc_3");
         drive::wait(1000);
-        return told;
+        return fmt::format("{}", fmt::join(told, " / "));
     }
 
     static long countOf(std::string_view text) { return std::ranges::count(drive::texts(), text); }

@@ -238,8 +238,9 @@ TEST(SaveFolderGone, AWriteBackThatTheDiskRefusesIsToldAsItsOwnerTellsARefusedSa
     }
 }
 
-/// The step of making the save folder again that a disk refuses, while it refuses.
-enum class Again { MAKING, CLAIMING, LOCKING };
+/// The step of making the save folder again that is refused, while it is refused. The folder's parent is made by the
+/// system, not by the disk: it is refused where a link to a drive that is gone stands at its name.
+enum class Again { MAKING_ITS_PARENT, MAKING, CLAIMING, LOCKING };
 
 /// Refuses one step of making the save folder again: the folder itself, as a full or read-only file system would;
 /// its claim, the folder being deleted again once it is locked; or its lock, as a file system that locks files alone.
@@ -268,23 +269,29 @@ private:
     Again step;
 };
 
-// A save folder that is gone and cannot be made again, claimed again or locked again as it was is logged with its
-// path and the system's words, once however often the saves look again, and once more when it is lost again after it
-// was held.
+// A save folder that is gone and cannot be made again, its parent included, claimed again or locked again as it was is
+// logged with its path and the system's words, once however often the saves look again, and once more when it is lost
+// again after it was held.
 TEST(SaveFolderGone, AFolderThatCannotBeMadeClaimedOrLockedAgainIsLoggedOnceUntilItIsHeldAgain) {
     const struct {
         const char* what;
         Again step;
         const char* line;
     } rows[] = {
-        {"made", Again::MAKING, "Making again the save folder failed: {}: No space left on device"},
-        {"claimed", Again::CLAIMING, "Claiming again the save folder failed: {}: No such file or directory"},
-        {"locked", Again::LOCKING, "Locking again the save folder failed: {}: Bad file descriptor"},
+        {"a folder whose parent cannot be made again", Again::MAKING_ITS_PARENT,
+         "Making again the save folder failed: {}: File exists"},
+        {"a folder that cannot be made again", Again::MAKING,
+         "Making again the save folder failed: {}: No space left on device"},
+        {"a folder that cannot be claimed again", Again::CLAIMING,
+         "Claiming again the save folder failed: {}: No such file or directory"},
+        {"a folder that cannot be locked again", Again::LOCKING,
+         "Locking again the save folder failed: {}: Bad file descriptor"},
     };
     for (const auto& [what, step, line] : rows) {
-        SCOPED_TRACE(fmt::format("a folder that cannot be {} again", what));
+        SCOPED_TRACE(what);
         const ScratchFolder scratch;
-        const fs::path saves = scratch.path / "saves";
+        const fs::path drive = scratch.path / "drive";
+        const fs::path saves = drive / "saves";
         std::optional<Runtime> run;
         ASSERT_EQ(runOnClaimedFolder(run, saves), Claim::OWNED);
         const std::shared_ptr<Store> store = progressSaved(1);
@@ -296,6 +303,11 @@ TEST(SaveFolderGone, AFolderThatCannotBeMadeClaimedOrLockedAgainIsLoggedOnceUnti
         // Each save finds the folder gone: one that the run made and could not lock would stay, never taken as held.
         const auto saveWithoutTheFolder = [&](bool refused, int level) {
             fs::remove_all(saves);
+            if (step == Again::MAKING_ITS_PARENT) {
+                fs::remove_all(drive);
+                if (refused)
+                    fs::create_directory_symlink(scratch.path / "unplugged", drive);
+            }
             disk->refuses = refused;
             store->data().set("level", level);
             return store->flush();
