@@ -33,6 +33,10 @@ public:
     virtual void updateGameBorder(Stage&) {}
     /// Puts what the shell keeps over every screen, its control bar and its border, back above a message.
     virtual void raiseOwnControls(Stage&) {}
+
+    /// Whether the player is on one of Wandrel's own screens, where its words need not say which game they are about:
+    /// false on the title (unless Wandrel's slot chooser is open on it), in the intros before it and in a classic game.
+    virtual bool showsWandrel() const { return true; }
 };
 
 } // namespace ks::common

@@ -52,6 +52,10 @@ void MainMenu::showNotice(std::string_view text) {
     setControlsVisible(false);
 }
 
+bool MainMenu::showsSlots() const {
+    return savesDialog && savesDialog->holdsSlots();
+}
+
 bool MainMenu::hasNotice() {
     std::erase_if(notices, [](Global::MessageId id) { return !Global::isMessagePending(id); });
     return !notices.empty();

@@ -32,6 +32,9 @@ public:
     /// A message over the menu, whose buttons wait until it has gone. It closes even once the menu has gone.
     void showNotice(std::string_view text);
 
+    /// Whether Wandrel's slot chooser is open on it, and not a classic game's editions.
+    bool showsSlots() const;
+
     /// For an online service that reports logins while the menu shows.
     void onLoginResult(const LoginReply& result);
 

@@ -105,6 +105,10 @@ void SavesDialogBox::addGamePanel() {
     offer("btn_2", "BONANZO", game.expansion);
 }
 
+bool SavesDialogBox::holdsSlots() const {
+    return !game.mainGame;
+}
+
 void SavesDialogBox::show() {
     addChild(back)->openAudibly({this, &SavesDialogBox::loadSlots});
 }

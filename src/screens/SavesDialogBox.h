@@ -30,6 +30,9 @@ public:
     void unshow(const Callback<>& onDone);
     void draw() override;
 
+    /// Wandrel's save slots, and not a classic game's two editions.
+    bool holdsSlots() const;
+
     /// Both need the online service.
     void onLogin();
     void onLogout();

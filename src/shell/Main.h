@@ -62,6 +62,7 @@ public:
     void submitSteamAchievement(const std::string& name, double value, bool isRank) override;
     void updateGameBorder(Stage& stage) override;
     void raiseOwnControls(Stage& stage) override;
+    bool showsWandrel() const override { return flow.showsWandrel(); }
 
     // screens::MenuHost
     void loadVintaraGame(std::string_view path) override;

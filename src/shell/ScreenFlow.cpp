@@ -9,23 +9,27 @@
 #include "shell/states/SharesState.h"
 #include "shell/states/StoryStates.h"
 
+#include <algorithm>
+
 namespace ks::shell {
 
 using common::Global;
 
 template <class State>
-void ScreenFlow::add(const char* key) {
-    const std::shared_ptr<ScreenState> state = states.emplace_back(make<State>(shell));
+std::shared_ptr<State> ScreenFlow::add(const char* key) {
+    const auto state = make<State>(shell);
+    states.push_back(state);
     fsm.addState(key, {.onStart = Callback<>{state, &ScreenState::start},
                        .onUpdate = Callback<>{state, &ScreenState::update},
                        .onComplete = Callback<>{state, &ScreenState::complete}});
+    return state;
 }
 
 void ScreenFlow::addStates() {
     add<PreloaderState>(ScreenKey::PRELOADER);
     add<PublisherIntroState>(ScreenKey::PUBLISHER_INTRO);
     add<DeveloperLogoState>(ScreenKey::DEVELOPER_LOGO);
-    add<MenuState>(ScreenKey::MENU);
+    menu = add<MenuState>(ScreenKey::MENU);
     add<GameState>(ScreenKey::GAME);
     add<EndState>(ScreenKey::END);
     add<CutsceneState>(ScreenKey::CUTSCENE);
@@ -37,6 +41,15 @@ void ScreenFlow::addStates() {
 void ScreenFlow::addUnreleasedStates() {
     add<SharesState>(ScreenKey::SHARES);
     add<MapEditorState>(ScreenKey::MAP_EDITOR);
+}
+
+bool ScreenFlow::showsWandrel() const {
+    constexpr const char* ELSEWHERE[] = {ScreenKey::PRELOADER, ScreenKey::PUBLISHER_INTRO, ScreenKey::DEVELOPER_LOGO,
+                                         ScreenKey::CLASSIC_GAME};
+    const std::string& key = fsm.curState().empty() ? fsm.nextState() : fsm.curState();
+    if (key == ScreenKey::MENU)
+        return menu->showsSlots();
+    return !key.empty() && std::ranges::find(ELSEWHERE, key) == std::end(ELSEWHERE);
 }
 
 void ScreenFlow::playLevel(std::shared_ptr<common::Level> level) {

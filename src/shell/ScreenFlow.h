@@ -16,6 +16,7 @@ class MapData;
 namespace ks::shell {
 
 class Main;
+class MenuState;
 class ScreenState;
 
 /// Which screen is showing, and what one screen leaves for the next. A member of `Main`.
@@ -30,6 +31,9 @@ public:
     /// Ends the current screen at once; the next one is built on the next frame.
     void changeTo(const char* key) { fsm.changeState(key); }
     bool isIn(std::string_view key) const { return fsm.curState() == key; }
+    /// Whether the screen, or the one coming during a change, is one of Wandrel's own: not the title while Wandrel's
+    /// slot chooser is closed, nor an intro before it, nor a classic game, which leaves no state current.
+    bool showsWandrel() const;
 
     void playLevel(std::shared_ptr<common::Level> level);
     void playCutscene(std::string name, const char* then);
@@ -45,10 +49,11 @@ public:
 
 private:
     template <class State>
-    void add(const char* key);
+    std::shared_ptr<State> add(const char* key);
 
     Main& shell;
     std::vector<std::shared_ptr<ScreenState>> states;
+    std::shared_ptr<MenuState> menu;
 };
 
 } // namespace ks::shell

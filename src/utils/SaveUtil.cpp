@@ -77,8 +77,9 @@ void SaveUtil::clearData(std::string_view key) {
         store->data().erase(key);
 }
 
-SaveUtil::Notice SaveUtil::notSaved(FlushResult result) {
-    return {"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result))};
+SaveUtil::Notice SaveUtil::notSaved(FlushResult result, std::string_view game) {
+    const std::string whose = game.empty() ? std::string() : fmt::format(" in {}", game);
+    return {"NOT SAVED", fmt::format("Your progress{} could not be saved: {}.", whose, describe(result)), result};
 }
 
 SaveUtil::Notice SaveUtil::notErased(FlushResult result) {

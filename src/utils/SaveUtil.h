@@ -5,6 +5,7 @@
 #include "platform/store/Store.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,11 +72,14 @@ public:
         /// For a popup that has a title.
         std::string_view title;
         std::string text;
+        /// What the device answered, where it refused a save: by this the words can be given again naming the game.
+        std::optional<FlushResult> refusedSave;
     };
     /// Hears what the player is to be told: each write or erase that the device refused, and `tellDamage`.
     Callback<const Notice&> tellPlayer;
-    /// The words of each, by what the device answered or what opening the store found.
-    static Notice notSaved(FlushResult result);
+    /// The words of each, by what the device answered or what opening the store found. A refused save's words name
+    /// `game`, if given, for where they could be taken for another game's.
+    static Notice notSaved(FlushResult result, std::string_view game = {});
     static Notice notErased(FlushResult result);
     /// `NONE` has no words.
     static Notice damaged(StoreDamage damage);

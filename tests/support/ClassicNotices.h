@@ -83,12 +83,12 @@ struct ClassicOnAFullDisk : Journey {
 
     /// A save of the edition's store that another store's save makes while the edition is off the stage, once the
     /// save folder was deleted and made again, and that the disk refuses, is told by the shell where the player is,
-    /// in words that name the edition; the game's next visit has nothing more to tell.
+    /// in one sentence that names the edition; the game's next visit has nothing more to tell.
     void expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(const std::vector<ClassicEdition>& editions) {
         for (const auto& [edition, menuButton] : editions) {
             SCOPED_TRACE(edition);
-            const std::string named =
-                fmt::format("{}: {}", classic::ModuleEdition::find(edition)->title, notices::PROGRESS_NOT_SAVED_FULL);
+            const std::string named = fmt::format("Your progress in {} could not be saved: the disk is full.",
+                                                  classic::ModuleEdition::find(edition)->title);
             std::filesystem::remove_all(saves.path);
             restart();
             // As the game's start-up claims it, which makes a folder deleted since again.
@@ -105,8 +105,8 @@ struct ClassicOnAFullDisk : Journey {
                 return file.filename().string().starts_with(stored);
             };
             storeTheQuality();
-            EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL, named,
-                                 notices::PROGRESS_NOT_SAVED_FULL}),
+            EXPECT_EQ(answerAll({notices::SHELL_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL,
+                                 notices::WANDREL_NAMED_NOT_SAVED_FULL, named, notices::PROGRESS_NOT_SAVED_FULL}),
                       std::vector<std::string>{named})
                 << "on the title";
             EXPECT_TRUE(reachable("BTN_Q")) << "the title is played on";

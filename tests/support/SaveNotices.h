@@ -38,6 +38,9 @@ inline constexpr const char* SHELL_NOT_SAVED_REFUSED =
 /// Wandrel's save that its device could not keep.
 inline constexpr const char* WANDREL_NOT_SAVED_FULL = "Failed to save game. Not enough local memory to save files.";
 inline constexpr const char* WANDREL_NOT_SAVED_REFUSED = "Failed to save game. LSO failed to save.";
+/// The first, told away from Wandrel's own screens, where the words name it.
+inline constexpr const char* WANDREL_NAMED_NOT_SAVED_FULL =
+    "Your progress in Keepsmash Wandrel could not be saved. Not enough local memory to save files.";
 
 /// A classic edition's progress that its store could not keep.
 inline constexpr const char* PROGRESS_NOT_SAVED_FULL = "Your progress could not be saved: the disk is full.";

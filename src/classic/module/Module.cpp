@@ -4,8 +4,7 @@
 #include "classic/module/ModuleEvents.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
-
-#include <fmt/format.h>
+#include "utils/SaveUtil.h"
 
 namespace ks::classic {
 
@@ -31,9 +30,9 @@ void Module::requestQuality() {
     Stage::current().dispatchEvent(Event(ModuleEvents::GET_GAME_QUALITY));
 }
 
-void Module::tellThroughTheShell(std::string_view words) const {
+void Module::tellThroughTheShell(FlushResult refusedSave) const {
     Stage::current().dispatchEvent(
-        TextEvent(ModuleEvents::SAVES_NOTICE, fmt::format("{}: {}", edition().title, words)));
+        TextEvent(ModuleEvents::SAVES_NOTICE, utils::SaveUtil::notSaved(refusedSave, edition().title).text));
 }
 
 void Module::setUp() {

@@ -2,6 +2,7 @@
 
 #include "classic/module/ModuleEdition.h"
 #include "platform/display/Sprite.h"
+#include "platform/store/Store.h"
 
 #include <memory>
 #include <string_view>
@@ -24,9 +25,9 @@ public:
     static void announceLevelEnd();
     /// The answer reaches the listeners of `ModuleEvents::GAME_QUALITY` before this returns.
     static void requestQuality();
-    /// Has the shell tell the player `words` about the edition's saves, which it prefixes with the edition's title:
-    /// for a module off the stage, whose own pop-ups nobody would see.
-    void tellThroughTheShell(std::string_view words) const;
+    /// Has the shell tell the player that the edition's progress could not be saved, in words that name the edition:
+    /// for a module off the stage, whose own pop-ups nobody would see, and where no other word of its saves can come.
+    void tellThroughTheShell(FlushResult refusedSave) const;
 
 protected:
     explicit Module(std::shared_ptr<ModuleContext> context);

@@ -1,6 +1,7 @@
 #include "common/saves/SaveSync.h"
 
 #include "common/Global.h"
+#include "common/Shell.h"
 #include "debug/Debug.h"
 #include "engine/environment/CloudStorageDevice2.h"
 #include "platform/core/Runtime.h"
@@ -94,8 +95,12 @@ void SaveSync::handleError(int code) {
 void SaveSync::tellFailure(int code) {
     const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
     Debug::warnBeyondTheRun(fmt::format("{} Error code {}.", message, code));
-    // A win that is not kept must not pass for one that is.
-    Global::showOk(message);
+    // A win that is not kept must not pass for one that is. Away from Wandrel, beside the words of the collection's
+    // other games, the words say whose save it was.
+    if (Shell::current().showsWandrel())
+        Global::showOk(message);
+    else
+        Global::showOk(fmt::format("Your progress in {} could not be saved.{}", Global::GAME_NAME, reasonFor(code)));
 }
 
 } // namespace ks::common

@@ -21,7 +21,8 @@ public:
     /// run whose stores keep to memory.
     void start(bool showIndicator);
     bool isSaving() const { return saving; }
-    /// Tells the player why a save failed, by the device's error code.
+    /// Tells the player why a save failed, by the device's error code; away from Wandrel's own screens the words name
+    /// it (`Shell::showsWandrel`).
     static void tellFailure(int code);
 
 private:

@@ -50,6 +50,11 @@ void MenuState::complete() {
         Music::fadeOut(Music::MENU);
 }
 
+bool MenuState::showsSlots() const {
+    const auto* menu = dynamic_cast<const screens::MainMenu*>(screen.get());
+    return menu && menu->showsSlots();
+}
+
 void MenuState::continueCampaign() {
     if (!Global::cutscenesPlayed().getBool(CutsceneState::INTRO))
         flow.playCutscene(CutsceneState::INTRO, ScreenKey::GAME);

@@ -12,6 +12,9 @@ public:
     void start() override;
     void complete() override;
 
+    /// Whether Wandrel's slot chooser is open on the title.
+    bool showsSlots() const;
+
 private:
     void continueCampaign();
 };

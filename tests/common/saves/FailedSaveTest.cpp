@@ -2,6 +2,9 @@
 #include "common/campaign/Levels.h"
 #include "journeys/support/Besieger.h"
 #include "platform/core/Files.h"
+#include "platform/store/SaveFolder.h"
+#include "platform/store/Store.h"
+#include "support/Answering.h"
 #include "support/FaultyDisk.h"
 #include "support/Journey.h"
 #include "support/SaveNotices.h"
@@ -132,6 +135,65 @@ TEST_F(FailedSave, NeitherCoversTheKingsGreetingNorHidesUnderIt) {
         const Met met = sitThroughTheGreeting();
         EXPECT_EQ(met.lines, std::vector<std::string>(std::begin(GREETING), std::end(GREETING)));
         EXPECT_EQ(met.messagesAnswered, messages);
+    }
+}
+
+/// Opens a screen, clicks `opening` on it if given, and waits until `playable` stands and nothing is in front of it.
+void arriveAt(const char* screen, const char* playable, const char* opening = nullptr) {
+    open(screen);
+    if (opening) {
+        ASSERT_TRUE(waitUntil([&] { return find(opening) != nullptr; }));
+        wait(SETTLING);
+        click(opening);
+    }
+    ASSERT_TRUE(waitUntil([&] { return find(playable) != nullptr; }));
+    wait(SETTLING);
+    hearOut();
+}
+
+// Where the save folder was deleted and another store's save makes it again, Wandrel's slots are written back into it;
+// a refusal is told where the player is. Away from Wandrel's own screens, beside the words of the collection's other
+// games, the words name Wandrel.
+TEST_F(FailedSave, ARefusedWriteBackNamesWandrelAwayFromItsOwnScreens) {
+    const struct {
+        const char* place;
+        void (*arrive)();
+        bool named;
+    } places[] = {
+        {"the publisher's intro",
+         [] {
+             shell::Main::launch();
+             wait(shell::Main::START_DELAY + SETTLING);
+             ASSERT_EQ(state(), "tarvex");
+         },
+         true},
+        {"the title", [] { arriveAt("menu", "play_mc_3"); }, true},
+        {"a classic game's editions on the title", [] { arriveAt("menu", "=BONANZO", "play_mc_2"); }, true},
+        {"a classic game", [] { arriveAt("module Keepsmash2", "resetSaves_btn"); }, true},
+        {"Wandrel's slot chooser", [] { arriveAt("menu", "local.slot_0.btn", "play_mc_3"); }, false},
+        {"the map", [] { arriveAt("map", "grassland_map"); }, false},
+        {"a level", [] { arriveAt("level grassland_0", "fan_mc"); }, false},
+    };
+    const std::string slots = StoreFile(saves.path, "main", "KPSA_local_beta2").path().filename().string();
+    for (const auto& [place, arrive, named] : places) {
+        SCOPED_TRACE(place);
+        std::filesystem::remove_all(saves.path);
+        restart();
+        // As the game's start-up claims it, which makes a folder deleted since again.
+        runtime->provide(std::make_shared<SaveFolder>(SaveFolder::claim(saves.path)));
+        ASSERT_NO_FATAL_FAILURE(arrive());
+        ASSERT_FALSE(find("OKBtn"));
+
+        std::filesystem::remove_all(saves.path);
+        FaultyDisk::install().fullFor = [&slots](const std::filesystem::path& file) {
+            return file.filename().string().starts_with(slots);
+        };
+        const std::shared_ptr<Store> other = Store::open("game", "progress");
+        other->data().set("level", 1);
+        ASSERT_EQ(other->flush(), FlushResult::FLUSHED);
+        EXPECT_EQ(
+            answerAll({notices::WANDREL_NAMED_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL}),
+            std::vector<std::string>{named ? notices::WANDREL_NAMED_NOT_SAVED_FULL : notices::WANDREL_NOT_SAVED_FULL});
     }
 }
 

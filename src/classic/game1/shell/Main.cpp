@@ -95,11 +95,11 @@ void Main::onWake() {
 
 void Main::tellOfSaves(const utils::SaveUtil::Notice& notice) {
     // Off the stage, a save that another store's made of this one is told where the player is, not at a visit that
-    // may never come.
-    if (stage())
+    // may never come. Nothing else of its saves can happen there; were it to, it would wait on the game's own board.
+    if (stage() || !notice.refusedSave)
         notices->tell(notice);
     else
-        tellThroughTheShell(notice.text);
+        tellThroughTheShell(*notice.refusedSave);
 }
 
 void Main::onFrame() {
