@@ -160,8 +160,9 @@ TEST_F(StartUp, ASaveRefusedByTheLookIsWarnedOfOnceOnStandardError) {
     click("BTN_Q");
     common::Global::save();
     const std::string standardError = testing::internal::GetCapturedStderr();
-    for (const char* warning : {"The shell's store could not be saved: its folder was moved away.",
-                                "Failed to save game. LSO failed to save. Error code 202."})
+    for (const char* warning :
+         {"The shell's store could not be saved: its folder was moved away.",
+          "Your progress in Keepsmash Wandrel could not be saved. LSO failed to save. Error code 202."})
         EXPECT_EQ(timesIn(standardError, warning), 1u) << warning << "\n" << standardError;
 }
 

@@ -93,14 +93,14 @@ void SaveSync::handleError(int code) {
 }
 
 void SaveSync::tellFailure(int code) {
-    const std::string message = fmt::format("Failed to save game.{}", reasonFor(code));
+    // Away from Wandrel, beside the words of the collection's other games, the words say whose save it was.
+    const std::string message =
+        Shell::current().showsWandrel()
+            ? fmt::format("Failed to save game.{}", reasonFor(code))
+            : fmt::format("Your progress in {} could not be saved.{}", Global::GAME_NAME, reasonFor(code));
     Debug::warnBeyondTheRun(fmt::format("{} Error code {}.", message, code));
-    // A win that is not kept must not pass for one that is. Away from Wandrel, beside the words of the collection's
-    // other games, the words say whose save it was.
-    if (Shell::current().showsWandrel())
-        Global::showOk(message);
-    else
-        Global::showOk(fmt::format("Your progress in {} could not be saved.{}", Global::GAME_NAME, reasonFor(code)));
+    // A win that is not kept must not pass for one that is.
+    Global::showOk(message);
 }
 
 } // namespace ks::common
