@@ -88,11 +88,23 @@ void StageInput::touchEnd(Point point) {
 }
 
 bool StageInput::keyDown(int keyCode, int charCode) {
-    return send(keyTarget(), KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers, charCode));
+    // A held key repeats its press; where its release goes is settled by the first.
+    if (keysDown.insert(keyCode).second)
+        firstPress = keyCode;
+    const bool used = send(keyTarget(), KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers, charCode));
+    firstPress.reset();
+    return used;
 }
 
 void StageInput::keyUp(int keyCode, int charCode) {
-    send(keyTarget(), KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, modifiers, charCode));
+    keysDown.erase(keyCode);
+    if (!releasesTaken.erase(keyCode))
+        send(keyTarget(), KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, modifiers, charCode));
+}
+
+void StageInput::takeRelease(int keyCode) {
+    if (firstPress == keyCode)
+        releasesTaken.insert(keyCode);
 }
 
 void StageInput::textInput(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     bool keyDown(int keyCode, int charCode = 0);
     void keyUp(int keyCode, int charCode = 0);
     void textInput(std::string_view text);
+    /// The release of the key whose first press is being sent goes to nobody: what took the press (an open menu)
+    /// takes the release too, even once it has gone. A key that was already down keeps its release for those that
+    /// heard its press, so that none of them is left holding it.
+    void takeRelease(int keyCode);
 
     /// The application came to the foreground, or left it.
     void setActive(bool isActive);
@@ -74,6 +79,11 @@ private:
     std::vector<std::weak_ptr<InteractiveObject>> hovered;
     std::weak_ptr<InteractiveObject> pressed;
     std::optional<Drag> drag;
+    /// Pressed and not yet released; the first press of one, while it is being sent; and those whose release goes to
+    /// nobody.
+    std::set<int> keysDown;
+    std::optional<int> firstPress;
+    std::set<int> releasesTaken;
 };
 
 } // namespace ks::inline platform

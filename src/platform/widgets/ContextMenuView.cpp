@@ -4,6 +4,7 @@
 #include "platform/display/Key.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageInput.h"
 #include "platform/widgets/Label.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ constexpr Rgb INK = 0x33221A;
 constexpr Rgb GREYED_OUT_INK = 0x8F877C;
 
 /// Every listener of a game, the shell's back key among them, is on the stage or below it: an open menu hears a key
-/// on its way down to the focus, and at the stage before anyone else when the stage itself has the focus.
+/// on its way down to the focus, and at the stage before anyone else when the stage itself has the focus. Text goes
+/// only to a field that has the focus.
 constexpr ListenerOptions ON_THE_WAY_DOWN{.capture = true};
 constexpr ListenerOptions FIRST_AT_THE_STAGE{.priority = std::numeric_limits<int>::max()};
 
@@ -59,6 +61,7 @@ void ContextMenuView::setUp() {
     Stage& stage = Stage::current();
     stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
     stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
+    stage.addEventListener(TextEvent::TEXT_INPUT, {this, &ContextMenuView::onText}, ON_THE_WAY_DOWN);
 
     double width = 0;
     for (const ContextMenuItem& item : menu->items)
@@ -109,6 +112,7 @@ void ContextMenuView::tearDown() {
     if (Stage* const on = stage()) {
         on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
         on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
+        on->removeEventListener(TextEvent::TEXT_INPUT, {this, &ContextMenuView::onText}, ON_THE_WAY_DOWN);
     }
     Sprite::tearDown();
 }
@@ -125,13 +129,25 @@ void ContextMenuView::onPress(MouseEvent& press) {
 }
 
 void ContextMenuView::onKey(KeyboardEvent& key) {
-    // Desktop and phone menus close at these, and the key was meant for the menu: a game under it must not take the
-    // back key for leaving, nor the phone for closing the application.
-    if (!stage() || (key.keyCode != Key::ESCAPE && key.keyCode != Key::BACK))
+    // An open menu has the keyboard, as desktop menus have: a key pressed while it is open is the menu's, release and
+    // all, so that the game under it takes no Space for a shot and no back key for leaving, nor the shell either; and
+    // whoever sent it is told that it was used, so that a phone does not close the application at the back key.
+    // Desktop and phone menus close at Escape and Back.
+    if (!stage())
         return;
     key.stopImmediatePropagation();
     key.preventDefault();
-    destroy();
+    StageInput::current().takeRelease(key.keyCode);
+    if (key.keyCode == Key::ESCAPE || key.keyCode == Key::BACK)
+        destroy();
+}
+
+void ContextMenuView::onText(TextEvent& text) {
+    // Nor does what the keys type reach a field under it.
+    if (!stage())
+        return;
+    text.stopImmediatePropagation();
+    text.preventDefault();
 }
 
 } // namespace ks::inline platform

@@ -7,8 +7,9 @@ namespace ks::inline platform {
 struct ContextMenuItem;
 
 /// An open right-click menu. It covers the stage, which owns it and keeps it above everything else, so that a press
-/// beside it closes it and reaches nothing else. It closes at a choice, at a press elsewhere, at Escape or the back
-/// key, and when the object that offered it leaves the stage: its choices are that object's to act on.
+/// beside it closes it and reaches nothing else; and it has the keyboard, so that no key pressed while it is open
+/// reaches anything else either. It closes at a choice, at a press elsewhere, at Escape or the back key, and when the
+/// object that offered it leaves the stage: its choices are that object's to act on.
 class ContextMenuView : public Sprite {
 public:
     ContextMenuView(std::shared_ptr<ContextMenu> menu, Point corner, InteractiveObject& offeredBy);
@@ -24,6 +25,7 @@ private:
     void addRow(Sprite& sheet, const ContextMenuItem& item, const Rectangle& area);
     void onPress(MouseEvent& press);
     void onKey(KeyboardEvent& key);
+    void onText(TextEvent& text);
     void onOffererGone();
 
     std::shared_ptr<ContextMenu> menu;

@@ -4,9 +4,11 @@
 #include "platform/display/Key.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
+#include "platform/text/TextField.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 
 namespace ks::test {
@@ -40,6 +42,17 @@ struct ContextMenus : testing::Test {
     void pressAt(Point point) {
         input.mouseDown(point);
         input.mouseUp(point);
+    }
+
+    void openMenu() {
+        // From off the game, so that the pointer finds it.
+        input.mouseMove({820, 20});
+        input.rightClick({400, 300});
+    }
+
+    void key(int code) {
+        input.keyDown(code);
+        input.keyUp(code);
     }
 
     Runtime runtime;
@@ -134,6 +147,79 @@ TEST_F(ContextMenus, EscapeAndTheBackKeyCloseAnOpenMenuAndGoNoFurther) {
     input.keyDown(Key::BACK);
     EXPECT_EQ(heard, 1) << "with no menu open, the key reaches the game again";
     EXPECT_EQ(chosen, 0);
+}
+
+// While a menu is open it has the keyboard, as a desktop's menus have: any other key, pressed and released there, to
+// the stage or to the game with the focus, reaches neither the game nor a listener of the stage (the shell's back key
+// among them), and the menu stays. Once Escape has closed it, the next key reaches the game again; but a key pressed
+// while it was open is its own to the end, and its release goes nowhere. A key already held when it opened is released
+// to those that heard it pressed, so that none of them is left holding it.
+TEST_F(ContextMenus, AnOpenMenuHasTheKeyboardUntilItCloses) {
+    std::string atTheStage, inTheGame;
+    const auto logInto = [](std::string& log) {
+        return unowned([&log](KeyboardEvent& key) { log += key.type() + " " + std::to_string(key.keyCode) + " "; });
+    };
+    for (const auto type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP}) {
+        stage.addEventListener(type, logInto(atTheStage));
+        game->addEventListener(type, logInto(inTheGame));
+    }
+    const auto pressed = [](int code) {
+        return "keyDown " + std::to_string(code) + " keyUp " + std::to_string(code) + " ";
+    };
+    const struct {
+        const char* name;
+        int code;
+    } keys[] = {{"Space", Key::SPACE}, {"Left", Key::LEFT}, {"A", 'A'}, {"Enter", Key::ENTER}};
+
+    for (const bool focused : {false, true})
+        for (const auto& [name, code] : keys) {
+            const std::string way = std::string(name) + (focused ? " to the game with the focus" : " to the stage");
+            stage.setFocus(focused ? game : nullptr);
+            openMenu();
+            ASSERT_TRUE(isOpen());
+            EXPECT_FALSE(input.keyDown(code)) << way << ": taken, as though a listener had used it";
+            input.keyUp(code);
+            EXPECT_TRUE(isOpen()) << way;
+            key(Key::ESCAPE);
+            EXPECT_FALSE(isOpen()) << way;
+            EXPECT_EQ(atTheStage, "") << way;
+            EXPECT_EQ(inTheGame, "") << way;
+
+            key(code);
+            EXPECT_EQ(atTheStage, pressed(code)) << way << ", once the menu has closed";
+            EXPECT_EQ(inTheGame, focused ? pressed(code) : "") << way << ", once the menu has closed";
+            atTheStage.clear();
+            inTheGame.clear();
+        }
+
+    stage.setFocus(nullptr);
+    openMenu();
+    input.keyDown(Key::SPACE);
+    key(Key::ESCAPE);
+    input.keyUp(Key::SPACE);
+    EXPECT_EQ(atTheStage, "") << "Space pressed under the menu, released once it has closed";
+
+    input.keyDown(Key::SHIFT);
+    openMenu();
+    input.keyDown(Key::SHIFT);
+    input.keyUp(Key::SHIFT);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(atTheStage, pressed(Key::SHIFT)) << "Shift, held as the menu opened and repeating under it";
+    EXPECT_EQ(chosen, 0);
+}
+
+// Nor does what the keys type under an open menu reach the field that has the focus; once it has closed, they do.
+TEST_F(ContextMenus, TextTypedUnderAnOpenMenuGoesNowhere) {
+    const auto field = game->addChild(make<TextField>(TextFormat{.font = "Courier New", .size = 10}));
+    field->setEditable(true);
+    stage.setFocus(field);
+    openMenu();
+    ASSERT_TRUE(isOpen());
+    input.textInput("a");
+    EXPECT_EQ(field->text(), "");
+    key(Key::ESCAPE);
+    input.textInput("b");
+    EXPECT_EQ(field->text(), "b");
 }
 
 } // namespace
