@@ -88,7 +88,10 @@ void StageInput::touchEnd(Point point) {
 }
 
 bool StageInput::keyDown(int keyCode, int charCode) {
-    // A held key repeats its press; where its release goes is settled by the first.
+    // A held key repeats its press; where its release goes is settled by the first, and the repeats of a key whose
+    // press went to nobody go nowhere either, as though a listener had used them.
+    if (releasesTaken.contains(keyCode))
+        return false;
     if (keysDown.insert(keyCode).second)
         firstPress = keyCode;
     const bool used = send(keyTarget(), KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers, charCode));

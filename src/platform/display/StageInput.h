@@ -33,9 +33,8 @@ public:
     bool keyDown(int keyCode, int charCode = 0);
     void keyUp(int keyCode, int charCode = 0);
     void textInput(std::string_view text);
-    /// The release of the key whose first press is being sent goes to nobody: what took the press (an open menu)
-    /// takes the release too, even once it has gone. A key that was already down keeps its release for those that
-    /// heard its press, so that none of them is left holding it.
+    /// The repeats and the release of the key whose first press is being sent go to nobody: what took the press (an
+    /// open menu) takes the rest of the keystroke too, even once it has gone.
     void takeRelease(int keyCode);
 
     /// The application came to the foreground, or left it.

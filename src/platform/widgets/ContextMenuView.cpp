@@ -61,6 +61,8 @@ void ContextMenuView::setUp() {
     Stage& stage = Stage::current();
     stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
     stage.addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
+    stage.addEventListener(KeyboardEvent::KEY_UP, {this, &ContextMenuView::onRelease}, ON_THE_WAY_DOWN);
+    stage.addEventListener(KeyboardEvent::KEY_UP, {this, &ContextMenuView::onRelease}, FIRST_AT_THE_STAGE);
     stage.addEventListener(TextEvent::TEXT_INPUT, {this, &ContextMenuView::onText}, ON_THE_WAY_DOWN);
 
     double width = 0;
@@ -112,6 +114,8 @@ void ContextMenuView::tearDown() {
     if (Stage* const on = stage()) {
         on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, ON_THE_WAY_DOWN);
         on->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuView::onKey}, FIRST_AT_THE_STAGE);
+        on->removeEventListener(KeyboardEvent::KEY_UP, {this, &ContextMenuView::onRelease}, ON_THE_WAY_DOWN);
+        on->removeEventListener(KeyboardEvent::KEY_UP, {this, &ContextMenuView::onRelease}, FIRST_AT_THE_STAGE);
         on->removeEventListener(TextEvent::TEXT_INPUT, {this, &ContextMenuView::onText}, ON_THE_WAY_DOWN);
     }
     Sprite::tearDown();
@@ -140,6 +144,15 @@ void ContextMenuView::onKey(KeyboardEvent& key) {
     StageInput::current().takeRelease(key.keyCode);
     if (key.keyCode == Key::ESCAPE || key.keyCode == Key::BACK)
         destroy();
+}
+
+void ContextMenuView::onRelease(KeyboardEvent& key) {
+    // A key held as the menu opened is let go under it too: a game that acts at the release, as game 2 shoots at
+    // Space's, would act beneath the menu.
+    if (!stage())
+        return;
+    key.stopImmediatePropagation();
+    key.preventDefault();
 }
 
 void ContextMenuView::onText(TextEvent& text) {

@@ -25,6 +25,7 @@ private:
     void addRow(Sprite& sheet, const ContextMenuItem& item, const Rectangle& area);
     void onPress(MouseEvent& press);
     void onKey(KeyboardEvent& key);
+    void onRelease(KeyboardEvent& key);
     void onText(TextEvent& text);
     void onOffererGone();
 

@@ -139,6 +139,7 @@ TEST_F(ContextMenus, EscapeAndTheBackKeyCloseAnOpenMenuAndGoNoFurther) {
             input.rightClick({400, 300});
             ASSERT_TRUE(isOpen());
             EXPECT_FALSE(send(key)) << name << " " << way << ": taken, as though a listener had used it";
+            input.keyUp(key);
             EXPECT_FALSE(isOpen()) << name << " " << way;
             EXPECT_EQ(heard, 0) << name << " " << way;
         }
@@ -152,8 +153,8 @@ TEST_F(ContextMenus, EscapeAndTheBackKeyCloseAnOpenMenuAndGoNoFurther) {
 // While a menu is open it has the keyboard, as a desktop's menus have: any other key, pressed and released there, to
 // the stage or to the game with the focus, reaches neither the game nor a listener of the stage (the shell's back key
 // among them), and the menu stays. Once Escape has closed it, the next key reaches the game again; but a key pressed
-// while it was open is its own to the end, and its release goes nowhere. A key already held when it opened is released
-// to those that heard it pressed, so that none of them is left holding it.
+// while it was open, the one that closed it included, is its own to the end: its repeats and its release go nowhere.
+// Nor does the release of a key already held when it opened, at which a game may act.
 TEST_F(ContextMenus, AnOpenMenuHasTheKeyboardUntilItCloses) {
     std::string atTheStage, inTheGame;
     const auto logInto = [](std::string& log) {
@@ -199,12 +200,20 @@ TEST_F(ContextMenus, AnOpenMenuHasTheKeyboardUntilItCloses) {
     input.keyUp(Key::SPACE);
     EXPECT_EQ(atTheStage, "") << "Space pressed under the menu, released once it has closed";
 
-    input.keyDown(Key::SHIFT);
     openMenu();
-    input.keyDown(Key::SHIFT);
-    input.keyUp(Key::SHIFT);
+    EXPECT_FALSE(input.keyDown(Key::BACK));
+    ASSERT_FALSE(isOpen());
+    EXPECT_FALSE(input.keyDown(Key::BACK)) << "taken, as though a listener had used it";
+    input.keyUp(Key::BACK);
+    EXPECT_EQ(atTheStage, "") << "Back, held once it had closed the menu, repeating";
+
+    input.keyDown(Key::SPACE);
+    atTheStage.clear();
+    openMenu();
+    input.keyDown(Key::SPACE);
+    input.keyUp(Key::SPACE);
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(atTheStage, pressed(Key::SHIFT)) << "Shift, held as the menu opened and repeating under it";
+    EXPECT_EQ(atTheStage, "") << "Space, held as the menu opened, repeating and let go under it";
     EXPECT_EQ(chosen, 0);
 }
 
