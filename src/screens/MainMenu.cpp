@@ -53,7 +53,7 @@ void MainMenu::showNotice(std::string_view text) {
 }
 
 bool MainMenu::showsSlots() const {
-    return savesDialog && savesDialog->holdsSlots();
+    return savesDialog && !savesClosing && savesDialog->holdsSlots();
 }
 
 bool MainMenu::hasNotice() {
@@ -83,6 +83,7 @@ void MainMenu::addButton(std::string_view name, const Callback<MouseEvent&>& onC
 void MainMenu::showSaves(const GameChoice& game) {
     // A dialog that is still closing gives way, so that the click is not lost with the buttons hidden.
     destroyAndReset(savesDialog);
+    savesClosing = false;
     setControlsVisible(false);
     savesDialog = addChild(make<SavesDialogBox>(game, host));
     savesDialog->show();
@@ -93,6 +94,7 @@ void MainMenu::showSaves(const GameChoice& game) {
 }
 
 void MainMenu::unshowSaves() {
+    savesClosing = true;
     savesDialog->unshow({savesDialog, [this] { destroyAndReset(savesDialog); }});
     restore();
 }

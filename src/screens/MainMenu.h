@@ -32,7 +32,7 @@ public:
     /// A message over the menu, whose buttons wait until it has gone. It closes even once the menu has gone.
     void showNotice(std::string_view text);
 
-    /// Whether Wandrel's slot chooser is open on it, and not a classic game's editions.
+    /// Whether Wandrel's slot chooser is open on it, and not closing, nor a classic game's editions.
     bool showsSlots() const;
 
     /// For an online service that reports logins while the menu shows.
@@ -61,6 +61,8 @@ private:
     std::shared_ptr<MovieClip> graphic;
     std::shared_ptr<PanoramicBackground> panorama;
     std::shared_ptr<SavesDialogBox> savesDialog;
+    /// The dialog is closing: the title's buttons are back.
+    bool savesClosing = false;
     std::shared_ptr<ui::CreditsDialogBox> creditsDialog;
     /// The messages that it showed, which wait or are up.
     std::vector<std::uint64_t> notices;

@@ -171,6 +171,13 @@ TEST_F(FailedSave, ARefusedWriteBackNamesWandrelAwayFromItsOwnScreens) {
         {"a classic game's editions on the title", [] { arriveAt("menu", "=BONANZO", "play_mc_2"); }, true},
         {"a classic game", [] { arriveAt("module Keepsmash2", "resetSaves_btn"); }, true},
         {"Wandrel's slot chooser", [] { arriveAt("menu", "local.slot_0.btn", "play_mc_3"); }, false},
+        {"the title as Wandrel's slot chooser closes",
+         [] {
+             arriveAt("menu", "local.slot_0.btn", "play_mc_3");
+             click("close_btn");
+             waitFrames(1);
+         },
+         true},
         {"the map", [] { arriveAt("map", "grassland_map"); }, false},
         {"a level", [] { arriveAt("level grassland_0", "fan_mc"); }, false},
     };
