@@ -78,8 +78,11 @@ void SaveUtil::clearData(std::string_view key) {
 }
 
 SaveUtil::Notice SaveUtil::notSaved(FlushResult result, std::string_view game) {
-    const std::string whose = game.empty() ? std::string() : fmt::format(" in {}", game);
-    return {"NOT SAVED", fmt::format("Your progress{} could not be saved: {}.", whose, describe(result)), result};
+    if (game.empty())
+        return {"NOT SAVED", fmt::format("Your progress could not be saved: {}.", describe(result)), result};
+    // A title may hold a colon of its own ("Keepsmash: Bonanzo"), and a second would cut the sentence in three.
+    return {"NOT SAVED", fmt::format("Your progress in {} could not be saved because {}.", game, describe(result)),
+            result};
 }
 
 SaveUtil::Notice SaveUtil::notErased(FlushResult result) {

@@ -131,7 +131,6 @@ TEST_F(StartUp, WhatTheDiskRefusedIsLoggedToTheConsoleAndToStandardError) {
     click("OKBtn");
 }
 
-// The round shows each level on the way and ends on the one stored, which the player chose: it writes nothing.
 /// How often `line` is in `log`.
 size_t timesIn(const std::string& log, std::string_view line) {
     size_t times = 0;
@@ -166,6 +165,7 @@ TEST_F(StartUp, ASaveRefusedByTheLookIsWarnedOfOnceOnStandardError) {
         EXPECT_EQ(timesIn(standardError, warning), 1u) << warning << "\n" << standardError;
 }
 
+// The round shows each level on the way and ends on the one stored, which the player chose: it writes nothing.
 TEST_F(StartUp, TheBarGoesOnceRoundTheQualitiesWhenItFirstShowsAndWritesNothing) {
     Main::launch();
     wait(500);

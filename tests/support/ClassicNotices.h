@@ -87,7 +87,7 @@ struct ClassicOnAFullDisk : Journey {
     void expectAWriteBackRefusedOffTheStageToldWhereThePlayerIs(const std::vector<ClassicEdition>& editions) {
         for (const auto& [edition, menuButton] : editions) {
             SCOPED_TRACE(edition);
-            const std::string named = fmt::format("Your progress in {} could not be saved: the disk is full.",
+            const std::string named = fmt::format("Your progress in {} could not be saved because the disk is full.",
                                                   classic::ModuleEdition::find(edition)->title);
             std::filesystem::remove_all(saves.path);
             restart();
