@@ -94,6 +94,35 @@ TEST_F(Saves, ANewRunReadsASlotBackAndDeletingItRemovesOnlyIt) {
     EXPECT_EQ(Global::mapsData().totalCompletedObjectives(), 1);
 }
 
+// A deletion that the disk refuses is told in a save's words, and the slot stays deleted for the rest of the run; the
+// next start shows it again, unless a later write of Wandrel's store went through, which carries the deletion.
+TEST_F(Saves, ARefusedDeletionIsToldAndOnlyALaterWriteKeepsIt) {
+    for (const bool writtenLater : {false, true}) {
+        SCOPED_TRACE(writtenLater ? "a change of settings after it" : "nothing written after it");
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        restart();
+        open(0);
+        win("g0");
+        Global::save();
+
+        FaultyDisk& disk = FaultyDisk::install();
+        disk.full = true;
+        Global::deleteSlot(Global::localStorage(), 0);
+        runtime->advance(100);
+        EXPECT_TRUE(drive::shows(notices::WANDREL_NOT_SAVED_FULL));
+        EXPECT_FALSE(Global::localStorage()->containerExists("slot_0"));
+        if (writtenLater) {
+            disk.full = false;
+            Global::settings().limitEffects = true;
+            Global::saveSettings();
+        }
+
+        restart();
+        EXPECT_EQ(Global::localStorage()->containerExists("slot_0"), !writtenLater);
+    }
+}
+
 TEST_F(Saves, ANewSlotHoldsOnlyWhatIsSet) {
     open(1);
     const Bundle& slot = *Global::curSaveContainer();

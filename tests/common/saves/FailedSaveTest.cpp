@@ -1,5 +1,6 @@
 #include "common/Global.h"
 #include "common/campaign/Levels.h"
+#include "engine/environment/LocalStorageDevice.h"
 #include "journeys/support/Besieger.h"
 #include "platform/core/Files.h"
 #include "platform/store/SaveFolder.h"
@@ -202,6 +203,23 @@ TEST_F(FailedSave, ARefusedWriteBackNamesWandrelAwayFromItsOwnScreens) {
             answerAll({notices::WANDREL_NAMED_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL}),
             std::vector<std::string>{named ? notices::WANDREL_NAMED_NOT_SAVED_FULL : notices::WANDREL_NOT_SAVED_FULL});
     }
+}
+
+// A slot that the copy that serves cannot read is taken from the other copy and written at once, as the game starts
+// and before any screen shows: a refusal of that write is told in words that name Wandrel.
+TEST_F(FailedSave, ARefusedWriteAtLoadNamesWandrel) {
+    arriveAt("menu", "play_mc_3");
+    Global::openSlot(Global::localStorage(), 0);
+    // The previous copy holds the slot readable; the current one names no siege weapon that there is.
+    Global::curSaveContainer()->putString("savedSiegeWeapon", "NoSuchWeapon");
+    Global::localStorage()->sync();
+
+    restart();
+    FaultyDisk::install().full = true;
+    shell::Main::launch();
+    wait(shell::Main::START_DELAY + SETTLING);
+    EXPECT_EQ(answerAll({notices::WANDREL_NAMED_NOT_SAVED_FULL, notices::WANDREL_NOT_SAVED_FULL}),
+              std::vector<std::string>{notices::WANDREL_NAMED_NOT_SAVED_FULL});
 }
 
 } // namespace

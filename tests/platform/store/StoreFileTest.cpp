@@ -28,10 +28,17 @@ TEST(StoreFileOtherCopy, IsOfferedWheneverItIsWhole) {
         const char* serves;
         const char* offered;
     } cases[] = {
-        {Copy::ACCEPTED, Copy::ACCEPTED, "current", "previous"}, {Copy::ACCEPTED, Copy::REFUSED, "current", "previous"},
-        {Copy::ACCEPTED, Copy::BROKEN, "current", nullptr},      {Copy::ACCEPTED, Copy::MISSING, "current", nullptr},
-        {Copy::REFUSED, Copy::ACCEPTED, "previous", "current"},  {Copy::BROKEN, Copy::ACCEPTED, "previous", nullptr},
+        {Copy::ACCEPTED, Copy::ACCEPTED, "current", "previous"},
+        {Copy::ACCEPTED, Copy::REFUSED, "current", "previous"},
+        {Copy::ACCEPTED, Copy::BROKEN, "current", nullptr},
+        {Copy::ACCEPTED, Copy::MISSING, "current", nullptr},
+        {Copy::REFUSED, Copy::ACCEPTED, "previous", "current"},
+        {Copy::BROKEN, Copy::ACCEPTED, "previous", nullptr},
         {Copy::MISSING, Copy::ACCEPTED, "previous", nullptr},
+        // Where none serves, the last copy there is offered if it is whole.
+        {Copy::REFUSED, Copy::REFUSED, nullptr, "previous"},
+        {Copy::REFUSED, Copy::MISSING, nullptr, "current"},
+        {Copy::REFUSED, Copy::BROKEN, nullptr, nullptr},
     };
     const auto accepts = [](const Value& data) { return data["accepted"].boolOr(false); };
     for (const auto& [current, previous, serves, offered] : cases) {
@@ -51,8 +58,9 @@ TEST(StoreFileOtherCopy, IsOfferedWheneverItIsWhole) {
         }
 
         const StoreFile::Loaded loaded = StoreFile(folder.path, "game", "progress", accepts).load();
-        ASSERT_TRUE(loaded.data) << what;
-        EXPECT_EQ((*loaded.data)["copy"].textOr(""), serves) << what;
+        ASSERT_EQ(loaded.data.has_value(), serves != nullptr) << what;
+        if (serves)
+            EXPECT_EQ((*loaded.data)["copy"].textOr(""), serves) << what;
         ASSERT_EQ(loaded.otherCopy.has_value(), offered != nullptr) << what;
         if (offered)
             EXPECT_EQ((*loaded.otherCopy)["copy"].textOr(""), offered) << what;
