@@ -132,15 +132,21 @@ void ContextMenuView::onPress(MouseEvent& press) {
         destroy();
 }
 
+bool ContextMenuView::keepFromBelow(Event& event) const {
+    if (!stage())
+        return false;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    return true;
+}
+
 void ContextMenuView::onKey(KeyboardEvent& key) {
     // An open menu has the keyboard, as desktop menus have: a key pressed while it is open is the menu's, release and
     // all, so that the game under it takes no Space for a shot and no back key for leaving, nor the shell either; and
     // whoever sent it is told that it was used, so that a phone does not close the application at the back key.
     // Desktop and phone menus close at Escape and Back.
-    if (!stage())
+    if (!keepFromBelow(key))
         return;
-    key.stopImmediatePropagation();
-    key.preventDefault();
     StageInput::current().takeRelease(key.keyCode);
     if (key.keyCode == Key::ESCAPE || key.keyCode == Key::BACK)
         destroy();
@@ -149,18 +155,12 @@ void ContextMenuView::onKey(KeyboardEvent& key) {
 void ContextMenuView::onRelease(KeyboardEvent& key) {
     // A key held as the menu opened is let go under it too: a game that acts at the release, as game 2 shoots at
     // Space's, would act beneath the menu.
-    if (!stage())
-        return;
-    key.stopImmediatePropagation();
-    key.preventDefault();
+    keepFromBelow(key);
 }
 
 void ContextMenuView::onText(TextEvent& text) {
     // Nor does what the keys type reach a field under it.
-    if (!stage())
-        return;
-    text.stopImmediatePropagation();
-    text.preventDefault();
+    keepFromBelow(text);
 }
 
 } // namespace ks::inline platform

@@ -24,6 +24,8 @@ protected:
 private:
     void addRow(Sprite& sheet, const ContextMenuItem& item, const Rectangle& area);
     void onPress(MouseEvent& press);
+    /// Keeps an event from the game and the shell under the open menu; false once the menu is off the stage.
+    bool keepFromBelow(Event& event) const;
     void onKey(KeyboardEvent& key);
     void onRelease(KeyboardEvent& key);
     void onText(TextEvent& text);
